@@ -1,0 +1,75 @@
+#include "host/font.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+#include <zlib.h>
+
+#include "host/host.h"
+
+constexpr int GLYPH_HEIGHT = 14;
+constexpr int GLYPH_COUNT = 256;
+constexpr size_t PSF1_HEADER = 4;
+constexpr size_t PSF1_SIZE = PSF1_HEADER + GLYPH_COUNT * GLYPH_HEIGHT;
+
+static std::array<uint8_t, GLYPH_COUNT * GLYPH_HEIGHT> font_glyphs{};
+
+// Code page 437 positions that the main font fills differently, and where the patch font
+// holds the code page 437 glyph: cent, yen, right guillemet.
+struct GlyphPatch {
+    uint8_t code;
+    uint8_t patch_code;
+};
+constexpr std::array<GlyphPatch, 3> GlyphPatches = {{
+    {0x9B, 0xBD}, // cent sign
+    {0x9D, 0xBE}, // yen sign
+    {0xAF, 0xAF}, // right-pointing double angle quotation mark
+}};
+
+// Reads a whole PSF1 file of 256 glyphs of height 14; gzip or plain (zlib reads both).
+static bool read_psf(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
+    std::string package = " (provided by the Debian package console-data)";
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (!file) {
+        error = "cannot open the font file " + path + package;
+        return false;
+    }
+    data.assign(PSF1_SIZE + 1, 0);
+    int got = gzread(file, data.data(), static_cast<unsigned>(data.size()));
+    gzclose(file);
+    if (got < static_cast<int>(PSF1_HEADER) || data[0] != 0x36 || data[1] != 0x04) {
+        error = "the font file " + path + " is not a PSF1 font" + package;
+        return false;
+    }
+    // Mode bit 0 would mean 512 glyphs; the glyph height is the fourth byte.
+    if ((data[2] & 0x01) != 0 || data[3] != GLYPH_HEIGHT) {
+        error = "the font file " + path + " is not a 256-glyph 8 x 14 font" + package;
+        return false;
+    }
+    if (got < static_cast<int>(PSF1_SIZE)) {
+        error = "the font file " + path + " is truncated" + package;
+        return false;
+    }
+    return true;
+}
+
+bool load_font_files(const std::string& main_path, const std::string& patch_path,
+                     std::string& error) {
+    std::vector<uint8_t> main_font, patch_font;
+    if (!read_psf(main_path, main_font, error) || !read_psf(patch_path, patch_font, error))
+        return false;
+    for (int i = 0; i < GLYPH_COUNT * GLYPH_HEIGHT; ++i)
+        font_glyphs[i] = main_font[PSF1_HEADER + i];
+    for (const GlyphPatch& p : GlyphPatches)
+        for (int row = 0; row < GLYPH_HEIGHT; ++row)
+            font_glyphs[p.code * GLYPH_HEIGHT + row] =
+                patch_font[PSF1_HEADER + p.patch_code * GLYPH_HEIGHT + row];
+    return true;
+}
+
+bool load_font(std::string& error) {
+    std::string dir = CONSOLE_FONT_DIR;
+    return load_font_files(dir + "/cp865-8x14.psf.gz", dir + "/cp850-8x14.psf.gz", error);
+}
+
+const uint8_t* host_glyph(uint8_t code) { return &font_glyphs[code * GLYPH_HEIGHT]; }

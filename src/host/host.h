@@ -1,0 +1,52 @@
+// The host boundary: the few things the program needs from the machine it runs on.
+// Two implementations exist, chosen at link time: the SDL2 window (sdl_*.cpp) for the
+// program, and the scripted keyboard with an in-memory screen (script_*.cpp) for the
+// tests and the frames tool. The core calls only these functions and never sees SDL.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The picture exactly as the core holds it: 640 x 350 attributes, row by row, and the
+// displayed colour (0xRRGGBB) of each of the 16 attributes.
+struct HostPicture {
+    const uint8_t* attributes;
+    std::array<uint32_t, 16> rgb;
+};
+
+// Where the program begins to wait: on a new input line, at the any-key line, at the
+// final choice, in a failure report. Again is every later wait within the same one (the
+// next key of the same line, the next key of the final choice).
+enum class WaitKind { Input, AnyKey, Choice, Report, Again };
+
+// A queued key as the keyboard gives it: one character code, or 0 and a PC scan code.
+// The host gives Ctrl+Break as the two bytes 0, 0.
+using HostKey = std::string;
+
+// The 14 glyph rows of a code page 437 character, top row first, most significant bit
+// leftmost. Valid once the host has started.
+const uint8_t* host_glyph(uint8_t code);
+
+// Blocks until at least one key is queued, using no processor time meanwhile. Shows
+// the picture first when it changed since it was last shown. Returns at once when a
+// key is already queued. Closing the window ends the program here with status 0.
+void host_wait_key(WaitKind kind, const HostPicture& picture);
+
+// Takes the oldest queued key without waiting; false when none is queued.
+bool host_take_key(HostKey& key);
+
+// Drops every queued key.
+void host_discard_keys();
+
+// Sleeps for the given time while the window stays responsive.
+void host_pause_ms(int milliseconds);
+
+// Sounds the short tone for a refused key; silent when there is no sound device.
+void host_beep();
+
+// Gives the screen back: the window closes.
+void host_restore_start_screen();
+
+// Ends the process with the given status. Never returns.
+[[noreturn]] void host_exit(int status);

@@ -1,0 +1,108 @@
+// The scripted host: keys are handed over one at a time, only when the program waits,
+// and the picture is recorded at the start of each wait.
+#include <cstdio>
+#include <deque>
+
+#include "host/font.h"
+#include "host/script_host.h"
+
+static std::deque<HostKey> script_keys;  // not yet typed: one is handed over per wait
+static std::deque<HostKey> keyboard_queue; // typed, waiting to be read
+static std::vector<ScriptFrame> frames;
+static bool keep_frames = true;
+static std::string frame_directory;
+static int frame_number = 0;
+static int beeps = 0;
+static int pauses = 0;
+
+void script_reset() {
+    static bool font_loaded = false;
+    if (!font_loaded) {
+        std::string error;
+        if (!load_font(error)) {
+            std::fprintf(stderr, "tessary-kite: %s\n", error.c_str());
+            std::exit(1);
+        }
+        font_loaded = true;
+    }
+    script_keys.clear();
+    keyboard_queue.clear();
+    frames.clear();
+    keep_frames = true;
+    frame_number = 0;
+    beeps = 0;
+    pauses = 0;
+}
+
+static bool append_keys(std::deque<HostKey>& to, std::string_view keys, std::string* error) {
+    std::vector<HostKey> parsed;
+    if (!script_parse_keys(keys, parsed, error))
+        return false;
+    to.insert(to.end(), parsed.begin(), parsed.end());
+    return true;
+}
+
+bool script_type(std::string_view keys, std::string* error) {
+    return append_keys(script_keys, keys, error);
+}
+
+bool script_type_ahead(std::string_view keys, std::string* error) {
+    return append_keys(keyboard_queue, keys, error);
+}
+
+void script_keep_frames(bool keep) { keep_frames = keep; }
+void script_write_frames_to(const std::string& directory) { frame_directory = directory; }
+const std::vector<ScriptFrame>& script_frames() { return frames; }
+int script_beep_count() { return beeps; }
+int script_pause_count() { return pauses; }
+
+const char* wait_kind_name(WaitKind kind) {
+    switch (kind) {
+    case WaitKind::Input: return "input";
+    case WaitKind::AnyKey: return "anykey";
+    case WaitKind::Choice: return "choice";
+    case WaitKind::Report: return "report";
+    case WaitKind::Again: return "again";
+    }
+    return "?";
+}
+
+static void record_frame(WaitKind kind, const HostPicture& picture) {
+    constexpr int size = 640 * 350;
+    if (!frame_directory.empty()) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d", frame_number);
+        write_indexed_png(frame_directory + "/" + name + ".png", picture.attributes, 640, 350,
+                          picture.rgb);
+        std::printf("%s %s\n", name, wait_kind_name(kind));
+        std::fflush(stdout);
+    }
+    ++frame_number;
+    if (keep_frames)
+        frames.push_back({kind, {picture.attributes, picture.attributes + size}, picture.rgb});
+}
+
+void host_wait_key(WaitKind kind, const HostPicture& picture) {
+    if (!keyboard_queue.empty())
+        return;
+    if (kind != WaitKind::Again)
+        record_frame(kind, picture);
+    if (script_keys.empty())
+        throw ScriptKeysEnded{};
+    keyboard_queue.push_back(script_keys.front());
+    script_keys.pop_front();
+}
+
+bool host_take_key(HostKey& key) {
+    if (keyboard_queue.empty())
+        return false;
+    key = keyboard_queue.front();
+    keyboard_queue.pop_front();
+    return true;
+}
+
+void host_discard_keys() { keyboard_queue.clear(); }
+void host_pause_ms(int) { ++pauses; }
+void host_beep() { ++beeps; }
+void host_restore_start_screen() {}
+void host_exit(int status) { throw ScriptExit{status}; }

@@ -1,0 +1,58 @@
+// The scripted host: a keyboard that replays a key list and an in-memory screen that
+// records a frame at each wait. Used by the tests and the frames tool.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host.h"
+
+// Thrown by host_exit: the program ended with this status.
+struct ScriptExit {
+    int status;
+};
+
+// Thrown when the program waits for a key and the key list is used up.
+struct ScriptKeysEnded {};
+
+// The picture as displayed when the program began to wait.
+struct ScriptFrame {
+    WaitKind kind;
+    std::vector<uint8_t> attributes; // 640 x 350
+    std::array<uint32_t, 16> rgb;
+};
+
+// Forgets keys, frames and counters; loads the font on first use (exits with a message
+// when it cannot). Call before each scripted run.
+void script_reset();
+
+// Appends keys to the list that is handed over one key at each wait, in the frames
+// tool's notation: literal characters (UTF-8) and names in braces such as {Enter}.
+// Returns false and names the unknown key in `error` when a name is not known.
+bool script_type(std::string_view keys, std::string* error = nullptr);
+
+// Puts keys straight into the keyboard queue, as if typed ahead of the program.
+bool script_type_ahead(std::string_view keys, std::string* error = nullptr);
+
+// Keys in the frames tool's notation as the keyboard's key texts.
+bool script_parse_keys(std::string_view keys, std::vector<HostKey>& out, std::string* error);
+
+// Whether frames are kept in memory (on after script_reset).
+void script_keep_frames(bool keep);
+
+// Writes each frame as OUTDIR/NNN.png and prints "NNN WAIT" to standard output.
+void script_write_frames_to(const std::string& directory);
+
+const std::vector<ScriptFrame>& script_frames();
+int script_beep_count();
+int script_pause_count();
+
+// The name printed for a wait: input, anykey, choice or report.
+const char* wait_kind_name(WaitKind kind);
+
+// Writes an 8-bit indexed PNG: pixel value = attribute, PLTE = the 16 colours.
+bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,
+                       int height, const std::array<uint32_t, 16>& rgb);

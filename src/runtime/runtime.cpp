@@ -1,0 +1,86 @@
+#include <array>
+#include <cstdio>
+
+#include "display/surface.h"
+#include "host/host.h"
+#include "kite/outline.h"
+#include "kite/program.h"
+#include "runtime/run_error.h"
+#include "text/keyboard.h"
+#include "text/text_output.h"
+
+// One fixed segment:offset per failing step, in FailSite order.
+constexpr std::array<FailLocation, 12> FailLocations = {{
+    {0x1C2E, 0x0A14}, // GraphicsMode
+    {0x1C2E, 0x0A6B}, // SetColours
+    {0x1C2E, 0x0B02}, // Locate
+    {0x1C2E, 0x0C3D}, // LinePoint
+    {0x1C2E, 0x0C91}, // LineClip
+    {0x1C2E, 0x0CF0}, // DrawKind
+    {0x1C2E, 0x0D47}, // EllipseArgument
+    {0x1C2E, 0x0E25}, // FillQueue
+    {0x1C2E, 0x0E02}, // FillStart
+    {0x1A00, 0x01B6}, // TailStore
+    {0x1A00, 0x0172}, // DimensionStore
+    {0x1C2E, 0x0F4A}, // LineInput
+}};
+
+constexpr int REPORT_PAUSE_MS = 300;
+constexpr int BREAK_STATUS = 130;
+
+FailLocation fail_location(FailSite site) { return FailLocations[static_cast<int>(site)]; }
+
+int failure_status(RunError error) {
+    return error.number == BREAK_KEY.number ? BREAK_STATUS : error.number;
+}
+
+static void write_text(const char* text) {
+    for (const char* p = text; *p; ++p)
+        put_char(static_cast<uint8_t>(*p));
+}
+
+// "Hit any key", a short pause, then one key typed after the pause; then the end.
+[[noreturn]] static void close_report(int status) {
+    new_line();
+    write_text("Hit any key to return to system");
+    host_pause_ms(REPORT_PAUSE_MS);
+    host_discard_keys();
+    KeyText key;
+    for (WaitKind kind = WaitKind::Report; !take_key(key); kind = WaitKind::Again)
+        wait_for_key(kind);
+    new_line();
+    restore_start_screen();
+    host_exit(status);
+}
+
+void report_failure(RunError error, FailSite site) {
+    if (error.number == BREAK_KEY.number) {
+        host_discard_keys();
+        write_text(error.message);
+        close_report(failure_status(error));
+    }
+    FailLocation where = fail_location(site);
+    char address[10];
+    std::snprintf(address, sizeof address, "%04X:%04X", where.segment, where.offset);
+    new_line();
+    write_text(error.message);
+    write_text(" in ");
+    write_text("module ");
+    write_text("DRAVELOK");
+    write_text(" at address ");
+    write_text(address);
+    new_line();
+    close_report(failure_status(error));
+}
+
+void end_program() {
+    restore_start_screen();
+    host_exit(0);
+}
+
+void restart_program() {
+    kite_dimensions = {};
+    last_key.clear();
+    reset_cursor();
+    reset_graphics_state();
+}

@@ -1,0 +1,19 @@
+// Code page 437: the character set of the text layer and of the keyboard's characters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The Unicode character that a code page 437 code shows.
+char32_t unicode_of_cp437(uint8_t code);
+
+// The code page 437 code of a Unicode character, or -1 when the code page has none.
+// Codes 0-31 and 127 map to themselves.
+int cp437_of_unicode(char32_t character);
+
+// UTF-8 text as code page 437 bytes; characters outside the code page are dropped.
+std::string cp437_from_utf8(std::string_view utf8);
+
+// Code page 437 bytes as UTF-8 text.
+std::string utf8_from_cp437(std::string_view cp437);

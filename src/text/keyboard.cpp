@@ -1,0 +1,15 @@
+#include "text/keyboard.h"
+
+#include "display/surface.h"
+#include "text/key_codes.h"
+
+bool take_key(KeyText& key) { return host_take_key(key); }
+
+KeyText poll_key() {
+    KeyText key;
+    if (!take_key(key) || key == ctrl_break_key())
+        return {};
+    return key;
+}
+
+void wait_for_key(WaitKind kind) { host_wait_key(kind, shown_picture()); }

@@ -1,0 +1,30 @@
+// Keyboard polling and prompted number input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/host.h"
+
+// Empty (no key waiting), one character code, or 0 followed by a PC scan code.
+using KeyText = std::string;
+
+// The next waiting key, or the empty text at once. Ctrl+Break gives the empty text;
+// Ctrl+C is the one-byte text 3.
+KeyText poll_key();
+
+// Takes the oldest waiting key as the keyboard gives it, Ctrl+Break (0, 0) included;
+// false when none is waiting. Never waits.
+bool take_key(KeyText& key);
+
+// Blocks without using the processor until a key is waiting, showing the picture first
+// when it changed. `kind` names the wait for the frames tool.
+void wait_for_key(WaitKind kind);
+
+// Writes the prompt, "? ", lets the user edit a line and reads one number from it; asks
+// again with "Redo from start" until the line holds exactly one number.
+float input_number(std::string_view prompt);
+
+// Lets the user type and edit one line at the text cursor; returns it when Enter is
+// pressed. Ctrl+C or Ctrl+Break ends the program with "*Break*".
+std::string edit_line();

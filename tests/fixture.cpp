@@ -1,0 +1,38 @@
+#include "fixture.h"
+
+#include <cstring>
+
+#include "host/host.h"
+
+// Matches one cell against every glyph: foreground pixels where the glyph has bits.
+static int cell_code(int row, int column) {
+    int x0 = (column - 1) * CELL_WIDTH, y0 = (row - 1) * CELL_HEIGHT;
+    uint8_t bits[CELL_HEIGHT];
+    for (int gy = 0; gy < CELL_HEIGHT; ++gy) {
+        bits[gy] = 0;
+        for (int gx = 0; gx < CELL_WIDTH; ++gx) {
+            Attribute a = get_pixel(x0 + gx, y0 + gy);
+            if (a != 0 && a != display.foreground)
+                return -1;
+            if (a != 0)
+                bits[gy] |= 0x80 >> gx;
+        }
+    }
+    // Prefer printable ASCII, so a blank cell reads as a space rather than code 0.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int code = 0; code < 256; ++code) {
+            bool ascii = code >= 32 && code < 127;
+            if (ascii == (pass == 0) && std::memcmp(host_glyph(code), bits, CELL_HEIGHT) == 0)
+                return code;
+        }
+    return -1;
+}
+
+std::string screen_row_text(int row) {
+    std::string text;
+    for (int column = 1; column <= TEXT_COLUMNS; ++column) {
+        int code = cell_code(row, column);
+        text += code < 0 ? '?' : static_cast<char>(code);
+    }
+    return text;
+}

@@ -1,0 +1,52 @@
+// Shared set-up for tests on the core: a fresh scripted host and a screen in the
+// program's colours (the 640 x 350 mode, attribute 8 on green).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "display/surface.h"
+#include "host/script_host.h"
+#include "kite/outline.h"
+#include "kite/program.h"
+#include "text/text_output.h"
+
+inline void fresh_screen() {
+    script_reset();
+    display = DisplaySurface{};
+    text_cursor = {1, 1};
+    reset_cursor();
+    kite_dimensions = {};
+    last_key.clear();
+    set_graphics_mode(9);
+    set_colours(8, 2);
+}
+
+struct ScreenTest : ::testing::Test {
+    void SetUp() override { fresh_screen(); }
+};
+
+// Runs `body` and returns the exit status it ends the program with; -1 if it returns,
+// -2 if it waits for a key when none is left.
+template <class Body> int exit_status_of(Body body) {
+    try {
+        body();
+    } catch (const ScriptExit& end) {
+        return end.status;
+    } catch (const ScriptKeysEnded&) {
+        return -2;
+    }
+    return -1;
+}
+
+// The number of pixels of a rectangle (inclusive bounds) that hold `attribute`.
+inline int count_attribute(int x0, int y0, int x1, int y1, Attribute attribute) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            n += get_pixel(x, y) == attribute;
+    return n;
+}
+
+// The text of row `row`, columns 1-80, read back from the pixels: each cell is matched
+// against the font's glyphs in attribute 8 on 0; '?' where no glyph matches.
+std::string screen_row_text(int row);
