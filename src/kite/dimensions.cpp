@@ -1,0 +1,42 @@
+#include "kite/dimensions.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "runtime/run_error.h"
+#include "text/single_range.h"
+
+// The program's constants, given by their single-precision bit patterns: 0.666 and 3.2
+// are a little above their decimals, which shows at the floor of negative widths.
+constexpr float TWO_THIRDS_FACTOR = std::bit_cast<float>(uint32_t{0x3F2A7EFA}); // 0.666
+constexpr float SPINE_DIVISOR = std::bit_cast<float>(uint32_t{0x40400000});     // 3
+constexpr float LOWER_SPINE_FACTOR = std::bit_cast<float>(uint32_t{0x40200000}); // 2.5
+constexpr float TAIL_FACTOR = std::bit_cast<float>(uint32_t{0x404CCCCD});       // 3.2
+constexpr float BRIDLE_DIVISOR = std::bit_cast<float>(uint32_t{0x40000000});    // 2
+
+// Rounds a result to the nearest single as it is stored; a magnitude beyond the single
+// range (or an invalid result) ends the run with "Overflow". Tiny results need no check.
+static float store_single(double result, FailSite site) {
+    if (!rounds_into_single(result))
+        report_failure(OVERFLOW_ERROR, site);
+    return static_cast<float>(result);
+}
+
+KiteDimensions compute_dimensions(float width) {
+    KiteDimensions d{};
+    d.width = width;
+    // A double product of two singles is exact, so each floor sees the exact product.
+    d.two_thirds = store_single(std::floor(double{TWO_THIRDS_FACTOR} * width),
+                                FailSite::DimensionStore);
+    d.ab = store_single(std::floor(double{d.two_thirds} / SPINE_DIVISOR),
+                        FailSite::DimensionStore);
+    d.bc = store_single(std::floor(double{d.ab} * LOWER_SPINE_FACTOR), FailSite::DimensionStore);
+    d.ac = store_single(double{d.bc} + d.ab, FailSite::DimensionStore);
+    d.tail = store_single(std::floor(double{TAIL_FACTOR} * width), FailSite::TailStore);
+    return d;
+}
+
+float bridle_offset(const KiteDimensions& dimensions) {
+    return static_cast<float>(double{dimensions.ab} / BRIDLE_DIVISOR);
+}

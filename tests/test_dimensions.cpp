@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <limits>
+
+#include "display/surface.h"
+#include "host/script_host.h"
+#include "kite/dimensions.h"
+
+struct DimensionCase {
+    float width;
+    float two_thirds, ab, bc, ac, tail, bridle;
+};
+
+// The worked values, then the floor of negative and tiny widths and very large ones.
+constexpr DimensionCase DimensionCases[] = {
+    {30.0f, 19, 6, 15, 21, 96, 3},
+    {10.0f, 6, 2, 5, 7, 32, 1},
+    {45.0f, 29, 9, 22, 31, 144, 4.5},
+    {100.0f, 66, 22, 55, 77, 320, 11},
+    {906.0f, 603, 201, 502, 703, 2899, 100.5},
+    {5.0f, 3, 1, 2, 3, 16, 0.5},
+    {1.0f, 0, 0, 0, 0, 3, 0},
+    {-30.0f, -20, -7, -18, -25, -97, -3.5},
+    {-0.5f, -1, -1, -3, -4, -2, -0.5},
+    {-1500.0f, -1000, -334, -835, -1169, -4801, -167}, // 0.666 is a little above 0.666
+    {4.5f, 2, 0, 0, 0, 14, 0},
+    {30.5f, 20, 6, 15, 21, 97, 3},
+    {1e-45f, 0, 0, 0, 0, 0, 0},
+    {-1e-45f, -1, -1, -3, -4, -1, -0.5},
+    {1e20f, 6.660000094769434e+19f, 2.219999958289036e+19f, 5.550000005673753e+19f,
+     7.769999744060464e+19f, 3.199999993762063e+20f, 1.109999979144518e+19f},
+};
+
+TEST(ComputeDimensions, TableOfCases) {
+    for (const DimensionCase& c : DimensionCases) {
+        KiteDimensions d = compute_dimensions(c.width);
+        EXPECT_EQ(d.width, c.width);
+        EXPECT_EQ(d.two_thirds, c.two_thirds) << "width " << c.width;
+        EXPECT_EQ(d.ab, c.ab) << "width " << c.width;
+        EXPECT_EQ(d.bc, c.bc) << "width " << c.width;
+        EXPECT_EQ(d.ac, c.ac) << "width " << c.width;
+        EXPECT_EQ(d.tail, c.tail) << "width " << c.width;
+        EXPECT_EQ(bridle_offset(d), c.bridle) << "width " << c.width;
+    }
+}
+
+// The largest width whose tail still fits: its tail is below the largest single and
+// rounds up to it as it is stored.
+TEST(ComputeDimensions, LargestWidthWithTail) {
+    KiteDimensions d = compute_dimensions(std::bit_cast<float>(uint32_t{0x7E9FFFFF}));
+    EXPECT_EQ(d.tail, FLT_MAX);
+    d = compute_dimensions(-std::bit_cast<float>(uint32_t{0x7E9FFFFF}));
+    EXPECT_EQ(d.tail, -FLT_MAX);
+}
+
+static int overflow_status(float width) {
+    script_reset();
+    set_graphics_mode(9);
+    script_type("x");
+    try {
+        compute_dimensions(width);
+    } catch (const ScriptExit& e) {
+        return e.status;
+    }
+    return -1;
+}
+
+TEST(ComputeDimensions, TailBeyondSingleRangeOverflows) {
+    EXPECT_EQ(overflow_status(2e38f), 6);
+    EXPECT_EQ(overflow_status(-2e38f), 6);
+    EXPECT_EQ(overflow_status(std::bit_cast<float>(uint32_t{0x7EA00000})), 6);
+    EXPECT_EQ(overflow_status(FLT_MAX), 6);
+}
