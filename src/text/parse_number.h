@@ -17,4 +17,8 @@ struct ParseResult {
 
 // Parses a line as typed at the width prompt: blanks skipped (also inside decimal
 // numbers), &H/&O/& forms, exponent letters E, e, D, d, type suffixes ! # % &.
+// Text without digits reads as 0 ("", "-", "E5", "&H"). &H and &O values take up to 32
+// bits (unsigned, or signed 16-bit when they fit in 16); more digits give Overflow.
+// Overflow is found as the number is read, before its suffix and the rest of the line.
+// `value` is 0 unless the outcome is Value.
 ParseResult parse_number(std::string_view line);
