@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The frames tool: one frame per wait, the lines it prints, indexed 640 x 350 PNG frames,
+# and the error for an unknown key name.
+set -u
+tool="$1"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+lines="$("$tool" "$out/pass" '30{Enter}xqe')" || fail "tool exit status $?"
+expected=$'000 input\n001 anykey\n002 choice\nend 0'
+[ "$lines" = "$expected" ] || fail "printed: $lines"
+for f in 000 001 002; do
+  info="$(identify -format '%w %h %m %[colorspace] %z' "$out/pass/$f.png")" || fail "no $f.png"
+  [ "$info" = "640 350 PNG sRGB 8" ] || fail "$f.png is $info"
+  grep -q PLTE "$out/pass/$f.png" || fail "$f.png has no palette"
+done
+
+lines="$("$tool" "$out/short" '30{Enter}')"
+[ "$lines" = $'000 input\n001 anykey\nkeys-ended' ] || fail "printed: $lines"
+
+err="$("$tool" "$out/bad" '30{Entr}' 2>&1)"
+status=$?
+[ $status -eq 2 ] || fail "unknown key gave status $status"
+case "$err" in *"{Entr}"*) ;; *) fail "error does not name the key: $err" ;; esac
+[ "$(echo "$err" | wc -l)" -eq 1 ] || fail "error is not one line: $err"
+echo "frames tool: all checks passed"
