@@ -1,0 +1,165 @@
+// Flood fill: runs of non-border pixels, painted row by row, with the rows still to be
+// examined kept as spans in a queue of fixed capacity.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "display/draw.h"
+#include "display/fill_scan.h"
+#include "runtime/run_error.h"
+
+int fill_queue_capacity = FILL_QUEUE_CAPACITY;
+int fill_queue_peak = 0;
+
+enum class FillDirection : uint8_t { Up, Down };
+
+// A piece of a row whose neighbouring row in `direction` is still to be examined.
+struct FillSpan {
+    int16_t x, y, width;
+    FillDirection direction;
+};
+
+// The pending spans of the fill under way: a ring, oldest out first.
+struct SpanQueue {
+    std::unique_ptr<FillSpan[]> spans;
+    int capacity, head, count;
+};
+
+// A run found by a scan: columns first..last, and whether painting it changed a pixel.
+struct FillRun {
+    bool found;
+    int first, last;
+    bool changed;
+};
+
+static SpanQueue span_queue;
+static Attribute fill_paint;
+static Attribute fill_border;
+
+static void start_queue() {
+    fill_queue_peak = 0;
+    if (fill_queue_capacity < 2)
+        report_failure(OUT_OF_MEMORY, FailSite::FillStart);
+    span_queue.spans.reset(new FillSpan[fill_queue_capacity]);
+    span_queue.capacity = fill_queue_capacity;
+    span_queue.head = 0;
+    span_queue.count = 0;
+}
+
+static void append_span(int x, int y, int width, FillDirection direction) {
+    SpanQueue& queue = span_queue;
+    if (queue.count == queue.capacity)
+        report_failure(OUT_OF_MEMORY, FailSite::FillQueue);
+    int slot = (queue.head + queue.count) % queue.capacity;
+    queue.spans[slot] = {static_cast<int16_t>(x), static_cast<int16_t>(y),
+                         static_cast<int16_t>(width), direction};
+    queue.count += 1;
+    fill_queue_peak = std::max(fill_queue_peak, queue.count);
+}
+
+static FillSpan take_span() {
+    SpanQueue& queue = span_queue;
+    FillSpan span = queue.spans[queue.head];
+    queue.head = (queue.head + 1) % queue.capacity;
+    queue.count -= 1;
+    return span;
+}
+
+static Attribute* row_address(int y) { return display.pixels.data() + y * SCREEN_WIDTH; }
+
+// Paints first..last unless it holds nothing but the paint already; true if it did not.
+static bool paint_run(Attribute* row, int first, int last) {
+    if (!run_differs(row, first, last, fill_paint))
+        return false;
+    std::memset(row + first, fill_paint, last - first + 1);
+    return true;
+}
+
+// The first run that starts among the `count` columns from x on, painted.
+static FillRun scan_right(int x, int y, int count) {
+    Attribute* row = row_address(y);
+    int x_max = display.clip_rect.x_max;
+    int first = find_open_column(row, x, std::min(x + count - 1, x_max), fill_border);
+    if (first < 0)
+        return {false, 0, 0, false};
+    int last = find_run_end(row, first, x_max, fill_border);
+    return {true, first, last, paint_run(row, first, last)};
+}
+
+// The run that continues leftwards from column s - 1, painted; empty when s - 1 is a
+// border pixel or off the screen (first = s then).
+static FillRun scan_left(int s, int y) {
+    Attribute* row = row_address(y);
+    int x_min = display.clip_rect.x_min;
+    if (s - 1 < x_min || row[s - 1] == fill_border)
+        return {false, s, s - 1, false};
+    int first = find_run_start(row, s - 1, x_min, fill_border);
+    return {true, first, s - 1, paint_run(row, first, s - 1)};
+}
+
+static FillDirection opposite(FillDirection direction) {
+    return direction == FillDirection::Up ? FillDirection::Down : FillDirection::Up;
+}
+
+// Examines the row beside the span, paints its runs and queues what is left to look at.
+static void process_span(FillSpan span) {
+    int ny = span.direction == FillDirection::Up ? span.y - 1 : span.y + 1;
+    if (ny < display.clip_rect.y_min || ny > display.clip_rect.y_max)
+        return;
+    int q = span.x + span.width - 1;
+    FillRun run = scan_right(span.x, ny, span.width);
+    if (!run.found)
+        return;
+    FillRun left = scan_left(run.first, ny);
+    int left_width = run.first - left.first;
+    int run_width = run.last - run.first + 1;
+    if (left.changed && left_width >= 2)
+        append_span(left.first, ny, left_width, opposite(span.direction));
+    if (left.changed || run.changed)
+        append_span(left.first, ny, left_width + run_width, span.direction);
+    while (run.last < q) {
+        run = scan_right(run.last + 1, ny, q - run.last);
+        if (!run.found)
+            return;
+        if (run.changed)
+            append_span(run.first, ny, run.last - run.first + 1, span.direction);
+    }
+    // The run reaches past the span: the row the span came from is looked at again
+    // there, less the column diagonally beside the span's end.
+    if (run.last >= q + 2)
+        append_span(q + 2, ny, run.last - q - 1, opposite(span.direction));
+}
+
+static bool on_screen(ScreenPoint point) {
+    const ClipRect& clip = display.clip_rect;
+    return point.x >= clip.x_min && point.x <= clip.x_max && point.y >= clip.y_min &&
+           point.y <= clip.y_max;
+}
+
+static Attribute fill_attribute(int attribute, Attribute when_negative) {
+    return attribute < 0 ? when_negative : drawn_attribute(attribute);
+}
+
+void flood_fill(int x, int y, int paint, int border) {
+    require_graphics_mode();
+    ScreenPoint seed = resolve_point(x, y);
+    display.last_point = seed;
+    start_queue();
+    if (!on_screen(seed))
+        return;
+    fill_paint = fill_attribute(paint, display.foreground);
+    display.drawing_colour = fill_paint;
+    fill_border = fill_attribute(border, fill_paint);
+    FillRun run = scan_right(seed.x, seed.y, 1);
+    if (!run.found)
+        return;
+    FillRun left = scan_left(run.first, seed.y);
+    int width = run.last - left.first + 1;
+    append_span(left.first, seed.y, width, FillDirection::Down);
+    // The upward half of the seed row is processed at once, not through the queue.
+    process_span({static_cast<int16_t>(left.first), seed.y, static_cast<int16_t>(width),
+                  FillDirection::Up});
+    while (span_queue.count > 0)
+        process_span(take_span());
+}
