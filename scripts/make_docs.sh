@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Makes the README's pictures: the program's frames for a width of 30.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+build/tessary-kite-frames "$out" '30{Enter}xe' >/dev/null
+cp "$out/000.png" docs/title.png
+cp "$out/001.png" docs/diagram.png
+cp "$out/002.png" docs/bridle.png
+echo "docs/title.png docs/diagram.png docs/bridle.png"
