@@ -149,15 +149,15 @@ static bool accept_suffix(const NumberText& number, std::string_view line, size_
     if (pos >= line.size())
         return true;
     char c = line[pos];
-    double low = c == '%' ? -32768.0 : -2147483648.0;
-    double high = c == '%' ? 32767.0 : 2147483647.0;
     if (c == '!' || c == '#') {
         ++pos;
-    } else if (c == '%' || c == '&') {
-        ++pos;
-        return number.plain_digits && number.value >= low && number.value <= high;
+        return true;
     }
-    return true;
+    if (c != '%' && c != '&')
+        return true;
+    ++pos;
+    double limit = c == '%' ? 32768.0 : 2147483648.0;
+    return number.plain_digits && number.value >= -limit && number.value < limit;
 }
 
 ParseResult parse_number(std::string_view line) {
