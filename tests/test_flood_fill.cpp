@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <deque>
 #include <random>
 
 #include "display/draw.h"
+#include "display/fill_scan.h"
 #include "pixel_check.h"
 
 struct FloodFill : ScreenTest {
@@ -111,15 +113,16 @@ static size_t reference_flood_fill(int x, int y, Attribute paint, Attribute bord
 // Border noise of a random density over random attributes, then border lines and
 // ellipses and boxes that already hold the paint.
 static void draw_random_picture(std::mt19937& rng, Attribute paint) {
-    std::uniform_int_distribution<int> attribute(0, 15), x(-40, 680), y(-40, 390);
+    std::uniform_int_distribution<int> x(-40, 680), y(-40, 390);
     std::uniform_int_distribution<int> percent(0, 99);
     int border_density = percent(rng) * percent(rng) / 150;
     int paint_density = percent(rng) / 3;
     for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) {
-        int roll = percent(rng);
-        display.pixels[i] = roll < border_density                  ? Attribute{8}
+        uint32_t bits = static_cast<uint32_t>(rng());
+        int roll = static_cast<int>(bits % 100);
+        display.pixels[i] = roll < border_density                   ? Attribute{8}
                             : roll < border_density + paint_density ? paint
-                                                                    : attribute(rng) % 4;
+                                                                    : (bits >> 16) % 4;
     }
     for (int n = percent(rng) % 6; n > 0; --n)
         fill_box(x(rng), y(rng), x(rng), y(rng), paint);
@@ -147,6 +150,42 @@ TEST_F(FloodFill, WordScansPaintWhatThePixelByPixelFillPaints) {
             << "picture " << picture << " seed " << sx << "," << sy << " paint " << int(paint);
         ASSERT_EQ(static_cast<size_t>(fill_queue_peak), reference_peak) << "picture " << picture;
     }
+}
+
+// One row of paint with one border pixel and one other pixel, searched from many
+// columns: the word and block searches against the pixels one by one.
+TEST(FillRowSearch, EveryBorderAndDifferencePosition) {
+    std::vector<Attribute> row(SCREEN_WIDTH);
+    for (int border = -1; border < SCREEN_WIDTH; ++border)
+        for (int other = -1; other < SCREEN_WIDTH; other += 97) {
+            std::fill(row.begin(), row.end(), Attribute{12});
+            if (other >= 0)
+                row[other] = 3;
+            if (border >= 0)
+                row[border] = 8;
+            for (int from = 0; from < SCREEN_WIDTH; from += 11) {
+                if (from == border)
+                    continue;
+                int end = from, start = from;
+                while (end < SCREEN_WIDTH - 1 && row[end + 1] != 8)
+                    ++end;
+                while (start > 0 && row[start - 1] != 8)
+                    --start;
+                auto not_paint = [](Attribute a) { return a != 12; };
+                bool right_differs = std::any_of(&row[from], &row[end] + 1, not_paint);
+                bool left_differs = std::any_of(&row[start], &row[from] + 1, not_paint);
+                RunExtent right = measure_run_right(row.data(), from, SCREEN_WIDTH - 1, 8, 12);
+                RunExtent left = measure_run_left(row.data(), from, 0, 8, 12);
+                ASSERT_EQ(right.column, end) << border << " " << other << " " << from;
+                ASSERT_EQ(right.differs, right_differs) << border << " " << other << " " << from;
+                ASSERT_EQ(left.column, start) << border << " " << other << " " << from;
+                ASSERT_EQ(left.differs, left_differs) << border << " " << other << " " << from;
+            }
+            // find_open_column skips the border pixel only.
+            for (int from = std::max(border - 9, 0); from <= border; ++from)
+                ASSERT_EQ(find_open_column(row.data(), from, SCREEN_WIDTH - 1, 8),
+                          from < border ? from : (border < SCREEN_WIDTH - 1 ? border + 1 : -1));
+        }
 }
 
 // ---- Contract cases ------------------------------------------------------------------

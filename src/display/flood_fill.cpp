@@ -51,7 +51,9 @@ static void append_span(int x, int y, int width, FillDirection direction) {
     SpanQueue& queue = span_queue;
     if (queue.count == queue.capacity)
         report_failure(OUT_OF_MEMORY, FailSite::FillQueue);
-    int slot = (queue.head + queue.count) % queue.capacity;
+    int slot = queue.head + queue.count;
+    if (slot >= queue.capacity)
+        slot -= queue.capacity;
     queue.spans[slot] = {static_cast<int16_t>(x), static_cast<int16_t>(y),
                          static_cast<int16_t>(width), direction};
     queue.count += 1;
@@ -61,19 +63,18 @@ static void append_span(int x, int y, int width, FillDirection direction) {
 static FillSpan take_span() {
     SpanQueue& queue = span_queue;
     FillSpan span = queue.spans[queue.head];
-    queue.head = (queue.head + 1) % queue.capacity;
+    queue.head = queue.head + 1 == queue.capacity ? 0 : queue.head + 1;
     queue.count -= 1;
     return span;
 }
 
 static Attribute* row_address(int y) { return display.pixels.data() + y * SCREEN_WIDTH; }
 
-// Paints first..last unless it holds nothing but the paint already; true if it did not.
-static bool paint_run(Attribute* row, int first, int last) {
-    if (!run_differs(row, first, last, fill_paint))
-        return false;
-    std::memset(row + first, fill_paint, last - first + 1);
-    return true;
+// Paints first..last unless it held nothing but the paint; true if it was painted.
+static bool paint_run(Attribute* row, int first, int last, bool differs) {
+    if (differs)
+        std::memset(row + first, fill_paint, last - first + 1);
+    return differs;
 }
 
 // The first run that starts among the `count` columns from x on, painted.
@@ -83,8 +84,8 @@ static FillRun scan_right(int x, int y, int count) {
     int first = find_open_column(row, x, std::min(x + count - 1, x_max), fill_border);
     if (first < 0)
         return {false, 0, 0, false};
-    int last = find_run_end(row, first, x_max, fill_border);
-    return {true, first, last, paint_run(row, first, last)};
+    RunExtent run = measure_run_right(row, first, x_max, fill_border, fill_paint);
+    return {true, first, run.column, paint_run(row, first, run.column, run.differs)};
 }
 
 // The run that continues leftwards from column s - 1, painted; empty when s - 1 is a
@@ -94,8 +95,8 @@ static FillRun scan_left(int s, int y) {
     int x_min = display.clip_rect.x_min;
     if (s - 1 < x_min || row[s - 1] == fill_border)
         return {false, s, s - 1, false};
-    int first = find_run_start(row, s - 1, x_min, fill_border);
-    return {true, first, s - 1, paint_run(row, first, s - 1)};
+    RunExtent run = measure_run_left(row, s - 1, x_min, fill_border, fill_paint);
+    return {true, run.column, s - 1, paint_run(row, run.column, s - 1, run.differs)};
 }
 
 static FillDirection opposite(FillDirection direction) {
