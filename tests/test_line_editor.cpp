@@ -1,6 +1,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "frame_text.h"
 #include "host/host.h"
 #include "text/keyboard.h"
 
@@ -217,4 +218,72 @@ TEST(PollKey, NeverWaitsAndGivesKeyTexts) {
     EXPECT_EQ(poll_key(), "\r");
     EXPECT_EQ(poll_key(), "");
     EXPECT_TRUE(script_frames().empty());
+}
+
+static const char* const WidthPrompt = "                    Width of Kite";
+static const std::string PromptText = std::string(WidthPrompt) + "? ";
+
+static std::string trimmed(std::string text) {
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+using InputNumber = ScreenTest;
+
+TEST_F(InputNumber, PromptQuestionMarkAndValue) {
+    locate(23, 1);
+    ASSERT_TRUE(script_type("-7.5{Enter}"));
+    EXPECT_EQ(input_number(WidthPrompt), -7.5f);
+    EXPECT_EQ(row_text(23, 1, 40), PromptText + "-7.5 ");
+    expect_cursor(24, 1);
+    ASSERT_EQ(script_frames().size(), 1u);
+
+    fresh_screen();
+    locate(23, 1);
+    ASSERT_TRUE(script_type("{Enter}")); // an empty line is 0, without a message
+    EXPECT_EQ(input_number(WidthPrompt), 0.0f);
+    expect_cursor(24, 1);
+}
+
+// Column 1 of the row below the edit cursor at Enter, not below the end of the line.
+TEST_F(InputNumber, ReturnsBelowTheRowOfTheEditCursor) {
+    for (const char* end : {"{Home}", "{End}"}) {
+        fresh_screen();
+        locate(10, 1);
+        ASSERT_TRUE(script_type("30" + std::string(48, ' ') + end + "{Enter}"));
+        EXPECT_EQ(input_number(WidthPrompt), 30.0f);
+        expect_cursor(std::string(end) == "{Home}" ? 11 : 12, 1);
+    }
+}
+
+struct Refusal {
+    const char* entry;
+    const char* message; // before "Redo from start", or none
+};
+
+static const Refusal Refusals[] = {
+    {"abc", nullptr},
+    {"30,5", nullptr},
+    {"30 cm", nullptr},
+    {"1e39", "Overflow"},
+    {"1.5%", "Type mismatch"},
+};
+
+// From row 23: one blank row, the message, "Redo from start", and the prompt again on
+// row 24, the window scrolled two rows (three with a message).
+TEST_F(InputNumber, RefusedEntryScrollsAndAsksAgain) {
+    for (const Refusal& r : Refusals) {
+        fresh_screen();
+        locate(23, 1);
+        ASSERT_TRUE(script_type(std::string(r.entry) + "{Enter}30{Enter}"));
+        EXPECT_EQ(input_number(WidthPrompt), 30.0f) << r.entry;
+        const ScriptFrame& again = frame_at(1);
+        int typed_row = r.message ? 20 : 21;
+        EXPECT_EQ(trimmed(frame_row_text(again, typed_row)), PromptText + r.entry) << r.entry;
+        EXPECT_EQ(trimmed(frame_row_text(again, typed_row + 1)), "") << r.entry;
+        if (r.message) {
+            EXPECT_EQ(trimmed(frame_row_text(again, 22)), r.message);
+        }
+        EXPECT_EQ(trimmed(frame_row_text(again, 23)), "Redo from start") << r.entry;
+        EXPECT_EQ(frame_row_text(again, 24).substr(0, 35), PromptText) << r.entry;
+    }
 }
