@@ -56,6 +56,8 @@ constexpr FormatCase FormatCases[] = {
     {0.1234567f, " .1234567"},
     {0.01234567f, " 1.234567E-02"},
     {1e-40f, " 9.999946E-41"}, // subnormal
+    {std::bit_cast<float>(uint32_t{0x0A4FB11E}), " 1E-32"}, // 9.9999995027...: carries to 1
+    {std::bit_cast<float>(uint32_t{0x02081CEA}), " 1E-37"}, // 9.99999991...
     {FLT_MIN, " 1.175494E-38"},
     {16777216.0f, " 1.677722E+07"},
     {8388607.5f, " 8388608"},
