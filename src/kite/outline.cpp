@@ -66,7 +66,7 @@ int outline_cursor = 1;
 OutlineSegment next_segment() {
     // The program's five runs read exactly the 45 rows; reading on is a fault in it.
     if (outline_cursor < 1 || outline_cursor > OUTLINE_ROWS)
-        report_failure(ILLEGAL_FUNCTION_CALL, FailSite::LinePoint);
+        report_failure(ILLEGAL_FUNCTION_CALL, FailSite::OutlineRead);
     return OutlineTable[outline_cursor++ - 1];
 }
 

@@ -22,13 +22,13 @@ enum class FailSite {
     Locate,           // text position out of range
     LinePoint,        // a line or box point out of the coordinate range
     LineClip,         // clipping arithmetic out of range
-    DrawKind,         // line, box outline or filled box kind out of range
     EllipseArgument,  // ellipse attribute or radius out of range
     FillQueue,        // the flood fill's span queue is full
     FillStart,        // too little memory for the flood fill's span queue
     TailStore,        // the tail length does not fit in single precision
     DimensionStore,   // another stored length does not fit in single precision
     LineInput,        // a break key at the line input
+    OutlineRead,      // a read past the last outline row
 };
 
 // The segment:offset pair reported for a failing step.

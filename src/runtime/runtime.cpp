@@ -16,13 +16,13 @@ constexpr std::array<FailLocation, 12> FailLocations = {{
     {0x1C2E, 0x0B02}, // Locate
     {0x1C2E, 0x0C3D}, // LinePoint
     {0x1C2E, 0x0C91}, // LineClip
-    {0x1C2E, 0x0CF0}, // DrawKind
     {0x1C2E, 0x0D47}, // EllipseArgument
     {0x1C2E, 0x0E25}, // FillQueue
     {0x1C2E, 0x0E02}, // FillStart
     {0x1A00, 0x01B6}, // TailStore
     {0x1A00, 0x0172}, // DimensionStore
     {0x1C2E, 0x0F4A}, // LineInput
+    {0x1A00, 0x0214}, // OutlineRead
 }};
 
 constexpr int REPORT_PAUSE_MS = 300;

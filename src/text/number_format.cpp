@@ -67,17 +67,16 @@ static std::string fixed_form(const Decimal& d) {
     std::string digits = std::to_string(d.digits);
     int before_point = d.count + d.exponent;
     if (before_point <= 0)
-        return "." + std::string(-before_point, '0') + digits;
+        return digits.insert(0, std::string(-before_point, '0')).insert(0, 1, '.');
     if (before_point >= d.count)
-        return digits + std::string(before_point - d.count, '0');
-    return digits.substr(0, before_point) + "." + digits.substr(before_point);
+        return digits.append(before_point - d.count, '0');
+    return digits.insert(before_point, 1, '.');
 }
 
 static std::string exponent_form(const Decimal& d) {
-    std::string digits = std::to_string(d.digits);
-    std::string body = digits.substr(0, 1);
+    std::string body = std::to_string(d.digits);
     if (d.count > 1)
-        body += "." + digits.substr(1);
+        body.insert(1, 1, '.');
     int power = d.exponent + d.count - 1;
     body += power < 0 ? "E-" : "E+";
     int magnitude = std::abs(power);
