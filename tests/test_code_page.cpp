@@ -9,12 +9,14 @@ struct CodePageCase {
 };
 
 // Box-drawing characters of the screens, currency and accented letters, control glyphs.
+// clang-format off
 constexpr CodePageCase CodePageCases[] = {
     {"─", 0xC4}, {"│", 0xB3}, {"┌", 0xDA}, {"┐", 0xBF}, {"└", 0xC0}, {"┘", 0xD9},
     {"├", 0xC3}, {"┬", 0xC2}, {"┴", 0xC1}, {"╓", 0xD6}, {"╙", 0xD3}, {"¢", 0x9B},
     {"¥", 0x9D}, {"»", 0xAF}, {"é", 0x82}, {"ß", 0xE1}, {"☺", 0x01}, {"⌂", 0x7F},
     {"A", 0x41}, {"~", 0x7E}, {"█", 0xDB}, {"\u00A0", 0xFF},
 };
+// clang-format on
 
 TEST(CodePage, CharactersAndTheirCodesBothWays) {
     for (const CodePageCase& c : CodePageCases) {
@@ -37,7 +39,10 @@ TEST(CodePage, CharactersOutsideThePageAreDropped) {
     EXPECT_EQ(cp437_of_unicode(U'ő'), -1);
     EXPECT_EQ(cp437_of_unicode(0x1F600), -1); // a four-byte character
     EXPECT_EQ(cp437_from_utf8("5€ ╓─╖"), "5 \xD6\xC4\xB7");
-    EXPECT_EQ(cp437_from_utf8("a\xFF" "b\xE2\x94" "c"), "abc"); // malformed bytes too
+    const std::string malformed = "a\xFF"
+                                  "b\xE2\x94"
+                                  "c"; // a stray byte, a cut-off character
+    EXPECT_EQ(cp437_from_utf8(malformed), "abc");
 }
 
 TEST(CodePage, EveryCodeRoundTrips) {

@@ -14,7 +14,9 @@
 // A key of the table: a character code 0-255, 256 + a scan code, or none.
 using KeyCode = int16_t;
 constexpr KeyCode NO_KEY = -1;
-constexpr KeyCode scan(int code) { return static_cast<KeyCode>(256 + code); }
+constexpr KeyCode scan(int code) {
+    return static_cast<KeyCode>(256 + code);
+}
 constexpr KeyCode CTRL_BREAK = scan(0); // queued as the two bytes 0, 0
 
 struct KeyRow {
@@ -196,7 +198,8 @@ HostKey host_key_of(const SDL_Keysym& keysym) {
 
 // The codes of typed text that code page 437 has, one key each.
 static void queue_text(const char* utf8) {
-    for (const char code : cp437_from_utf8(utf8)) queued_keys.emplace_back(1, code);
+    for (const char code : cp437_from_utf8(utf8))
+        queued_keys.emplace_back(1, code);
 }
 
 // Whether typed text is the character of the key just pressed, so that the press and
@@ -235,6 +238,10 @@ bool take_queued_key(HostKey& key) {
     return true;
 }
 
-bool key_queued() { return !queued_keys.empty(); }
+bool key_queued() {
+    return !queued_keys.empty();
+}
 
-void clear_queued_keys() { queued_keys.clear(); }
+void clear_queued_keys() {
+    queued_keys.clear();
+}

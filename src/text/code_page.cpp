@@ -60,7 +60,11 @@ static constexpr std::array<CharacterAlias, 6> CharacterAliases = {{
 static long next_utf8_character(std::string_view text, size_t& at) {
     const auto lead = static_cast<uint8_t>(text[at++]);
     if (lead < 0x80) return lead;
-    const int extra = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+    const int extra = lead >= 0xF8   ? -1
+                      : lead >= 0xF0 ? 3
+                      : lead >= 0xE0 ? 2
+                      : lead >= 0xC2 ? 1
+                                     : -1;
     if (extra < 0 || at + extra > text.size()) return -1;
     long character = lead & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {
@@ -85,7 +89,9 @@ static void append_utf8(std::string& out, char32_t character) {
     }
 }
 
-char32_t unicode_of_cp437(uint8_t code) { return CodePage437[code]; }
+char32_t unicode_of_cp437(uint8_t code) {
+    return CodePage437[code];
+}
 
 int cp437_of_unicode(char32_t character) {
     if (character < 0x80) return static_cast<int>(character);
@@ -111,6 +117,7 @@ std::string cp437_from_utf8(std::string_view utf8) {
 
 std::string utf8_from_cp437(std::string_view cp437) {
     std::string out;
-    for (const char byte : cp437) append_utf8(out, unicode_of_cp437(static_cast<uint8_t>(byte)));
+    for (const char byte : cp437)
+        append_utf8(out, unicode_of_cp437(static_cast<uint8_t>(byte)));
     return out;
 }

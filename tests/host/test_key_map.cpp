@@ -17,7 +17,9 @@ static SDL_Keysym press(SDL_Keycode key, uint16_t modifiers = KMOD_NONE) {
     return keysym;
 }
 
-static std::string ch(int code) { return std::string(1, static_cast<char>(code)); }
+static std::string ch(int code) {
+    return std::string(1, static_cast<char>(code));
+}
 
 struct KeyCase {
     SDL_Keycode key;
@@ -156,25 +158,27 @@ struct KeyQueue : ::testing::Test {
     }
     static std::vector<HostKey> queued() {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) queue_key_event(event);
+        while (SDL_PollEvent(&event))
+            queue_key_event(event);
         std::vector<HostKey> keys;
         HostKey key;
-        while (take_queued_key(key)) keys.push_back(key);
+        while (take_queued_key(key))
+            keys.push_back(key);
         return keys;
     }
 };
 
 TEST_F(KeyQueue, EachPressGivesOneKeyInTheOrderTyped) {
     key_down(SDLK_3), text("3");
-    key_down(SDLK_q, KMOD_LALT), text("q");               // Alt+Q, whose text is dropped
-    key_down(SDLK_q, KMOD_RALT), text("@");               // AltGr reported as right Alt
-    key_down(SDLK_e, KMOD_RALT | KMOD_MODE), text("€");   // not in the code page: nothing
-    key_down(SDLK_KP_1, KMOD_NUM), text("1");             // keypad digit: press and text
-    key_down(SDLK_KP_1, KMOD_NUM), text("1");             // held: the repeat counts
-    key_down(SDLK_KP_2, KMOD_NONE), text("2");            // Num Lock state known only to text
-    key_down(SDLK_c, KMOD_LCTRL);                         // control codes have no text
+    key_down(SDLK_q, KMOD_LALT), text("q");             // Alt+Q, whose text is dropped
+    key_down(SDLK_q, KMOD_RALT), text("@");             // AltGr reported as right Alt
+    key_down(SDLK_e, KMOD_RALT | KMOD_MODE), text("€"); // not in the code page: nothing
+    key_down(SDLK_KP_1, KMOD_NUM), text("1");           // keypad digit: press and text
+    key_down(SDLK_KP_1, KMOD_NUM), text("1");           // held: the repeat counts
+    key_down(SDLK_KP_2, KMOD_NONE), text("2");          // Num Lock state known only to text
+    key_down(SDLK_c, KMOD_LCTRL);                       // control codes have no text
     key_down(SDLK_RETURN);
-    key_down(SDLK_LSHIFT, KMOD_LSHIFT), text("É");        // Shift, then its character
+    key_down(SDLK_LSHIFT, KMOD_LSHIFT), text("É"); // Shift, then its character
     key_down(SDLK_LEFT);
     key_down(SDLK_SPACE, KMOD_LALT), text(" ");
     const std::vector<HostKey> expected = {
@@ -189,7 +193,8 @@ TEST_F(KeyQueue, TextOfSeveralCharactersGivesAKeyEach) {
     EXPECT_EQ(queued(), expected);
     text("b");
     SDL_Event event;
-    while (SDL_PollEvent(&event)) queue_key_event(event);
+    while (SDL_PollEvent(&event))
+        queue_key_event(event);
     EXPECT_TRUE(key_queued());
     clear_queued_keys();
     EXPECT_FALSE(key_queued());
