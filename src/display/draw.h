@@ -52,3 +52,7 @@ extern int fill_queue_capacity;
 
 // The largest number of spans the last flood fill held in its queue at one time.
 extern int fill_queue_peak;
+
+// Test aid: when set, each flood fill calls it with its arguments before it changes
+// anything and again when it has finished (`done`). Never set by the program itself.
+extern void (*flood_fill_watch)(int x, int y, int paint, int border, bool done);

@@ -11,6 +11,7 @@
 
 int fill_queue_capacity = FILL_QUEUE_CAPACITY;
 int fill_queue_peak = 0;
+void (*flood_fill_watch)(int x, int y, int paint, int border, bool done) = nullptr;
 
 enum class FillDirection : uint8_t { Up, Down };
 
@@ -142,7 +143,8 @@ static Attribute fill_attribute(int attribute, Attribute when_negative) {
     return attribute < 0 ? when_negative : drawn_attribute(attribute);
 }
 
-void flood_fill(int x, int y, int paint, int border) {
+// The fill itself, as flood_fill promises it; flood_fill adds only the watch calls.
+static void fill_area(int x, int y, int paint, int border) {
     require_graphics_mode();
     ScreenPoint seed = resolve_point(x, y);
     display.last_point = seed;
@@ -163,4 +165,12 @@ void flood_fill(int x, int y, int paint, int border) {
                   FillDirection::Up});
     while (span_queue.count > 0)
         process_span(take_span());
+}
+
+void flood_fill(int x, int y, int paint, int border) {
+    if (flood_fill_watch)
+        flood_fill_watch(x, y, paint, border, false);
+    fill_area(x, y, paint, border);
+    if (flood_fill_watch)
+        flood_fill_watch(x, y, paint, border, true);
 }
