@@ -11,6 +11,7 @@ packages=(
   libgtest-dev googletest              # unit tests
   libbenchmark-dev                     # benchmarks
   xvfb xauth xdotool imagemagick       # tests in a real window
+  openbox                              # a window manager there, for full screen
 )
 
 missing=()
