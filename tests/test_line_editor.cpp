@@ -130,20 +130,33 @@ TEST_F(EditLine, CursorWrapsAtOnceAfterColumnEighty) {
     EXPECT_EQ(row_text(11, 1, 2), " #");
 }
 
-// Typing past the end of the bottom row scrolls; the line's start moves up with it.
-TEST_F(EditLine, LongLineOnTheBottomRowScrollsAndStaysEditable) {
-    locate(1, 1);
-    print_text("top", PrintEnd::Stay);
-    EXPECT_EQ(edit_at(24, 70, "abcdefghijklmnopqrst{Home}{Ins}X"), "Xabcdefghijklmnopqrst");
-    EXPECT_EQ(row_text(23, 70, 11), "Xabcdefghij");
-    EXPECT_EQ(row_text(24, 1, 11), "klmnopqrst ");
-    expect_cursor(23, 71);
+// Typing past the end of the bottom row scrolls; the line's start moves up with it, so
+// later edits neither scroll again nor lose the line. "mark" shows the scrolls.
+struct BottomRowCase {
+    const char* keys;
+    std::string line;
+    std::string row23; // from column 70
+    std::string row24; // from column 1
+    int row, column;   // the cursor after Enter
+};
 
-    fresh_screen();
-    EXPECT_EQ(edit_at(24, 70, "abcdefghijklmnopqrst{Home}{Del}{End}Z"), "bcdefghijklmnopqrstZ");
-    EXPECT_EQ(row_text(23, 70, 11), "bcdefghijkl");
-    EXPECT_EQ(row_text(24, 1, 10), "mnopqrstZ ");
-    expect_cursor(24, 10);
+static const BottomRowCase BottomRowCases[] = {
+    {"abcdefghijklmnopqrst{Home}{Ins}X",  "Xabcdefghijklmnopqrst", "Xabcdefghij", "klmnopqrst ", 23, 71},
+    {"abcdefghijklmnopqrst{Home}{Del}{End}Z", "bcdefghijklmnopqrstZ", "bcdefghijkl", "mnopqrstZ ", 24, 10},
+    {"abcdefghijklmnopqrst{Ctrl+Left}{Esc}", "",                 "           ", "          ", 23, 70},
+};
+
+TEST_F(EditLine, LongLineOnTheBottomRowScrollsOnce) {
+    for (const BottomRowCase& c : BottomRowCases) {
+        fresh_screen();
+        locate(20, 1);
+        print_text("mark", PrintEnd::Stay);
+        EXPECT_EQ(edit_at(24, 70, c.keys), c.line) << c.keys;
+        EXPECT_EQ(row_text(19, 1, 5), "mark ") << c.keys;
+        EXPECT_EQ(row_text(23, 70, 11), c.row23) << c.keys;
+        EXPECT_EQ(row_text(24, 1, c.row24.size()), c.row24) << c.keys;
+        expect_cursor(c.row, c.column);
+    }
 
     // Exactly to column 80 of the bottom row: the blank written behind it scrolls.
     fresh_screen();
