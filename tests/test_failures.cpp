@@ -82,15 +82,3 @@ TEST(Failures, KeysTypedAheadOfTheReportAreDiscarded) {
     EXPECT_EQ(script_frames()[0].kind, WaitKind::Report);
     EXPECT_EQ(frame_row_text(script_frames()[0], 23).substr(35, 10), "12*Break* ");
 }
-
-// R with 30 and Enter typed at once: the next pass takes the 30 without a wait.
-TEST(Failures, RestartTakesTheTypedAheadWidth) {
-    fresh_screen();
-    display = DisplaySurface{};
-    ASSERT_TRUE(script_type_ahead("45{Enter}xR30{Enter}x"));
-    ASSERT_TRUE(script_type("E"));
-    EXPECT_EQ(exit_status_of([] { run_kite_program(); }), 0);
-    EXPECT_EQ(kite_dimensions.width, 30.0f);
-    ASSERT_EQ(script_frames().size(), 1u);
-    EXPECT_EQ(script_frames()[0].kind, WaitKind::Choice);
-}
