@@ -50,6 +50,10 @@ bool script_type_ahead(std::string_view keys, std::string* error) {
     return append_keys(keyboard_queue, keys, error);
 }
 
+void script_type_keys(const std::vector<HostKey>& keys) {
+    script_keys.insert(script_keys.end(), keys.begin(), keys.end());
+}
+
 void script_keep_frames(bool keep) { keep_frames = keep; }
 void script_write_frames_to(const std::string& directory) { frame_directory = directory; }
 const std::vector<ScriptFrame>& script_frames() { return frames; }

@@ -37,6 +37,9 @@ bool script_type(std::string_view keys, std::string* error = nullptr);
 // Puts keys straight into the keyboard queue, as if typed ahead of the program.
 bool script_type_ahead(std::string_view keys, std::string* error = nullptr);
 
+// Appends keys already given as the keyboard's key texts (any code, any scan code).
+void script_type_keys(const std::vector<HostKey>& keys);
+
 // Keys in the frames tool's notation as the keyboard's key texts.
 bool script_parse_keys(std::string_view keys, std::vector<HostKey>& out, std::string* error);
 
