@@ -20,9 +20,17 @@ std::vector<FillRecord> record_fills(const std::function<void()>& body) {
     std::vector<FillRecord> fills;
     recording = &fills;
     flood_fill_watch = record_fill;
-    body();
-    flood_fill_watch = nullptr;
-    recording = nullptr;
+    auto stop = [] {
+        flood_fill_watch = nullptr;
+        recording = nullptr;
+    };
+    try {
+        body();
+    } catch (...) {
+        stop();
+        throw;
+    }
+    stop();
     return fills;
 }
 
@@ -151,4 +159,19 @@ std::string picture_row_text(const Picture& picture, int row) {
     std::string text = screen_row_text(row);
     show_picture(screen);
     return text;
+}
+
+std::string row_with(int column, const std::string& text) {
+    std::string row(TEXT_COLUMNS, ' ');
+    row.replace(column - 1, text.size(), text);
+    return row;
+}
+
+std::vector<int> ellipse_inside(int cx, int cy, float radius, float aspect) {
+    Picture screen = screen_copy();
+    std::fill(display.pixels.begin(), display.pixels.end(), 0);
+    draw_ellipse(cx, cy, radius, 8, aspect);
+    std::vector<int> inside = seed_region(screen_copy(), cx, cy, 8);
+    show_picture(screen);
+    return inside;
 }

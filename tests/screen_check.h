@@ -56,3 +56,10 @@ std::string text_at(int row, int column, int length);
 
 // Row `row` read from a picture rather than the screen.
 std::string picture_row_text(const Picture& picture, int row);
+
+// A row of 80 cells as screen_row_text gives it: blanks, with `text` from `column` on.
+std::string row_with(int column, const std::string& text);
+
+// The inside of the ellipse outline draw_ellipse gives, drawn alone in attribute 8: the
+// region of its centre. The screen is left as it was.
+std::vector<int> ellipse_inside(int cx, int cy, float radius, float aspect);

@@ -119,14 +119,7 @@ TEST_F(BridleScreen, EachFillStaysInsideItsOutline) {
 }
 
 // The inside of the port, found on a picture of the port alone.
-static std::vector<int> port_inside() {
-    Picture screen = screen_copy();
-    fresh_screen();
-    draw_ellipse(290, 164, 30, 8, ASPECT_0_7);
-    std::vector<int> inside = seed_region(screen_copy(), 290, 164, 8);
-    show_picture(screen);
-    return inside;
-}
+static std::vector<int> port_inside() { return ellipse_inside(290, 164, 30, ASPECT_0_7); }
 
 // The pixels of the given outline rows drawn alone.
 static std::vector<bool> outline_pixels(std::initializer_list<int> rows) {
@@ -200,30 +193,26 @@ TEST_F(BridleScreen, SailIsMagentaButForThePortAndThePointerTips) {
         EXPECT_GT(p.pockets, 0) << "pointer with its tip at " << p.tip_x << ", " << p.tip_y;
 }
 
-// A row of 80 cells: blanks with `text` from `column` on.
-static std::string row_with(int column, const std::string& text) {
-    std::string row(80, ' ');
-    row.replace(column - 1, text.size(), text);
-    return row;
-}
-
 TEST_F(BridleScreen, TextsForWidth30) {
     draw(30);
     EXPECT_TRUE(shows_text(3, 19, " Bridle Attachment "));
-    EXPECT_TRUE(shows_text(4, 49, " 3 "));          // in the top balloon
+    EXPECT_TRUE(shows_text(4, 49, " 3 ")); // in the top balloon
     EXPECT_TRUE(shows_text(4, 55, "From top of kite "));
     EXPECT_TRUE(shows_text(9, 59, " The high of triangle "));
-    EXPECT_TRUE(shows_text(10, 53, " 6 "));         // in the right balloon
+    EXPECT_TRUE(shows_text(10, 53, " 6 ")); // in the right balloon
     EXPECT_TRUE(shows_text(10, 59, " From kite surface. "));
     EXPECT_TRUE(shows_text(15, 7, " From bottom "));
     EXPECT_TRUE(shows_text(16, 7, " of kite ----->"));
-    EXPECT_TRUE(shows_text(16, 24, " 3 "));         // in the lower balloon
-    EXPECT_EQ(screen_row_text(18),
-              row_with(4, "Holding the bridle at the triangle point  attach a small ring from a ring-"));
+    EXPECT_TRUE(shows_text(16, 24, " 3 ")); // in the lower balloon
+    EXPECT_EQ(
+        screen_row_text(18),
+        row_with(4, "Holding the bridle at the triangle point  attach a small ring from a ring-"));
     EXPECT_EQ(screen_row_text(19),
               row_with(4, "top drink can. The line to fly the kite is tied to this ring."));
-    EXPECT_EQ(screen_row_text(20),
-              row_with(4, "The indicated angle is only a starting point. The best method is to find out"));
+    EXPECT_EQ(
+        screen_row_text(20),
+        row_with(4,
+                 "The indicated angle is only a starting point. The best method is to find out"));
     // Row 20 is full to column 79, so the last line starts row 21 in column 1.
     EXPECT_EQ(screen_row_text(21),
               row_with(1, "   by trial and error, moving the ring up and down the bridle."));

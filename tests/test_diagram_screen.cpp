@@ -16,13 +16,6 @@ struct DiagramScreen : ScreenTest {
     }
 };
 
-// A row of 80 cells: blanks with `text` from `column` on.
-static std::string row_with(int column, const std::string& text) {
-    std::string row(80, ' ');
-    row.replace(column - 1, text.size(), text);
-    return row;
-}
-
 TEST_F(DiagramScreen, LettersAndResultsForWidth30) {
     draw(30);
     EXPECT_TRUE(shows_text(3, 36, " A "));
@@ -85,9 +78,7 @@ TEST_F(DiagramScreen, NoFillsAndThePortStaysBackground) {
     // The port's inside, found on a picture of the port alone, is background on the
     // diagram but for the spine that crosses it.
     Picture diagram = screen_copy();
-    fresh_screen();
-    draw_ellipse(290, 164, 30, 8, ASPECT_0_7);
-    std::vector<int> inside = seed_region(screen_copy(), 290, 164, 8);
+    std::vector<int> inside = ellipse_inside(290, 164, 30, ASPECT_0_7);
     EXPECT_GT(inside.size(), 1800u);
     int spine = 0;
     for (int i : inside) {

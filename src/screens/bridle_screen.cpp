@@ -23,16 +23,17 @@ constexpr std::array<ScreenPoint, 8> BridlePanelSeeds = {{
 }};
 // clang-format on
 
-static void fill(int x, int y, int paint) { flood_fill(x, y, paint, OUTLINE_ATTRIBUTE); }
+// Paints the area around the seed up to the grey outlines.
+static void fill_inside(int x, int y, int paint) { flood_fill(x, y, paint, OUTLINE_ATTRIBUTE); }
 
 // The two legs and the top balloon with its pointer, filled, then the top labels.
 static void draw_top_callout(const KiteDimensions& dimensions) {
     draw_outline_run(10);
     draw_ellipse(399, 49, 28, OUTLINE_ATTRIBUTE, ASPECT_0_5);
-    fill(296, 83, YELLOW);      // upper bridle leg
-    fill(319, 113, YELLOW);     // lower bridle leg
-    fill(383, 49, LIGHT_CYAN);  // top balloon
-    fill(367, 54, LIGHT_CYAN);  // top pointer, cut off from the balloon by its outline
+    fill_inside(296, 83, YELLOW);     // upper bridle leg
+    fill_inside(319, 113, YELLOW);    // lower bridle leg
+    fill_inside(383, 49, LIGHT_CYAN); // top balloon
+    fill_inside(367, 54, LIGHT_CYAN); // top pointer, cut off from the balloon by its outline
     locate(4, 55);
     print_text("From top of kite", PrintEnd::Newline);
     locate(4, 49);
@@ -46,11 +47,11 @@ static void draw_side_callouts() {
     draw_outline_run(4);
     draw_ellipse(200, 216, 28, OUTLINE_ATTRIBUTE, ASPECT_0_6);
     draw_ellipse(428, 133, 20, OUTLINE_ATTRIBUTE, ASPECT_0_7);
-    fill(190, 216, LIGHT_CYAN); // lower balloon
-    fill(225, 205, LIGHT_CYAN); // lower pointer
-    fill(412, 133, LIGHT_RED);  // right balloon
-    fill(407, 126, LIGHT_RED);  // apex pointer, from its wide end
-    fill(356, 105, LIGHT_RED);  // apex pointer, the pixels near its tip the first misses
+    fill_inside(190, 216, LIGHT_CYAN); // lower balloon
+    fill_inside(225, 205, LIGHT_CYAN); // lower pointer
+    fill_inside(412, 133, LIGHT_RED);  // right balloon
+    fill_inside(407, 126, LIGHT_RED);  // apex pointer, from its wide end
+    fill_inside(356, 105, LIGHT_RED);  // apex pointer, the pixels near its tip the first misses
     fill_box(132, 45, 298, 47, RED);
 }
 
@@ -88,7 +89,7 @@ static void draw_kite_panels() {
     draw_ellipse(290, 164, 30, OUTLINE_ATTRIBUTE, ASPECT_0_7);
     draw_outline_run(6);
     for (ScreenPoint seed : BridlePanelSeeds)
-        fill(seed.x, seed.y, LIGHT_MAGENTA);
+        fill_inside(seed.x, seed.y, LIGHT_MAGENTA);
 }
 
 void draw_bridle_screen(const KiteDimensions& dimensions) {

@@ -19,7 +19,7 @@ static void print_letter(int row, int column, const char* letter) {
 
 void draw_diagram_screen(const KiteDimensions& dimensions) {
     draw_ellipse(290, 164, 30, OUTLINE_ATTRIBUTE, ASPECT_0_7); // the port
-    draw_outline_run(6);                                      // spar, spine, four edges
+    draw_outline_run(6);                                       // spar, spine, four edges
     print_letter(3, 37, "A");
     print_letter(8, 37, "B"); // its cell cuts the spar and the spine where they cross
     print_letter(18, 37, "C");
