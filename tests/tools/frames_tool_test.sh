@@ -16,6 +16,11 @@ for f in 000 001 002; do
   grep -q PLTE "$out/pass/$f.png" || fail "$f.png has no palette"
 done
 
+for width in 906 -30 30.5; do
+  lines="$("$tool" "$out/w$width" "$width{Enter}xe")"
+  [ "$lines" = "$expected" ] || fail "width $width printed: $lines"
+done
+
 lines="$("$tool" "$out/short" '30{Enter}')"
 [ "$lines" = $'000 input\n001 anykey\nkeys-ended' ] || fail "printed: $lines"
 
