@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev                     # benchmarks
   xvfb xauth xdotool imagemagick       # tests in a real window
   openbox                              # a window manager there, for full screen
+  clang libclang-rt-14-dev             # fuzz targets and sanitizer runtimes
 )
 
 missing=()

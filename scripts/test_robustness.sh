@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Robustness checks, run by scripts/test.sh after the unit tests:
+#  1. the unit and flow tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#     (build-asan), every ctest but the window tests;
+#  2. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
+#     short bounded time on a copy of its committed corpus.
+# Exits non-zero on a failed test, a sanitizer report or a fuzzer crash.
+#   KITE_FUZZ_SECONDS   seconds per fuzz target (default 20)
+#   KITE_SOAK_KEYS      random keys of the soak in the sanitizer run (default 250000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+jobs="$(nproc)"
+fuzz_seconds="${KITE_FUZZ_SECONDS:-20}"
+targets=(parse_number format_single edit_line font flow)
+
+step() { echo "== robustness: $*"; }
+
+step "sanitizer build (address, undefined) in build-asan"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITE_SANITIZE=ON >/dev/null
+# Only what the tests run: the window tests and the benchmarks are left out.
+asan_targets=(kite_tests tessary-kite-frames)
+if cmake --build build-asan --target help | grep -w kite_host_tests >/dev/null; then
+    asan_targets+=(kite_host_tests)
+fi
+cmake --build build-asan -j"$jobs" --target "${asan_targets[@]}"
+
+step "sanitizer tests (ctest -E '^window\\.')"
+(cd build-asan &&
+    KITE_SOAK_KEYS="${KITE_SOAK_KEYS:-250000}" \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure -j"$jobs" -E '^window\.')
+
+step "fuzz build (clang++, libFuzzer) in build-fuzz"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DKITE_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failed=()
+for target in "${targets[@]}"; do
+    step "fuzz_$target for ${fuzz_seconds}s"
+    corpus="$work/$target"
+    artifacts="$root/build-fuzz/artifacts/$target"
+    mkdir -p "$corpus" "$artifacts"
+    cp fuzz/corpus/"$target"/* "$corpus"/
+    options=(-max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1
+             -artifact_prefix="$artifacts/")
+    case "$target" in
+    edit_line | flow) options+=(-dict=fuzz/keys.dict) ;;
+    parse_number) options+=(-dict=fuzz/parse_number.dict) ;;
+    esac
+    log="$work/$target.log"
+    if build-fuzz/fuzz/fuzz_"$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+        coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
+        echo "fuzz_$target: $runs runs, $speed per second, $coverage"
+    else
+        tail -n 60 "$log"
+        echo "fuzz_$target: FAILED; the input is in $artifacts/"
+        failed+=("$target")
+    fi
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "== robustness: FAILED: ${failed[*]/#/fuzz_}"
+    exit 1
+fi
+echo "== robustness: all passed"
