@@ -1,65 +1,15 @@
 #!/usr/bin/env bash
 # Runs the program in a real window on a virtual X display of its own and checks what a
 # person would see: the green picture at 4:3, black bars when the window has another
-# shape, Alt+Enter kept from the program, a pass typed on the keyboard to its end with
+# shape, the picture sharp at every size (each pixel of it the same size within one
+# screen pixel, in its exact palette colour), Alt+Enter kept from the program and, with
+# a window manager, giving full screen, a pass typed on the keyboard to its end with
 # exit status 0, and the end when the program is asked to quit while it waits.
 # Usage: window_test.sh PATH-OF-tessary-kite (run from the build directory; the
-# screenshots go to test-output/ there).
+# screenshots go to test-output/window-window/ there).
 set -euo pipefail
-
-program=${1:?usage: window_test.sh PATH-OF-tessary-kite}
-out_dir=$PWD/test-output
-mkdir -p "$out_dir"
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-wm_pid=
-
-cleanup() {
-    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ ! -s "$work/program.log" ] || sed 's/^/  program: /' "$work/program.log"
-    exit 1
-}
-passed=0
-pass() {
-    echo "ok: $*"
-    passed=$((passed + 1))
-}
-
-for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, imagemagick)"
-done
-
-# A display number that is free: Xvfb picks it and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(tr -d '\n' <"$work/display")
-unset WAYLAND_DISPLAY
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-echo "virtual display $DISPLAY, 1280 x 1024"
-
-shot() { import -window root "$1"; }
-
-# The box around everything that is not black, as "WIDTH HEIGHT X Y".
-picture_box() {
-    local box
-    box=$(convert "$1" -bordercolor black -border 1 -format '%@' info: 2>/dev/null)
-    echo "$box" | awk -F'[x+]' '{ print $1, $2, $3 - 1, $4 - 1 }'
-}
+test_name=window
+source "$(dirname "$0")/window_common.sh"
 
 # The share (0-1) of pixels of exactly 00AA00 in the rectangle W H X Y of a screenshot.
 green_share() {
@@ -67,12 +17,8 @@ green_share() {
         -fill white -opaque '#00AA00' -format '%[fx:mean]' info:
 }
 
-is_four_by_three() { awk -v w="$1" -v h="$2" 'BEGIN { r = w / h / (4 / 3); exit !(r > 0.98 && r < 1.02) }'; }
-
-pixels_differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-
-# Takes screenshots into $1 until the picture box is $2 (or anything but black, when
-# $2 is empty); gives up after about five seconds.
+# Takes screenshots of the window into $1 until the picture box is $2 (or anything but
+# black, when $2 is empty); gives up after about five seconds.
 shot_until_box() {
     local box
     for _ in $(seq 25); do
@@ -90,7 +36,7 @@ window_geometry() {
 }
 
 # Resizes the window to W x H and checks that the picture is the largest centred 4:3
-# area in it, with black bars on the other sides.
+# area in it, with black bars on the other sides, and sharp.
 check_letterbox() {
     local width=$1 height=$2 name=$3 expect_w expect_h
     xdotool windowsize "$window" "$width" "$height"
@@ -99,37 +45,23 @@ check_letterbox() {
     else
         expect_w=$width expect_h=$((width * 3 / 4))
     fi
-    local x y
-    read -r _ _ x y < <(window_geometry)
-    local expected="$expect_w $expect_h $((x + (width - expect_w) / 2)) $((y + (height - expect_h) / 2))"
+    local expected="$expect_w $expect_h $(((width - expect_w) / 2)) $(((height - expect_h) / 2))"
     shot_until_box "$out_dir/$name.png" "$expected" ||
         fail "window $width x $height: picture box $(picture_box "$out_dir/$name.png"), expected $expected"
     is_four_by_three "$expect_w" "$expect_h" || fail "letterbox $expect_w x $expect_h is not 4:3"
     pass "window $width x $height shows the picture at $expect_w x $expect_h, centred, black bars around"
+    expect_crisp "$out_dir/$name.png" "$title_frame" "window $width x $height"
 }
 
-# Waits up to ten seconds for the program to end and sets `status` to its exit status.
-wait_for_end() {
-    for _ in $(seq 100); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            status=0
-            wait "$program_pid" || status=$?
-            program_pid=
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
+reference_frames '' "$work/frames"
+title_frame=$work/frames/000.png
+start_display
 
 # --- the first picture -----------------------------------------------------------------
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessary Kite$' | head -n 1) ||
-    fail "no visible window titled \"Tessary Kite\" within 20 seconds"
+start_program
 pass "window \"Tessary Kite\" is shown"
 
-read -r win_w win_h win_x win_y < <(window_geometry)
+read -r win_w win_h _ _ < <(window_geometry)
 is_four_by_three "$win_w" "$win_h" && [ "$win_w" -ge 640 ] && [ "$win_h" -ge 480 ] &&
     [ "$win_w" -le 1280 ] && [ "$win_h" -le 1024 ] ||
     fail "first window size $win_w x $win_h is not a 4:3 size of at least 640 x 480 on the screen"
@@ -140,7 +72,7 @@ sleep 0.5 # the title screen may still be drawing
 shot "$out_dir/window.png"
 read -r pic_w pic_h pic_x pic_y < <(picture_box "$out_dir/window.png")
 is_four_by_three "$pic_w" "$pic_h" || fail "picture area $pic_w x $pic_h is not 4:3"
-[ "$pic_w $pic_h $pic_x $pic_y" = "$win_w $win_h $win_x $win_y" ] ||
+[ "$pic_w $pic_h $pic_x $pic_y" = "$win_w $win_h 0 0" ] ||
     fail "picture area $pic_w x $pic_h at $pic_x,$pic_y does not fill the window"
 pass "picture area $pic_w x $pic_h fills the window (4:3 within 2%)"
 
@@ -149,6 +81,7 @@ share=$(green_share "$out_dir/window.png" $((pic_w / 5)) $((pic_h / 5)) \
 awk -v s="$share" 'BEGIN { exit !(s >= 0.5) }' ||
     fail "centre of the picture is only $share green 00AA00"
 pass "centre of the picture is mostly green 00AA00 (share $share of its pixels)"
+expect_crisp "$out_dir/window.png" "$title_frame" "first window size"
 
 # --- waiting uses no processor time ----------------------------------------------------
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
@@ -161,6 +94,8 @@ pass "waiting for a key for 2 s used $used clock ticks of processor time"
 # --- letterboxing ----------------------------------------------------------------------
 check_letterbox 1000 500 window-wide
 check_letterbox 600 700 window-tall
+check_letterbox 797 613 window-odd # neither side a multiple of the picture's
+check_letterbox 1187 929 window-large # the largest that stays on the screen
 xdotool windowsize "$window" "$win_w" "$win_h"
 shot_until_box "$work/restored.png" "$pic_w $pic_h $pic_x $pic_y" ||
     fail "the picture did not come back at $pic_w x $pic_h"
@@ -196,55 +131,42 @@ shot "$out_dir/window-last-screen.png"
 pass "3 0 Enter and a key lead on to another screen"
 # The window may close between the press and the release of E: then xdotool fails.
 xdotool key --window "$window" e 2>/dev/null || true
-wait_for_end || fail "the program did not end within 10 seconds of E"
-[ "$status" = "0" ] || fail "exit status $status after E, expected 0"
-pass "E ends the program with exit status 0"
+expect_end 0 "E"
 
 # --- asked to quit while it waits ------------------------------------------------------
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Tessary Kite$' >/dev/null ||
-    fail "no window on the second start"
+start_program
 sleep 0.5
 kill -TERM "$program_pid"
-wait_for_end || fail "the program did not end within 10 seconds of the quit request"
-[ "$status" = "0" ] || fail "exit status $status after the quit request, expected 0"
-pass "a quit request at the width prompt ends the program at once with status 0"
+expect_end 0 "a quit request (SIGTERM) at the width prompt"
 
 # --- with a window manager: full screen and the close button ----------------------------
 if command -v openbox >/dev/null; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     sleep 1
-    "$program" >"$work/program.log" 2>&1 &
-    program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessary Kite$' | head -n 1) ||
-        fail "no window under the window manager"
-    xdotool windowactivate --sync "$window"
-    xdotool key --window "$window" alt+Return
+    start_program
+    xdotool key alt+Return
     shot_until_box "$out_dir/window-full-screen.png" "1280 960 0 32" ||
         fail "Alt+Enter: picture box $(picture_box "$out_dir/window-full-screen.png"), expected 1280 x 960 at 0,32"
     pass "Alt+Enter gives full screen: the picture at 1280 x 960 with black bars above and below"
-    xdotool key --window "$window" alt+Return
+    expect_crisp "$out_dir/window-full-screen.png" "$title_frame" "full screen"
+    xdotool key alt+Return
     box=
     for _ in $(seq 25); do
         sleep 0.2
         read -r w h _ _ < <(window_geometry)
         [ "$w $h" = "$win_w $win_h" ] || continue
-        import -window "$window" "$work/windowed.png" # the window alone, without its frame
-        box=$(picture_box "$work/windowed.png")
+        shot "$out_dir/window-windowed.png"
+        box=$(picture_box "$out_dir/window-windowed.png")
         [ "$box" = "$win_w $win_h 0 0" ] && break
     done
     [ "$box" = "$win_w $win_h 0 0" ] ||
         fail "Alt+Enter again: window $w x $h showing $box, expected the $win_w x $win_h window filled"
     pass "Alt+Enter again gives the $win_w x $win_h window back, filled by the picture"
+    expect_crisp "$out_dir/window-windowed.png" "$title_frame" "windowed again"
     xdotool key alt+F4 # the window manager's close, as the close button does
-    wait_for_end || fail "the program did not end within 10 seconds of closing its window"
-    [ "$status" = "0" ] || fail "exit status $status after closing the window, expected 0"
-    pass "closing the window ends the program with status 0"
+    expect_end 0 "closing the window with Alt+F4"
 else
     echo "skipped: full screen and the close button need a window manager (package openbox)"
 fi
-
-echo "screenshots: $out_dir/window*.png"
-echo "window test: all $passed checks passed"
+finish
