@@ -12,6 +12,9 @@ packages=(
   libbenchmark-dev                     # benchmarks
   xvfb xauth xdotool imagemagick       # tests in a real window
   openbox                              # a window manager there, for full screen
+  wmctrl                               # the window manager's close, as the close button
+  libx11-dev                           # the first-frame probe of scripts/measure.sh
+  valgrind                             # the memcheck pass, tests/window/valgrind_test.sh
   clang libclang-rt-14-dev             # fuzz targets and sanitizer runtimes
 )
 

@@ -24,7 +24,7 @@ close_at() {
     start_program
     [ -z "$keys" ] || press $keys
     shot_until_frame "$shot_file" "$frame" ||
-        fail "the window did not show the $wait_name as drawn within ten seconds"
+        fail "the window did not show the $wait_name as drawn within $wait_seconds seconds"
     wmctrl -i -c "$window"
     expect_end 0 "closing the window at the $wait_name"
 }

@@ -5,6 +5,8 @@
 #
 # A test sets `test_name` and sources this file with the program's path as $1; it runs
 # from the build directory, and its screenshots go to test-output/window-<test_name>/.
+# `wait_seconds` (default 10) is how long to wait for a screen or for the end; the
+# window itself may take twice that to appear.
 
 program=${1:?usage: ${test_name}_test.sh PATH-OF-tessary-kite}
 frames_tool=$(dirname "$program")/tessary-kite-frames
@@ -16,6 +18,7 @@ wm_pid=
 program_pid=
 window=
 passed=0
+wait_seconds=${wait_seconds:-10}
 
 cleanup() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
@@ -78,8 +81,9 @@ start_display() {
 start_program() {
     "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessary Kite$' | head -n 1) ||
-        fail "no visible window titled \"Tessary Kite\" within 20 seconds"
+    window=$(timeout $((2 * wait_seconds)) xdotool search --sync --onlyvisible \
+        --name '^Tessary Kite$' | head -n 1) ||
+        fail "no visible window titled \"Tessary Kite\" within $((2 * wait_seconds)) seconds"
     if [ -n "$wm_pid" ]; then
         xdotool windowactivate --sync "$window" 2>/dev/null || true
     else
@@ -94,9 +98,10 @@ press() {
     xdotool key --delay 30 "$@" 2>/dev/null || true
 }
 
-# Waits up to ten seconds for the program to end and sets `status` to its exit status.
+# Waits for the program to end and sets `status` to its exit status; false when it does
+# not end within `wait_seconds`.
 wait_for_end() {
-    for _ in $(seq 100); do
+    for _ in $(seq $((10 * wait_seconds))); do
         if ! kill -0 "$program_pid" 2>/dev/null; then
             status=0
             wait "$program_pid" || status=$?
@@ -108,10 +113,10 @@ wait_for_end() {
     return 1
 }
 
-# Checks that the program ends within ten seconds with the exit status $1.
+# Checks that the program ends with the exit status $1 after $2.
 expect_end() {
     local expected=$1 what=$2
-    wait_for_end || fail "the program did not end within 10 seconds of $what"
+    wait_for_end || fail "the program did not end within $wait_seconds seconds of $what"
     [ "$status" = "$expected" ] || fail "exit status $status after $what, expected $expected"
     pass "$what ends the program with exit status $expected"
 }
@@ -167,14 +172,14 @@ wrong_points() {
     done
 }
 
-# Takes screenshots into $1 for up to ten seconds until every point of $2 shows its
-# colour; fails with the points that do not, naming the screen $3.
+# Takes screenshots into $1 until every point of $2 shows its colour; fails with the
+# points that do not after `wait_seconds`, naming the screen $3.
 expect_screen() {
-    local file=$1 points=$2 screen=$3 wrong
-    for _ in $(seq 40); do
+    local file=$1 points=$2 screen=$3 wrong end=$((SECONDS + wait_seconds))
+    while :; do
         shot "$file"
         wrong=$(wrong_points "$file" "$points")
-        [ -z "$wrong" ] && break
+        [ -n "$wrong" ] && [ "$SECONDS" -lt "$end" ] || break
         sleep 0.25
     done
     [ -z "$wrong" ] || fail "the $screen shows other colours than it must:"$'\n'"$wrong"
@@ -198,6 +203,10 @@ reference_frames() {
 crisp_compare() {
     local w h x y
     read -r w h x y < <(picture_box "$1")
+    if [ "$w" -lt 2 ] || [ "$h" -lt 2 ]; then
+        echo "0 0" # nothing but black yet
+        return
+    fi
     convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -type TrueColor "$work/crisp-shot.png"
     convert "$2" -sample "${w}x${h}!" -type TrueColor "$work/crisp-frame.png"
     # Edge pixels: where the largest and the smallest value around a pixel differ.
@@ -227,15 +236,15 @@ expect_crisp() {
     pass "$3: all $checked pixels inside the picture's pixels are the frame's exact colours"
 }
 
-# Takes screenshots into $1 for up to ten seconds until they show the frame $2 sharply
-# (see crisp_compare); false when they never do.
+# Takes screenshots into $1 until they show the frame $2 sharply (see crisp_compare);
+# false when they do not within `wait_seconds`.
 shot_until_frame() {
-    local wrong=1 checked=0
-    for _ in $(seq 40); do
+    local wrong=1 checked=0 end=$((SECONDS + wait_seconds))
+    while :; do
         shot "$1"
         read -r wrong checked < <(crisp_compare "$1" "$2")
         [ "$wrong" = 0 ] && [ "$checked" -gt 0 ] && return 0
+        [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.25
     done
-    return 1
 }
