@@ -3,7 +3,9 @@
 # is asserted. In a window on a virtual X display of its own (Xvfb, no window manager):
 # the processor time used while the program waits at each of its waits, and the time
 # from the start to the first title frame on the screen and the peak memory, beside a
-# minimal SDL2 program that shows one green frame in a window of the same size. Without
+# minimal SDL2 program that shows one green frame in a window of the same size, as a
+# cleared window and as a drawn texture (the first texture drawn costs a software
+# renderer the compiling of its shader). Without
 # a window: the drawing of a whole pass and the full-screen fill beside memset (Google
 # Benchmark). Builds a Release build first.
 # Usage: scripts/measure.sh [BUILD-DIR]   (default build-release)
@@ -66,16 +68,21 @@ wait_for_end || fail "the program did not end after the report"
 # A point of the empty text row 12, green on the title screen, and its place on the
 # screen; both windows open centred at the same size.
 probe_x=$((win_x + (2 * 320 + 1) * win_w / 1280)) probe_y=$((win_y + (2 * 160 + 1) * win_h / 700))
+# The runs of the three programs take turns, so that a busy moment costs each alike.
 : >"$work/kite.txt"
 : >"$work/minimal.txt"
+: >"$work/texture.txt"
+probe() { ./frame-probe "$probe_x" "$probe_y" 00AA00 300 "$@"; }
 for _ in $(seq "$runs"); do
-    ./frame-probe "$probe_x" "$probe_y" 00AA00 300 ./tessary-kite >>"$work/kite.txt"
-    ./frame-probe "$probe_x" "$probe_y" 00AA00 300 ./minimal-window "$win_w" "$win_h" \
-        >>"$work/minimal.txt"
+    probe ./tessary-kite >>"$work/kite.txt"
+    probe ./minimal-window "$win_w" "$win_h" >>"$work/minimal.txt"
+    probe ./minimal-window "$win_w" "$win_h" texture >>"$work/texture.txt"
 done
-field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
-kite_ms=$(field first_frame_ms "$work/kite.txt") minimal_ms=$(field first_frame_ms "$work/minimal.txt")
-kite_kb=$(field vm_hwm_kb "$work/kite.txt") minimal_kb=$(field vm_hwm_kb "$work/minimal.txt")
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$work/$2.txt" | median; }
+kite_ms=$(field first_frame_ms kite) minimal_ms=$(field first_frame_ms minimal)
+texture_ms=$(field first_frame_ms texture)
+kite_kb=$(field vm_hwm_kb kite) minimal_kb=$(field vm_hwm_kb minimal)
+texture_kb=$(field vm_hwm_kb texture)
 
 # Medians of five repetitions, in microseconds.
 ./kite_bench --benchmark_filter='BM_WholePass|BM_FullScreenFill|BM_FullScreenMemset' \
@@ -102,8 +109,8 @@ Xvfb 1280 x 1024, window $win_w x $win_h, medians of $runs starts.
 | processor time waiting at the any-key line | ${idle[any-key line]} | below 1 % | |
 | processor time waiting at the final choice | ${idle[final choice]} | below 1 % | |
 | processor time waiting in the break report | ${idle[break report]} | below 1 % | |
-| start to the first title frame on the screen | $kite_ms ms ($(ratio "$kite_ms" "$minimal_ms") x) | within 1.2 x | minimal SDL2 window: $minimal_ms ms |
-| peak memory at the first frame (VmHWM) | $(mib "$kite_kb") ($(ratio "$kite_kb" "$minimal_kb") x) | within 1.2 x | minimal SDL2 window: $(mib "$minimal_kb") |
+| start to the first title frame on the screen | $kite_ms ms ($(ratio "$kite_ms" "$minimal_ms") x) | within 1.2 x | minimal SDL2 window: $minimal_ms ms; with a texture: $texture_ms ms |
+| peak memory at the first frame (VmHWM) | $(mib "$kite_kb") ($(ratio "$kite_kb" "$minimal_kb") x) | within 1.2 x | minimal SDL2 window: $(mib "$minimal_kb"); with a texture: $(mib "$texture_kb") |
 | peak memory after a whole pass (VmHWM) | $(mib "$pass_hwm") | | |
 | drawing a whole pass (three screens, no window) | $pass_us µs | under 1 ms | |
 | full-screen flood fill | $fill_us µs ($(ratio "$fill_us" "$memset_us") x) | | memset of the 224,000 pixels: $memset_us µs |
