@@ -153,7 +153,7 @@ TEST_F(FloodFill, WordScansPaintWhatThePixelByPixelFillPaints) {
 }
 
 // One row of paint with one border pixel and one other pixel, searched from many
-// columns: the word and block searches against the pixels one by one.
+// columns: the block searches against the pixels one by one.
 TEST(FillRowSearch, EveryBorderAndDifferencePosition) {
     std::vector<Attribute> row(SCREEN_WIDTH);
     for (int border = -1; border < SCREEN_WIDTH; ++border)
@@ -174,12 +174,19 @@ TEST(FillRowSearch, EveryBorderAndDifferencePosition) {
                 auto not_paint = [](Attribute a) { return a != 12; };
                 bool right_differs = std::any_of(&row[from], &row[end] + 1, not_paint);
                 bool left_differs = std::any_of(&row[start], &row[from] + 1, not_paint);
-                RunExtent right = measure_run_right(row.data(), from, SCREEN_WIDTH - 1, 8, 12);
-                RunExtent left = measure_run_left(row.data(), from, 0, 8, 12);
+                std::vector<Attribute> right_row = row, left_row = row;
+                RunExtent right = paint_run_right(right_row.data(), from, SCREEN_WIDTH - 1, 8, 12);
+                RunExtent left = paint_run_left(left_row.data(), from, 0, 8, 12);
                 ASSERT_EQ(right.column, end) << border << " " << other << " " << from;
                 ASSERT_EQ(right.differs, right_differs) << border << " " << other << " " << from;
                 ASSERT_EQ(left.column, start) << border << " " << other << " " << from;
                 ASSERT_EQ(left.differs, left_differs) << border << " " << other << " " << from;
+                // Each search paints its run and nothing else.
+                std::vector<Attribute> right_painted = row, left_painted = row;
+                std::fill(&right_painted[from], &right_painted[end] + 1, Attribute{12});
+                std::fill(&left_painted[start], &left_painted[from] + 1, Attribute{12});
+                ASSERT_EQ(right_row, right_painted) << border << " " << other << " " << from;
+                ASSERT_EQ(left_row, left_painted) << border << " " << other << " " << from;
             }
             // find_open_column skips the border pixel only.
             for (int from = std::max(border - 9, 0); from <= border; ++from)

@@ -1,142 +1,236 @@
-// Row searches eight pixels at a time: a pixel equal to an attribute becomes a zero
-// byte after an exclusive-or with that attribute in all eight bytes.
+// Row searches a block of 64 pixels at a time. Comparing the vectors of a block with
+// an attribute gives a 64-bit mask, bit i for the pixel i columns from the block's
+// start: one test covers the block, and the lowest or highest bit finds the pixel.
 #include "display/fill_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+constexpr int BLOCK_PIXELS = 64;
+// Long runs are tested two blocks at a time once the change test is settled.
+constexpr int PAIR_PIXELS = 2 * BLOCK_PIXELS;
+constexpr uint64_t WHOLE_BLOCK = ~uint64_t{0};
+
+static_assert(SCREEN_WIDTH >= BLOCK_PIXELS, "a block always fits in a row");
+
+// GCC and Clang vector types: 32 pixels for AVX2, 16 for the baseline (without AVX2,
+// GCC compares a 32-byte vector one byte at a time).
+using Pixels16 = uint8_t __attribute__((vector_size(16)));
+using Pixels32 = uint8_t __attribute__((vector_size(32)));
+
+// One bit a pixel from a vector compare, whose bytes are 0 or 0xFF.
+#if defined(__x86_64__)
+using Bytes16 = char __attribute__((vector_size(16)));
+using Bytes32 = char __attribute__((vector_size(32)));
+
+static inline uint64_t byte_mask(Pixels16 flags) {
+    return static_cast<unsigned>(__builtin_ia32_pmovmskb128(Bytes16(flags)));
+}
+
+// By reference: the templates below pass it from code built for the baseline until
+// they are inlined, and Clang refuses a 32-byte vector argument there.
+[[gnu::target("avx2")]] static inline uint64_t byte_mask(const Pixels32& flags) {
+    return static_cast<unsigned>(__builtin_ia32_pmovmskb256(Bytes32(flags)));
+}
+#else
 static_assert(std::endian::native == std::endian::little,
               "the lowest column of a word is its least significant byte");
 
-constexpr int WORD_PIXELS = 8;
-// Long runs are tested a block of eight words (64 pixels) at a time, one branch a block.
-constexpr int BLOCK_WORDS = 8;
-constexpr int BLOCK_PIXELS = BLOCK_WORDS * WORD_PIXELS;
-constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
-constexpr uint64_t LOW_SEVEN_BITS = 0x7F7F7F7F7F7F7F7Full;
-constexpr uint64_t HIGH_BITS = 0x8080808080808080ull;
-
-static uint64_t load_word(const Attribute* pixels) {
-    uint64_t word;
-    std::memcpy(&word, pixels, sizeof word);
-    return word;
+// The high bits of the eight bytes of a word, gathered into its top byte by one
+// multiply: no two of the partial products meet below it.
+static inline uint64_t high_bits(uint64_t word) {
+    return ((word & 0x8080808080808080ull) * 0x0002040810204081ull) >> 56;
 }
 
-static uint64_t broadcast(Attribute attribute) { return EVERY_BYTE * attribute; }
+static inline uint64_t byte_mask(Pixels16 flags) {
+    uint64_t words[2];
+    std::memcpy(words, &flags, sizeof words);
+    return high_bits(words[0]) | high_bits(words[1]) << 8;
+}
+#endif
 
-// The high bit of each byte that is zero, and of no other byte (no borrow between bytes).
-static uint64_t zero_bytes(uint64_t word) {
-    return ~(((word & LOW_SEVEN_BITS) + LOW_SEVEN_BITS) | word | LOW_SEVEN_BITS);
+// Bits from..to of a block mask (0 <= from <= to < BLOCK_PIXELS).
+static uint64_t bit_range(int from, int to) {
+    return (WHOLE_BLOCK << from) & (WHOLE_BLOCK >> (BLOCK_PIXELS - 1 - to));
 }
 
-static int lowest_byte(uint64_t flags) { return std::countr_zero(flags) / 8; }
+// The functions below are templates over the vector type. Each is inlined into a
+// function built for one instruction set, so that its vectors compile to that set.
 
-static int highest_byte(uint64_t flags) { return 7 - std::countl_zero(flags) / 8; }
-
-// The bytes of a word below byte k, and above it (k 0-7).
-static uint64_t bytes_below(int k) { return (uint64_t{1} << (8 * k)) - 1; }
-
-static uint64_t bytes_above(int k) { return ~bytes_below(k) << 8; }
-
-// Two words side by side, held in one vector register (a GCC and Clang vector type).
-using WordPair = uint64_t __attribute__((vector_size(2 * sizeof(uint64_t))));
-
-// A high bit set in some byte exactly when some byte is zero; cheaper than zero_bytes,
-// but the flags above the lowest zero byte of a word may be wrong.
-static WordPair any_zero_byte(WordPair words) { return (words - EVERY_BYTE) & ~words; }
-
-static WordPair load_pair(const Attribute* pixels) {
-    WordPair words;
-    std::memcpy(&words, pixels, sizeof words);
-    return words;
+// The pixels of the block from `pixels` that hold `attribute`.
+template <class Pixels>
+[[gnu::always_inline]] inline uint64_t block_mask(const Attribute* pixels, Attribute attribute) {
+    uint64_t mask = 0;
+#pragma GCC unroll 4
+    for (unsigned i = 0; i < BLOCK_PIXELS; i += sizeof(Pixels)) {
+        Pixels vector;
+        std::memcpy(&vector, pixels + i, sizeof vector);
+        mask |= byte_mask(Pixels(vector == attribute)) << i;
+    }
+    return mask;
 }
 
-// Whether the BLOCK_PIXELS pixels from `pixels` on hold a pixel of the border word's
-// attribute.
-static bool block_has_border(const Attribute* pixels, uint64_t border_word) {
-    WordPair borders{0, 0};
-    for (int i = 0; i < BLOCK_WORDS; i += 2)
-        borders |= any_zero_byte(load_pair(pixels + i * WORD_PIXELS) ^ border_word);
-    return ((borders[0] | borders[1]) & HIGH_BITS) != 0;
+// Whether any of the `count` pixels from `pixels` holds `attribute`: one mask for all.
+template <class Pixels, unsigned count = BLOCK_PIXELS>
+[[gnu::always_inline]] inline bool block_holds(const Attribute* pixels, Attribute attribute) {
+    Pixels flags{};
+#pragma GCC unroll 8
+    for (unsigned i = 0; i < count; i += sizeof(Pixels)) {
+        Pixels vector;
+        std::memcpy(&vector, pixels + i, sizeof vector);
+        flags |= Pixels(vector == attribute);
+    }
+    return byte_mask(flags) != 0;
 }
 
-// Whether any of the BLOCK_PIXELS pixels from `pixels` on differs from the paint word.
-static bool block_differs(const Attribute* pixels, uint64_t paint_word) {
-    WordPair differences{0, 0};
-    for (int i = 0; i < BLOCK_WORDS; i += 2)
-        differences |= load_pair(pixels + i * WORD_PIXELS) ^ paint_word;
-    return (differences[0] | differences[1]) != 0;
+template <class Pixels, unsigned count = BLOCK_PIXELS>
+[[gnu::always_inline]] inline void fill_block(Attribute* pixels, Attribute paint) {
+    Pixels vector = Pixels{} + paint;
+#pragma GCC unroll 8
+    for (unsigned i = 0; i < count; i += sizeof(Pixels))
+        std::memcpy(pixels + i, &vector, sizeof vector);
+}
+
+// Paints columns from..to of the block from column `start`; the other pixels of the
+// block are written back as they were, which changes nothing. True if one of the
+// painted pixels held another attribute than the paint.
+template <class Pixels>
+[[gnu::always_inline]] inline bool paint_part(Attribute* row, int start, int from, int to,
+                                              Attribute paint) {
+    bool differs =
+        (bit_range(from - start, to - start) & ~block_mask<Pixels>(row + start, paint)) != 0;
+    auto count = static_cast<uint8_t>(to - from + 1);
+#pragma GCC unroll 4
+    for (unsigned i = 0; i < BLOCK_PIXELS; i += sizeof(Pixels)) {
+        Pixels vector, offset;
+        std::memcpy(&vector, row + start + i, sizeof vector);
+        // Each pixel's distance from column `from`; left of it, it wraps round to 192
+        // or more, past any count.
+        for (unsigned k = 0; k < sizeof offset; ++k)
+            offset[k] = static_cast<uint8_t>(start + i + k - from);
+        Pixels inside = Pixels(offset < count);
+        vector = (vector & ~inside) | (inside & paint);
+        std::memcpy(row + start + i, &vector, sizeof vector);
+    }
+    return differs;
+}
+
+template <class Pixels>
+[[gnu::always_inline]] inline RunExtent paint_right(Attribute* row, int first, int last,
+                                                    Attribute border, Attribute paint) {
+    int x = first;
+    bool differs = false;
+    // Whole blocks without a border pixel take plain stores. They are tested for the
+    // paint until one pixel differs; after that two blocks take one test.
+    for (; !differs && x + BLOCK_PIXELS - 1 <= last && !block_holds<Pixels>(row + x, border);
+         x += BLOCK_PIXELS) {
+        differs = block_mask<Pixels>(row + x, paint) != WHOLE_BLOCK;
+        fill_block<Pixels>(row + x, paint);
+    }
+    for (; x + PAIR_PIXELS - 1 <= last && !block_holds<Pixels, PAIR_PIXELS>(row + x, border);
+         x += PAIR_PIXELS)
+        fill_block<Pixels, PAIR_PIXELS>(row + x, paint);
+    for (; x + BLOCK_PIXELS - 1 <= last && !block_holds<Pixels>(row + x, border);
+         x += BLOCK_PIXELS)
+        fill_block<Pixels>(row + x, paint);
+    if (x > last)
+        return {last, differs};
+    // The block that holds the next border pixel or `last`, moved left so that it
+    // ends inside the row.
+    int start = std::min(x, std::max(last - (BLOCK_PIXELS - 1), 0));
+    uint64_t borders = block_mask<Pixels>(row + start, border) &
+                       bit_range(x - start, std::min(last - start, BLOCK_PIXELS - 1));
+    int end = borders != 0 ? start + std::countr_zero(borders) - 1 : last;
+    if (end < x)
+        return {end, differs};
+    bool end_differs = paint_part<Pixels>(row, start, x, end, paint);
+    return {end, differs || end_differs};
+}
+
+// As paint_right, leftwards: the whole blocks end at column x.
+template <class Pixels>
+[[gnu::always_inline]] inline RunExtent paint_left(Attribute* row, int from, int first,
+                                                   Attribute border, Attribute paint) {
+    int x = from;
+    bool differs = false;
+    for (; !differs && x - (BLOCK_PIXELS - 1) >= first &&
+           !block_holds<Pixels>(row + x - (BLOCK_PIXELS - 1), border);
+         x -= BLOCK_PIXELS) {
+        differs = block_mask<Pixels>(row + x - (BLOCK_PIXELS - 1), paint) != WHOLE_BLOCK;
+        fill_block<Pixels>(row + x - (BLOCK_PIXELS - 1), paint);
+    }
+    for (; x - (PAIR_PIXELS - 1) >= first &&
+           !block_holds<Pixels, PAIR_PIXELS>(row + x - (PAIR_PIXELS - 1), border);
+         x -= PAIR_PIXELS)
+        fill_block<Pixels, PAIR_PIXELS>(row + x - (PAIR_PIXELS - 1), paint);
+    for (; x - (BLOCK_PIXELS - 1) >= first &&
+           !block_holds<Pixels>(row + x - (BLOCK_PIXELS - 1), border);
+         x -= BLOCK_PIXELS)
+        fill_block<Pixels>(row + x - (BLOCK_PIXELS - 1), paint);
+    if (x < first)
+        return {first, differs};
+    // Moved right so that it starts inside the row.
+    int start = std::max(x - (BLOCK_PIXELS - 1), std::min(first, SCREEN_WIDTH - BLOCK_PIXELS));
+    uint64_t borders = block_mask<Pixels>(row + start, border) &
+                       bit_range(std::max(first - start, 0), x - start);
+    int begin = borders != 0 ? start + BLOCK_PIXELS - std::countl_zero(borders) : first;
+    if (begin > x)
+        return {begin, differs};
+    bool end_differs = paint_part<Pixels>(row, start, begin, x, paint);
+    return {begin, differs || end_differs};
 }
 
 int find_open_column(const Attribute* row, int first, int last, Attribute border) {
-    uint64_t border_word = broadcast(border);
-    int x = first;
-    for (; x + WORD_PIXELS - 1 <= last; x += WORD_PIXELS) {
-        uint64_t open = ~zero_bytes(load_word(row + x) ^ border_word) & HIGH_BITS;
+    for (int x = first; x <= last; x += BLOCK_PIXELS) {
+        // The last block is moved left so that it ends inside the row.
+        int start = std::min(x, std::max(last - (BLOCK_PIXELS - 1), 0));
+        uint64_t open = ~block_mask<Pixels16>(row + start, border) &
+                        bit_range(x - start, std::min(last - start, BLOCK_PIXELS - 1));
         if (open != 0)
-            return x + lowest_byte(open);
+            return start + std::countr_zero(open);
     }
-    for (; x <= last; ++x)
-        if (row[x] != border)
-            return x;
     return -1;
 }
 
-RunExtent measure_run_right(const Attribute* row, int first, int last, Attribute border,
-                            Attribute paint) {
-    uint64_t border_word = broadcast(border), paint_word = broadcast(paint);
-    // Once one pixel differs from the paint the blocks are tested for borders only.
-    bool block_differences = false;
-    int x = first;
-    for (; x + BLOCK_PIXELS - 1 <= last && !block_has_border(row + x, border_word);
-         x += BLOCK_PIXELS)
-        block_differences = block_differences || block_differs(row + x, paint_word);
-    uint64_t differences = block_differences;
-    for (; x + WORD_PIXELS - 1 <= last; x += WORD_PIXELS) {
-        uint64_t word = load_word(row + x);
-        uint64_t closed = zero_bytes(word ^ border_word);
-        if (closed != 0) {
-            int open = lowest_byte(closed);
-            differences |= (word ^ paint_word) & bytes_below(open);
-            return {x + open - 1, differences != 0};
-        }
-        differences |= word ^ paint_word;
-    }
-    for (; x <= last; ++x) {
-        if (row[x] == border)
-            return {x - 1, differences != 0};
-        differences |= row[x] ^ paint;
-    }
-    return {last, differences != 0};
+// The two painting searches are built for AVX2 and for the baseline, and the loader
+// picks one for the processor. Only calls made in this file go through that choice (a
+// call from another file would reach the baseline version), hence the plain functions
+// at the end. The versions are not static, which Clang would take for unused.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] RunExtent paint_right_version(Attribute* row, int first,
+                                                             int last, Attribute border,
+                                                             Attribute paint) {
+    return paint_right<Pixels32>(row, first, last, border, paint);
 }
 
-RunExtent measure_run_left(const Attribute* row, int from, int first, Attribute border,
-                           Attribute paint) {
-    uint64_t border_word = broadcast(border), paint_word = broadcast(paint);
-    // Blocks and words are read so that they end at column x.
-    bool block_differences = false;
-    int x = from;
-    for (; x - (BLOCK_PIXELS - 1) >= first &&
-           !block_has_border(row + x - (BLOCK_PIXELS - 1), border_word);
-         x -= BLOCK_PIXELS)
-        block_differences =
-            block_differences || block_differs(row + x - (BLOCK_PIXELS - 1), paint_word);
-    uint64_t differences = block_differences;
-    for (; x - (WORD_PIXELS - 1) >= first; x -= WORD_PIXELS) {
-        uint64_t word = load_word(row + x - (WORD_PIXELS - 1));
-        uint64_t closed = zero_bytes(word ^ border_word);
-        if (closed != 0) {
-            int border_byte = highest_byte(closed);
-            differences |= (word ^ paint_word) & bytes_above(border_byte);
-            return {x - (WORD_PIXELS - 1) + border_byte + 1, differences != 0};
-        }
-        differences |= word ^ paint_word;
-    }
-    for (; x >= first; --x) {
-        if (row[x] == border)
-            return {x + 1, differences != 0};
-        differences |= row[x] ^ paint;
-    }
-    return {first, differences != 0};
+[[gnu::target("avx2")]] RunExtent paint_left_version(Attribute* row, int from,
+                                                            int first, Attribute border,
+                                                            Attribute paint) {
+    return paint_left<Pixels32>(row, from, first, border, paint);
+}
+#define BASELINE_VERSION [[gnu::target("default")]]
+#else
+#define BASELINE_VERSION
+#endif
+
+BASELINE_VERSION RunExtent paint_right_version(Attribute* row, int first, int last,
+                                                      Attribute border, Attribute paint) {
+    return paint_right<Pixels16>(row, first, last, border, paint);
+}
+
+BASELINE_VERSION RunExtent paint_left_version(Attribute* row, int from, int first,
+                                                     Attribute border, Attribute paint) {
+    return paint_left<Pixels16>(row, from, first, border, paint);
+}
+
+RunExtent paint_run_right(Attribute* row, int first, int last, Attribute border,
+                          Attribute paint) {
+    return paint_right_version(row, first, last, border, paint);
+}
+
+RunExtent paint_run_left(Attribute* row, int from, int first, Attribute border,
+                         Attribute paint) {
+    return paint_left_version(row, from, first, border, paint);
 }
