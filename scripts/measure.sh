@@ -8,12 +8,12 @@
 # renderer the compiling of its shader). Without
 # a window: the drawing of a whole pass and the full-screen fill beside memset (Google
 # Benchmark). Builds a Release build first.
-# Usage: scripts/measure.sh [BUILD-DIR]   (default build-release)
+# Usage: scripts/measure.sh [BUILD-DIR]   (default build-release; MEASURE_RUNS=15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${1:-build-release}
-runs=${MEASURE_RUNS:-9}
+runs=${MEASURE_RUNS:-15} # starts of each program, for the medians
 scripts/setup.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target tessary-kite tessary-kite-frames kite_bench \
