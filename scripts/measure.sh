@@ -5,9 +5,9 @@
 # from the start to the first title frame on the screen and the peak memory, beside a
 # minimal SDL2 program that shows one green frame in a window of the same size, as a
 # cleared window and as a drawn texture (the first texture drawn costs a software
-# renderer the compiling of its shader). Without
-# a window: the drawing of a whole pass and the full-screen fill beside memset (Google
-# Benchmark). Builds a Release build first.
+# renderer the compiling of its shader). Without a window: the drawing of a whole pass
+# and the full-screen fill beside memset (Google Benchmark). Builds a Release build
+# first.
 # Usage: scripts/measure.sh [BUILD-DIR]   (default build-release; MEASURE_RUNS=15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
