@@ -296,8 +296,7 @@ void host_restore_start_screen() {
     close_window();
 }
 
-void host_exit(int status) {
-    close_window();
-    SDL_Quit();
-    std::exit(status);
-}
+// The process's end closes the window and the display connections. Closing them here
+// as well races with the wake-up that SDL sends itself when the window is closed: the
+// display can then report the destroyed window as an error and end the process with 1.
+void host_exit(int status) { std::exit(status); }
