@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kite/dimensions.h"
+#include "kite/outline.h"
 #include "pixel_check.h"
 
 struct FillRecord {
@@ -16,6 +18,15 @@ struct FillRecord {
 
 // Runs `body` and gives every flood fill it made, in order.
 std::vector<FillRecord> record_fills(const std::function<void()>& body);
+
+// Draws a result screen for `width` as a pass reaches it, the outline cursor standing
+// at `first_row`, and gives its fills.
+template <class Screen>
+std::vector<FillRecord> draw_result_screen(Screen screen, float width, int first_row) {
+    KiteDimensions dimensions = compute_dimensions(width);
+    outline_cursor = first_row;
+    return record_fills([&] { screen(dimensions); });
+}
 
 // The pixels (y * 640 + x) reachable from the seed through 4-neighbours that do not hold
 // `border`, found by a plain breadth-first search; empty when the seed holds `border`.

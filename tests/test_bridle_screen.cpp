@@ -51,11 +51,7 @@ static Area balloon_core(Oval balloon, const std::vector<Vertex>& wedge) {
 
 struct BridleScreen : ScreenTest {
     std::vector<FillRecord> fills;
-    void draw(float width) {
-        KiteDimensions dimensions = compute_dimensions(width);
-        outline_cursor = 26; // behind the title screen's and the diagram's rows
-        fills = record_fills([&] { draw_bridle_screen(dimensions); });
-    }
+    void draw(float width) { fills = draw_result_screen(draw_bridle_screen, width, 26); }
 };
 
 TEST_F(BridleScreen, EachFillPaintsExactlyTheRegionOfItsSeed) {

@@ -9,11 +9,7 @@
 
 struct DiagramScreen : ScreenTest {
     std::vector<FillRecord> fills;
-    void draw(float width) {
-        KiteDimensions dimensions = compute_dimensions(width);
-        outline_cursor = 20; // behind the title screen's rows
-        fills = record_fills([&] { draw_diagram_screen(dimensions); });
-    }
+    void draw(float width) { fills = draw_result_screen(draw_diagram_screen, width, 20); }
 };
 
 TEST_F(DiagramScreen, LettersAndResultsForWidth30) {

@@ -15,50 +15,44 @@ static std::string waits_of(const char* keys, int& status) {
     return waits;
 }
 
-TEST(ProgramFlow, OnePassEndsOnEWithStatusZero) {
-    const char* ends[] = {"30{Enter}xe", "30{Enter}xE"};
-    for (const char* keys : ends) {
-        int status = 0;
-        EXPECT_EQ(waits_of(keys, status), "input anykey choice") << keys;
-        EXPECT_EQ(status, 0);
-        EXPECT_FALSE(display.mode_active); // the start screen was given back
+struct FlowCase {
+    const char* keys;
+    const char* waits;
+    int status; // -2: the keys ran out at a wait
+    float width;
+};
+
+constexpr FlowCase FlowCases[] = {
+    // One pass, ended by e or E: the start screen is given back with status 0.
+    {"30{Enter}xe", "input anykey choice", 0, 30},
+    {"30{Enter}xE", "input anykey choice", 0, 30},
+    // The final choice drops every other key, extended ones and the break keys too.
+    {"30{Enter}{F1}q{Up}{Ctrl+C}{Ctrl+Break}Xe", "input anykey choice", 0, 30},
+    // Any key ends the any-key wait, an extended one as well.
+    {"30{Enter}{F5}E", "input anykey choice", 0, 30},
+    // R and r run the whole pass again with a new width.
+    {"30{Enter}xr45{Enter}xR10{Enter} e",
+     "input anykey choice input anykey choice input anykey choice", 0, 10},
+    // Zero and the empty entry are asked for again.
+    {"0{Enter}{Enter}30{Enter}xe", "input input input anykey choice", 0, 30},
+    {"30{Enter}", "input anykey", -2, 30},
+};
+
+TEST(ProgramFlow, WaitsAndEndings) {
+    for (const FlowCase& c : FlowCases) {
+        int status = -1;
+        EXPECT_EQ(waits_of(c.keys, status), c.waits) << c.keys;
+        EXPECT_EQ(status, c.status) << c.keys;
+        EXPECT_EQ(kite_dimensions.width, c.width) << c.keys;
+        EXPECT_EQ(display.mode_active, c.status != 0) << c.keys; // the start screen is back
     }
+    EXPECT_TRUE(last_key.empty()); // the last case never reached the final choice
 }
 
-TEST(ProgramFlow, FinalChoiceIgnoresEveryOtherKey) {
+TEST(ProgramFlow, FinalChoiceKeepsTheKeyThatDecided) {
     int status = -1;
-    EXPECT_EQ(waits_of("30{Enter}{F1}q{Up}{Ctrl+C}{Ctrl+Break}Xe", status),
-              "input anykey choice");
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(last_key == "e");
-}
-
-TEST(ProgramFlow, AnyKeyWaitTakesExtendedKeys) {
-    int status = -1;
-    EXPECT_EQ(waits_of("30{Enter}{F5}E", status), "input anykey choice");
-    EXPECT_EQ(status, 0);
-}
-
-TEST(ProgramFlow, RestartRunsTheWholePassAgain) {
-    int status = -1;
-    EXPECT_EQ(waits_of("30{Enter}xr45{Enter}xR10{Enter} e", status),
-              "input anykey choice input anykey choice input anykey choice");
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(kite_dimensions.width, 10.0f);
-}
-
-TEST(ProgramFlow, ZeroWidthIsAskedForAgain) {
-    int status = -1;
-    EXPECT_EQ(waits_of("0{Enter}{Enter}30{Enter}xe", status),
-              "input input input anykey choice");
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(kite_dimensions.width, 30.0f);
-}
-
-TEST(ProgramFlow, KeysRunningOutLeavesTheProgramWaiting) {
-    int status = 0;
-    EXPECT_EQ(waits_of("30{Enter}", status), "input anykey");
-    EXPECT_EQ(status, -2);
+    waits_of("30{Enter}x{F1}q{Up}e", status);
+    EXPECT_EQ(last_key, "e");
 }
 
 TEST(ProgramFlow, RestartKeepsKeysTypedAhead) {
