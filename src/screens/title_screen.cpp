@@ -17,15 +17,15 @@ constexpr std::array<std::string_view, 4> TitleCredits = {
     "               from which these measures come.",
 };
 
-// "Tessary" in columns 2-46 and "Kite" in columns 51-75, text rows 7-11. Vertical
-// strokes are outlined, horizontal ones single lines. The stems of the T (columns 2-4)
-// and of the K (columns 51-53) are closed boxes, so that their insides can be filled.
+// "Tessary" in columns 2-46 and "Kite" in columns 51-75, text rows 7-11: single-line
+// letters, but for the stems of the T (columns 2-4) and of the K (columns 51-53), which
+// are closed boxes, so that their insides can be filled.
 constexpr std::array<std::string_view, 5> TitleBanner = {
     " ┬─┬──────┐                                       ┬─┬   ┌──",
     " │ │                                              │ │ ┌─┘",
-    " │ │ ┌┬──┐  ┌┬───  ┌┬───  ───┬┐  ┬┬──┐  ┬    ┬    │ ├┬┘     ┬┬  ─┬┬─  ┌┬──┐",
-    " │ │ │├─    └┴─┬┐  └┴─┬┐  ┌──┘│  ││     └─┬┬─┘    │ │└─┐    ││   ││   │├─",
-    " ┴─┴ └┴───  ───┴┘  ───┴┘  └───┘  ┴┴     ──┴┘      ┴─┴  └──  ┴┴   └┴─  └┴───",
+    " │ │  ┌───┐  ┌────  ┌────  ────┐  ┬───┐  ┬   ┬    │ ├┬┘    ┬  ─┬─     ┌───┐",
+    " │ │  ├──    └───┐  └───┐  ┌──┐│  │      └─┬─┘    │ │└┐    │   │      ├──",
+    " ┴─┴  └────  ────┘  ────┘  └──┴┴  ┴      ──┘      ┴─┴ └──  ┴   └──    └────",
 };
 
 // Two TABs and a blank put each box line in column 18; the fourth line has 17 blanks.
