@@ -67,14 +67,11 @@ void set_graphics_mode(int mode) {
     if (mode != 9)
         report_failure(ILLEGAL_FUNCTION_CALL, FailSite::GraphicsMode);
     display.mode_active = true;
-    display.pixels.fill(0);
     display.palette = DefaultPalette;
     display.border = 0;
     display.foreground = 15;
-    home_cursor();
-    if (display.key_labels_on)
-        draw_key_labels();
-    reset_graphics_state();
+    // Entering the mode clears as clear_screen does, in the mode's own colours.
+    clear_screen();
 }
 
 void require_graphics_mode() {

@@ -34,15 +34,10 @@ int failure_status(RunError error) {
     return error.number == BREAK_KEY.number ? BREAK_STATUS : error.number;
 }
 
-static void write_text(const char* text) {
-    for (const char* p = text; *p; ++p)
-        put_char(static_cast<uint8_t>(*p));
-}
-
 // "Hit any key", a short pause, then one key typed after the pause; then the end.
 [[noreturn]] static void close_report(int status) {
     new_line();
-    write_text("Hit any key to return to system");
+    put_text("Hit any key to return to system");
     host_pause_ms(REPORT_PAUSE_MS);
     host_discard_keys();
     KeyText key;
@@ -56,19 +51,19 @@ static void write_text(const char* text) {
 void report_failure(RunError error, FailSite site) {
     if (error.number == BREAK_KEY.number) {
         host_discard_keys();
-        write_text(error.message);
+        put_text(error.message);
         close_report(failure_status(error));
     }
     FailLocation where = fail_location(site);
     char address[10];
     std::snprintf(address, sizeof address, "%04X:%04X", where.segment, where.offset);
     new_line();
-    write_text(error.message);
-    write_text(" in ");
-    write_text("module ");
-    write_text("DRAVELOK");
-    write_text(" at address ");
-    write_text(address);
+    put_text(error.message);
+    put_text(" in ");
+    put_text("module ");
+    put_text("DRAVELOK");
+    put_text(" at address ");
+    put_text(address);
     new_line();
     close_report(failure_status(error));
 }

@@ -16,27 +16,21 @@ constexpr std::array<RefusalMessage, 2> RefusalMessages = {{
     {ParseOutcome::TypeMismatch, "Type mismatch"},
 }};
 
-// Character by character: the prompt and the messages are not moved to a new row to fit.
-static void write_text(std::string_view text) {
-    for (char ch : text)
-        put_char(static_cast<uint8_t>(ch));
-}
-
 static void refuse(ParseOutcome outcome) {
     new_line();
     for (const RefusalMessage& message : RefusalMessages)
         if (message.outcome == outcome) {
-            write_text(message.text);
+            put_text(message.text);
             new_line();
         }
-    write_text("Redo from start");
+    put_text("Redo from start");
     new_line();
 }
 
 float input_number(std::string_view prompt) {
     for (;;) {
-        write_text(prompt);
-        write_text("? ");
+        put_text(prompt);
+        put_text("? ");
         std::string line = edit_line();
         new_line();
         ParseResult result = parse_number(line);

@@ -118,10 +118,14 @@ static void fit_item(size_t length) {
         new_line();
 }
 
-void print_text(std::string_view text, PrintEnd end) {
-    fit_item(text.size());
+void put_text(std::string_view text) {
     for (char ch : text)
         put_char(static_cast<uint8_t>(ch));
+}
+
+void print_text(std::string_view text, PrintEnd end) {
+    fit_item(text.size());
+    put_text(text);
     if (end == PrintEnd::Newline)
         new_line();
 }

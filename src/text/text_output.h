@@ -37,6 +37,10 @@ void put_char(uint8_t code);
 // Column 1 of the next row; on row 24 or 25 the window (rows 1-24) scrolls up one row.
 void new_line();
 
+// Writes code page 437 text character by character with put_char, from the cursor on,
+// without moving to a new row first to make it fit.
+void put_text(std::string_view text);
+
 // Writes code page 437 text; goes to a new row first when the text does not fit in
 // what is left of this row and the cursor is not in column 1.
 void print_text(std::string_view text, PrintEnd end);
