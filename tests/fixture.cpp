@@ -28,6 +28,15 @@ static int cell_code(int row, int column) {
     return -1;
 }
 
+int run_program(const char* keys, std::string& waits) {
+    fresh_program();
+    EXPECT_TRUE(script_type(keys)) << keys;
+    int status = exit_status_of([] { run_kite_program(); });
+    for (const ScriptFrame& frame : script_frames())
+        waits += std::string(waits.empty() ? "" : " ") + wait_kind_name(frame.kind);
+    return status;
+}
+
 std::string screen_row_text(int row) {
     std::string text;
     for (int column = 1; column <= TEXT_COLUMNS; ++column) {

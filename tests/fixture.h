@@ -10,13 +10,24 @@
 #include "kite/program.h"
 #include "text/text_output.h"
 
-inline void fresh_screen() {
-    script_reset();
+// The program's own state as at start-up: the mode not entered, nothing drawn, both
+// cursors at their start. The scripted keys are left as they are.
+inline void reset_program_state() {
     display = DisplaySurface{};
     text_cursor = {1, 1};
     reset_cursor();
     kite_dimensions = {};
     last_key.clear();
+}
+
+// A fresh scripted host and the program as started, before its first step.
+inline void fresh_program() {
+    script_reset();
+    reset_program_state();
+}
+
+inline void fresh_screen() {
+    fresh_program();
     set_graphics_mode(9);
     set_colours(8, 2);
 }
@@ -37,6 +48,10 @@ template <class Body> int exit_status_of(Body body) {
     }
     return -1;
 }
+
+// Runs the whole program from its start on the scripted keys: its exit status (as
+// exit_status_of gives it) and the waits it made, named as the frames tool names them.
+int run_program(const char* keys, std::string& waits);
 
 // The number of pixels of a rectangle (inclusive bounds) that hold `attribute`.
 inline int count_attribute(int x0, int y0, int x1, int y1, Attribute attribute) {

@@ -4,18 +4,6 @@
 #include "fixture.h"
 #include "frame_text.h"
 
-// Runs the whole program, as started, on the scripted keys; gives its exit status and
-// the waits it made.
-static int run_program(const char* keys, std::string& waits) {
-    fresh_screen();
-    display = DisplaySurface{}; // the program starts before the mode is entered
-    EXPECT_TRUE(script_type(keys)) << keys;
-    int status = exit_status_of([] { run_kite_program(); });
-    for (const ScriptFrame& frame : script_frames())
-        waits += std::string(waits.empty() ? "" : " ") + wait_kind_name(frame.kind);
-    return status;
-}
-
 struct EndCase {
     const char* keys;
     int status;
@@ -73,8 +61,7 @@ TEST(Failures, BreakReportRightBehindTheTypedText) {
 
 // Keys typed ahead of the report are dropped: only a key typed at its wait ends it.
 TEST(Failures, KeysTypedAheadOfTheReportAreDiscarded) {
-    fresh_screen();
-    display = DisplaySurface{};
+    fresh_program();
     ASSERT_TRUE(script_type_ahead("12{Ctrl+C}abc{Enter}"));
     ASSERT_TRUE(script_type("x"));
     EXPECT_EQ(exit_status_of([] { run_kite_program(); }), 130);

@@ -3,15 +3,10 @@
 
 #include "fixture.h"
 
-// Runs the whole program on the scripted keys and gives the waits it made, in order.
+// The waits of a whole run of the program on the scripted keys; its status in `status`.
 static std::string waits_of(const char* keys, int& status) {
-    fresh_screen();
-    display = DisplaySurface{}; // the program starts before the mode is entered
-    EXPECT_TRUE(script_type(keys));
-    status = exit_status_of([] { run_kite_program(); });
     std::string waits;
-    for (const ScriptFrame& frame : script_frames())
-        waits += std::string(waits.empty() ? "" : " ") + wait_kind_name(frame.kind);
+    status = run_program(keys, waits);
     return waits;
 }
 
@@ -56,8 +51,7 @@ TEST(ProgramFlow, FinalChoiceKeepsTheKeyThatDecided) {
 }
 
 TEST(ProgramFlow, RestartKeepsKeysTypedAhead) {
-    fresh_screen();
-    display = DisplaySurface{};
+    fresh_program();
     // Everything typed at once: R is followed at once by the next width.
     ASSERT_TRUE(script_type_ahead("30{Enter}xR45{Enter}x"));
     ASSERT_TRUE(script_type("e"));

@@ -68,14 +68,6 @@ static long soak_key_count() {
     return text ? std::atol(text) : SOAK_KEYS;
 }
 
-// The program's state as at start-up, keeping the keys still to be typed.
-static void start_run() {
-    display = DisplaySurface{};
-    text_cursor = {1, 1};
-    reset_cursor();
-    kite_dimensions = {};
-    last_key.clear();
-}
 
 static bool screen_is_sane() {
     for (Attribute a : display.pixels)
@@ -100,7 +92,7 @@ TEST(Soak, MillionRandomKeysThroughTheWholeProgram) {
     int status = 0, final_status = -1;
     KeyText final_key;
     for (;;) {
-        start_run();
+        reset_program_state(); // the keys still to be typed stay
         status = exit_status_of([] { run_kite_program(); });
         ASSERT_TRUE(screen_is_sane()) << "after a run that ended with " << status;
         if (status == -2)

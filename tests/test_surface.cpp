@@ -77,8 +77,7 @@ TEST_F(Surface, KeyLabelLine) {
 }
 
 TEST(SurfaceMode, FirstModeSetLoadsDefaults) {
-    script_reset();
-    display = DisplaySurface{};
+    fresh_program();
     display.pixels.fill(9);
     set_graphics_mode(9);
     EXPECT_TRUE(display.mode_active);

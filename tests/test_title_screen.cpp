@@ -218,8 +218,7 @@ TEST_F(TitleScreen, StemFillsChangeOnlyTheStemCells) {
 }
 
 TEST(TitleScreenRestart, SecondPassDrawsTheSameTitleAndDiagram) {
-    fresh_screen();
-    display = DisplaySurface{};
+    fresh_program();
     ASSERT_TRUE(script_type("30{Enter}xr30{Enter}xe"));
     EXPECT_EQ(exit_status_of([] { run_kite_program(); }), 0);
     ASSERT_EQ(script_frames().size(), 6u);

@@ -28,8 +28,7 @@ static std::string cat(const char* a, const char* b) { return std::string(a) + b
 TEST(WholePass, NumbersOnTheScreensForTypicalWidths) {
     for (const PassNumbers& p : Passes) {
         SCOPED_TRACE(p.typed);
-        fresh_screen();
-        display = DisplaySurface{};
+        fresh_program();
         ASSERT_TRUE(script_type(std::string(p.typed) + "{Enter}xe"));
         ASSERT_EQ(exit_status_of([] { run_kite_program(); }), 0);
         ASSERT_EQ(script_frames().size(), 3u);
