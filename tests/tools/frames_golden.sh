@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Pins the frames tool's output byte for byte: for each key script of
+# frames_golden_keys.txt, the lines it prints and the SHA-256 of every frame it writes
+# must match frames_golden_sums.txt. With --update the sums file is written anew (only
+# for an intended change to the pictures).
+#   frames_golden.sh TOOL [--update]
+set -u
+tool="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+keys_file="$here/frames_golden_keys.txt"
+sums_file="$here/frames_golden_sums.txt"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+n=0
+actual="$out/sums.txt"
+: >"$actual"
+while IFS= read -r keys; do
+  case "$keys" in ''|'#'*) continue ;; esac
+  n=$((n + 1))
+  dir="$out/$n"
+  lines="$("$tool" "$dir" "$keys" 2>&1)"
+  {
+    printf 'keys %s\n' "$keys"
+    printf '%s\n' "$lines"
+    (cd "$dir" 2>/dev/null && sha256sum -- *.png 2>/dev/null)
+  } >>"$actual"
+done <"$keys_file"
+
+if [ "${2:-}" = "--update" ]; then
+  cp "$actual" "$sums_file"
+  echo "frames golden: wrote $sums_file ($n scripts)"
+  exit 0
+fi
+if ! diff -u "$sums_file" "$actual"; then
+  echo "FAIL: frames differ from $sums_file (see the diff above)"
+  exit 1
+fi
+echo "frames golden: $n scripts, every frame byte-identical"
