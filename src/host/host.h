@@ -8,12 +8,21 @@
 #include <cstdint>
 #include <string>
 
+// The picture's size in pixels: every host shows exactly this many, however enlarged.
+constexpr int PICTURE_WIDTH = 640;
+constexpr int PICTURE_HEIGHT = 350;
+
 // The picture exactly as the core holds it: 640 x 350 attributes, row by row, and the
 // displayed colour (0xRRGGBB) of each of the 16 attributes.
 struct HostPicture {
     const uint8_t* attributes;
     std::array<uint32_t, 16> rgb;
 };
+
+// The displayed colour (0xRRGGBB) of the picture's pixel at x, y.
+inline uint32_t picture_rgb(const HostPicture& picture, int x, int y) {
+    return picture.rgb[picture.attributes[y * PICTURE_WIDTH + x] & 15];
+}
 
 // Where the program begins to wait: on a new input line, at the any-key line, at the
 // final choice, in a failure report. Again is every later wait within the same one (the

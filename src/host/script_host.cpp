@@ -72,11 +72,11 @@ const char* wait_kind_name(WaitKind kind) {
 }
 
 static void record_frame(WaitKind kind, const HostPicture& picture) {
-    constexpr int size = 640 * 350;
+    constexpr int size = PICTURE_WIDTH * PICTURE_HEIGHT;
     if (!frame_directory.empty()) {
         char name[16];
         std::snprintf(name, sizeof name, "%03d", frame_number);
-        write_indexed_png(frame_directory + "/" + name + ".png", picture.attributes, 640, 350,
+        write_indexed_png(frame_directory + "/" + name + ".png", picture.attributes, PICTURE_WIDTH, PICTURE_HEIGHT,
                           picture.rgb);
         std::printf("%s %s\n", name, wait_kind_name(kind));
         std::fflush(stdout);

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "display/surface.h"
 #include "host/host.h"
 #include "host/sdl_keys.h"
 
@@ -23,7 +22,7 @@ static int scaled_width, scaled_height;
 static bool window_visible;
 
 // The picture last shown, to show it again on expose and to see when it changed.
-static std::array<uint8_t, SCREEN_WIDTH * SCREEN_HEIGHT> shown_attributes;
+static std::array<uint8_t, PICTURE_WIDTH * PICTURE_HEIGHT> shown_attributes;
 static std::array<uint32_t, 16> shown_rgb;
 static bool picture_shown;
 
@@ -32,13 +31,13 @@ static void first_window_size(int& width, int& height) {
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int fit = std::min(usable.w * 7 / 8, usable.h * 7 / 8 * 4 / 3) / 4 * 4;
-    width = std::max(fit, 640);
+    width = std::max(fit, PICTURE_WIDTH);
     height = width * 3 / 4;
 }
 
 static bool create_picture_texture() {
     picture_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
+                                        SDL_TEXTUREACCESS_STREAMING, PICTURE_WIDTH, PICTURE_HEIGHT);
     if (picture_texture == nullptr) return false;
     SDL_SetTextureScaleMode(picture_texture, SDL_ScaleModeNearest);
     return true;
@@ -138,9 +137,9 @@ static int whole_factor(int size, int unit, int largest_texture) {
 static bool prepare_scaled_texture(const SDL_Rect& frame) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const int width = SCREEN_WIDTH * whole_factor(frame.w, SCREEN_WIDTH, info.max_texture_width);
+    const int width = PICTURE_WIDTH * whole_factor(frame.w, PICTURE_WIDTH, info.max_texture_width);
     const int height =
-        SCREEN_HEIGHT * whole_factor(frame.h, SCREEN_HEIGHT, info.max_texture_height);
+        PICTURE_HEIGHT * whole_factor(frame.h, PICTURE_HEIGHT, info.max_texture_height);
     if (scaled_texture != nullptr && width == scaled_width && height == scaled_height) return true;
     if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
     scaled_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -184,10 +183,12 @@ static bool take_picture(const HostPicture& picture) {
 
 static void upload_picture() {
     if (picture_texture == nullptr) return;
-    static std::array<uint32_t, SCREEN_WIDTH * SCREEN_HEIGHT> colours;
-    for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = 0xFF000000u | shown_rgb[shown_attributes[i] & 15];
-    SDL_UpdateTexture(picture_texture, nullptr, colours.data(), SCREEN_WIDTH * 4);
+    static std::array<uint32_t, PICTURE_WIDTH * PICTURE_HEIGHT> colours;
+    const HostPicture shown{shown_attributes.data(), shown_rgb};
+    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+        for (int x = 0; x < PICTURE_WIDTH; ++x)
+            colours[y * PICTURE_WIDTH + x] = 0xFF000000u | picture_rgb(shown, x, y);
+    SDL_UpdateTexture(picture_texture, nullptr, colours.data(), PICTURE_WIDTH * 4);
 }
 
 static void show_picture(const HostPicture& picture) {
