@@ -7,6 +7,7 @@
 #include "display/draw.h"
 #include "host/script_host.h"
 #include "kite/outline.h"
+#include "text/screen_mode.h"
 
 static void enter_graphics_mode() {
     script_reset();

@@ -9,8 +9,10 @@
 
 #include "display/surface.h"
 #include "host/script_host.h"
+#include "program_state.h"
 #include "kite/outline.h"
 #include "kite/program.h"
+#include "text/screen_mode.h"
 #include "text/text_output.h"
 
 // Stops the fuzzer with a message: libFuzzer saves the input that led here.
@@ -47,11 +49,7 @@ inline std::vector<HostKey> keys_of_bytes(const uint8_t* data, size_t size, bool
 inline void fresh_program() {
     script_reset();
     script_keep_frames(false);
-    display = DisplaySurface{};
-    text_cursor = {1, 1};
-    reset_cursor();
-    kite_dimensions = {};
-    last_key.clear();
+    reset_program_state();
 }
 
 // The bits of every pixel together; left out of the coverage that guides the fuzzer,

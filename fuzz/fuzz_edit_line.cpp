@@ -3,7 +3,7 @@
 // still holds an attribute 0-15 (subscripts are checked, so a write off the surface
 // stops the run).
 #include "fuzz_common.h"
-#include "text/keyboard.h"
+#include "text/line_editor.h"
 
 constexpr size_t MAX_KEYS = 4096;
 

@@ -6,19 +6,12 @@
 
 #include "display/surface.h"
 #include "host/script_host.h"
+#include "program_state.h"
 #include "kite/outline.h"
 #include "kite/program.h"
+#include "runtime/runtime.h"
+#include "text/screen_mode.h"
 #include "text/text_output.h"
-
-// The program's own state as at start-up: the mode not entered, nothing drawn, both
-// cursors at their start. The scripted keys are left as they are.
-inline void reset_program_state() {
-    display = DisplaySurface{};
-    text_cursor = {1, 1};
-    reset_cursor();
-    kite_dimensions = {};
-    last_key.clear();
-}
 
 // A fresh scripted host and the program as started, before its first step.
 inline void fresh_program() {
@@ -37,10 +30,15 @@ struct ScreenTest : ::testing::Test {
 };
 
 // Runs `body` and returns the exit status it ends the program with; -1 if it returns,
-// -2 if it waits for a key when none is left.
+// -2 if it waits for a key when none is left. A failure that `body` meets is reported
+// as the program reports it, at the top of its flow.
 template <class Body> int exit_status_of(Body body) {
     try {
-        body();
+        try {
+            body();
+        } catch (const RunFailure& failure) {
+            report_failure(failure);
+        }
     } catch (const ScriptExit& end) {
         return end.status;
     } catch (const ScriptKeysEnded&) {

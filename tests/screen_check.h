@@ -23,7 +23,7 @@ std::vector<FillRecord> record_fills(const std::function<void()>& body);
 // at `first_row`, and gives its fills.
 template <class Screen>
 std::vector<FillRecord> draw_result_screen(Screen screen, float width, int first_row) {
-    KiteDimensions dimensions = compute_dimensions(width);
+    KiteDimensions dimensions = compute_dimensions(width).dimensions;
     outline_cursor = first_row;
     return record_fills([&] { screen(dimensions); });
 }

@@ -40,7 +40,7 @@ TEST_F(DiagramScreen, EveryNumberFormLandsAfterItsLabel) {
     for (float width : {30.5f, -30.0f, 0.0001f, 1e30f, -1.234567e30f}) {
         fresh_screen();
         draw(width);
-        KiteDimensions d = compute_dimensions(width);
+        KiteDimensions d = compute_dimensions(width).dimensions;
         auto number = [](float value) { return format_single(value) + " "; };
         SCOPED_TRACE(format_single(width));
         EXPECT_TRUE(shows_text(15, 54, "A - B = " + number(d.ab)));

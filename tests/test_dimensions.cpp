@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "display/surface.h"
-#include "host/script_host.h"
 #include "kite/dimensions.h"
 
 struct DimensionCase {
@@ -36,7 +34,9 @@ constexpr DimensionCase DimensionCases[] = {
 
 TEST(ComputeDimensions, TableOfCases) {
     for (const DimensionCase& c : DimensionCases) {
-        KiteDimensions d = compute_dimensions(c.width);
+        DimensionResult result = compute_dimensions(c.width);
+        EXPECT_EQ(result.outcome, DimensionOutcome::Value) << "width " << c.width;
+        const KiteDimensions& d = result.dimensions;
         EXPECT_EQ(d.width, c.width);
         EXPECT_EQ(d.two_thirds, c.two_thirds) << "width " << c.width;
         EXPECT_EQ(d.ab, c.ab) << "width " << c.width;
@@ -50,27 +50,17 @@ TEST(ComputeDimensions, TableOfCases) {
 // The largest width whose tail still fits: its tail is below the largest single and
 // rounds up to it as it is stored.
 TEST(ComputeDimensions, LargestWidthWithTail) {
-    KiteDimensions d = compute_dimensions(std::bit_cast<float>(uint32_t{0x7E9FFFFF}));
-    EXPECT_EQ(d.tail, FLT_MAX);
-    d = compute_dimensions(-std::bit_cast<float>(uint32_t{0x7E9FFFFF}));
-    EXPECT_EQ(d.tail, -FLT_MAX);
+    const float largest = std::bit_cast<float>(uint32_t{0x7E9FFFFF});
+    EXPECT_EQ(compute_dimensions(largest).dimensions.tail, FLT_MAX);
+    EXPECT_EQ(compute_dimensions(-largest).dimensions.tail, -FLT_MAX);
 }
 
-static int overflow_status(float width) {
-    script_reset();
-    set_graphics_mode(9);
-    script_type("x");
-    try {
-        compute_dimensions(width);
-    } catch (const ScriptExit& e) {
-        return e.status;
-    }
-    return -1;
-}
-
+// The spine's lengths always fit (they are at most 0.78 of the width); only the tail can
+// overflow, and then no length is given.
 TEST(ComputeDimensions, TailBeyondSingleRangeOverflows) {
-    EXPECT_EQ(overflow_status(2e38f), 6);
-    EXPECT_EQ(overflow_status(-2e38f), 6);
-    EXPECT_EQ(overflow_status(std::bit_cast<float>(uint32_t{0x7EA00000})), 6);
-    EXPECT_EQ(overflow_status(FLT_MAX), 6);
+    for (float width : {2e38f, -2e38f, std::bit_cast<float>(uint32_t{0x7EA00000}), FLT_MAX}) {
+        DimensionResult result = compute_dimensions(width);
+        EXPECT_EQ(result.outcome, DimensionOutcome::TailOverflow) << width;
+        EXPECT_EQ(result.dimensions.ab, 0.0f) << width;
+    }
 }

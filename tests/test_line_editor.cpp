@@ -4,6 +4,8 @@
 #include "frame_text.h"
 #include "host/host.h"
 #include "text/keyboard.h"
+#include "text/line_editor.h"
+#include "text/line_input.h"
 
 using EditLine = ScreenTest;
 
@@ -95,10 +97,10 @@ TEST_F(EditLine, RefusedKeysBeepAndFunctionKeysAreSilent) {
 
 TEST_F(EditLine, CtrlTTogglesTheKeyLabelsOnly) {
     EXPECT_EQ(edit_at(5, 10, "12{Ctrl+T}3"), "123");
-    EXPECT_TRUE(display.key_labels_on);
+    EXPECT_TRUE(key_labels_on);
     fresh_screen();
     edit_at(5, 10, "{Ctrl+T}{Ctrl+T}");
-    EXPECT_FALSE(display.key_labels_on);
+    EXPECT_FALSE(key_labels_on);
 }
 
 // A line that starts in column 75 wraps onto the next row; edits redraw across the wrap.

@@ -27,23 +27,36 @@ TEST(ScriptKeys, NamesAndLiterals) {
          {scan(115), scan(116), scan(117), scan(119), scan(118)}},
         {"{Ctrl+Break}{Ctrl+2}", {scan(0), scan(3)}},
         {"{Alt+A}{Alt+Q}{Alt+M}{Alt+Z}", {scan(30), scan(16), scan(50), scan(44)}},
+        {"{Ctrl+PgUp}{Shift+F1}{Shift+Tab}{Alt+Esc}", {scan(132), scan(84), scan(15), scan(1)}},
+        {"{Ctrl+[}{Ctrl+Enter}{Kp*}", {"\x1b", "\n", "*"}},
         {"{{}", {"{", "}"}},
-        {"é€½", {"\x82", "\xab"}}, // the euro sign has no code page 437 code
+        {"é½", {"\x82", "\xab"}},
     };
     for (const auto& [notation, expected] : cases)
         EXPECT_EQ(keys_of(notation), expected) << notation;
 }
 
-TEST(ScriptKeys, UnknownNameIsNamed) {
-    const char* bad[] = {"{Enterr}", "{F13}", "{Ctrl+1}", "{Alt+}", "12{Enter"};
-    for (const char* notation : bad) {
+// Each fault is refused with what was wrong and where.
+TEST(ScriptKeys, FaultsAreRefusedWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{Enterr}", "unknown key name {Enterr}"},
+        {"{F13}", "unknown key name {F13}"},
+        {"{F99999999999999}", "unknown key name {F99999999999999}"},
+        {"{Alt+}", "unknown key name {Alt+}"},
+        {"{}", "unknown key name {}"},
+        {"{Ctrl+1}", "{Ctrl+1} is no key of the PC keyboard; type its character instead"},
+        {"{A}", "{A} is no key of the PC keyboard; type its character instead"},
+        {"12{Enter", "the key name at byte 2 has no closing }"},
+        {"30\xC3", "invalid UTF-8 at byte 2"},
+        {"3\x80", "invalid UTF-8 at byte 1"},
+        {"\xE0\x80\xA9", "invalid UTF-8 at byte 0"}, // ")" in a longer form than needed
+        {"1\xC3(", "invalid UTF-8 at byte 1"},
+        {"3€", "\"€\" (U+20AC) at byte 1 is not in code page 437"},
+    };
+    for (const auto& [notation, reason] : cases) {
         std::vector<HostKey> keys;
         std::string error;
         EXPECT_FALSE(script_parse_keys(notation, keys, &error)) << notation;
-        EXPECT_NE(error.find("unknown key"), std::string::npos) << error;
+        EXPECT_EQ(error, reason) << notation;
     }
-    std::vector<HostKey> keys;
-    std::string error;
-    script_parse_keys("{Shift+F1}", keys, &error);
-    EXPECT_EQ(error, "unknown key name {Shift+F1}");
 }

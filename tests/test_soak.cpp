@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "text/key_codes.h"
+#include "text/pc_keys.h"
 
 constexpr long SOAK_KEYS = 1000000;
 constexpr uint32_t SOAK_SEED = 20240611;

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "display/draw.h"
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
 
 constexpr int FULL_ASPECT = 256;
 constexpr int LARGEST_RADIUS = 32767;
@@ -20,17 +20,17 @@ static Attribute ellipse_attribute(int attribute) {
     if (attribute == FOREGROUND_ATTRIBUTE)
         return display.foreground;
     if (attribute < FOREGROUND_ATTRIBUTE)
-        report_failure(ILLEGAL_FUNCTION_CALL, FailSite::EllipseArgument);
+        fail(ILLEGAL_FUNCTION_CALL, FailSite::EllipseArgument);
     return drawn_attribute(attribute);
 }
 
 static int ellipse_radius(float radius) {
     if (std::signbit(radius))
-        report_failure(ILLEGAL_FUNCTION_CALL, FailSite::EllipseArgument);
+        fail(ILLEGAL_FUNCTION_CALL, FailSite::EllipseArgument);
     double rounded = std::nearbyint(static_cast<double>(radius));
     // The negated test also catches NaN.
     if (!(rounded <= LARGEST_RADIUS))
-        report_failure(OVERFLOW_ERROR, FailSite::EllipseArgument);
+        fail(OVERFLOW_ERROR, FailSite::EllipseArgument);
     return static_cast<int>(rounded);
 }
 

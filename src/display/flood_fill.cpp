@@ -5,7 +5,7 @@
 
 #include "display/draw.h"
 #include "display/fill_scan.h"
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
 
 int fill_queue_capacity = FILL_QUEUE_CAPACITY;
 int fill_queue_peak = 0;
@@ -41,7 +41,7 @@ static Attribute fill_border;
 static void start_queue() {
     fill_queue_peak = 0;
     if (fill_queue_capacity < 2)
-        report_failure(OUT_OF_MEMORY, FailSite::FillStart);
+        fail(OUT_OF_MEMORY, FailSite::FillStart);
     // Tests only ever lower the capacity; the block holds no more than its size.
     span_queue.capacity = std::min(fill_queue_capacity, FILL_QUEUE_CAPACITY);
     span_queue.head = 0;
@@ -51,7 +51,7 @@ static void start_queue() {
 static void append_span(int x, int y, int width, FillDirection direction) {
     SpanQueue& queue = span_queue;
     if (queue.count == queue.capacity)
-        report_failure(OUT_OF_MEMORY, FailSite::FillQueue);
+        fail(OUT_OF_MEMORY, FailSite::FillQueue);
     int slot = queue.head + queue.count;
     if (slot >= queue.capacity)
         slot -= queue.capacity;

@@ -7,7 +7,7 @@
 
 #include "display/draw.h"
 #include "display/line_clip.h"
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
 
 static int16_t low_16_bits(int64_t value) {
     return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
@@ -18,7 +18,7 @@ static int16_t resolve_coordinate(float value) {
     double rounded = std::nearbyint(static_cast<double>(value));
     // The negated test also catches NaN, an invalid operation.
     if (!(rounded >= INT32_MIN && rounded <= INT32_MAX))
-        report_failure(OVERFLOW_ERROR, FailSite::LinePoint);
+        fail(OVERFLOW_ERROR, FailSite::LinePoint);
     return low_16_bits(static_cast<int64_t>(rounded));
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
 
 constexpr int CLIP_LEFT = 1;
 constexpr int CLIP_RIGHT = 2;
@@ -28,7 +28,7 @@ static void check_division(int64_t dividend, int64_t divisor) {
     int dividend_bits = std::bit_width(static_cast<uint64_t>(std::llabs(dividend)));
     int divisor_bits = std::bit_width(static_cast<uint64_t>(std::llabs(divisor)));
     if (dividend_bits - divisor_bits > CLIP_QUOTIENT_BITS)
-        report_failure(OVERFLOW_ERROR, FailSite::LineClip);
+        fail(OVERFLOW_ERROR, FailSite::LineClip);
 }
 
 // numerator / divisor to the nearest whole number, halves away from zero: the whole

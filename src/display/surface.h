@@ -10,8 +10,8 @@
 using Attribute = uint8_t; // 0-15, stored per pixel
 using EgaColour = uint8_t; // 0-63, six EGA colour bits
 
-constexpr int SCREEN_WIDTH = 640;
-constexpr int SCREEN_HEIGHT = 350;
+constexpr int SCREEN_WIDTH = PICTURE_WIDTH;
+constexpr int SCREEN_HEIGHT = PICTURE_HEIGHT;
 
 struct ClipRect {
     int x_min, y_min, x_max, y_max;
@@ -32,7 +32,6 @@ struct DisplaySurface {
     ScreenPoint last_point;
     Attribute drawing_colour;
     uint16_t line_style;
-    bool key_labels_on;
     bool mode_active;
 };
 
@@ -43,23 +42,20 @@ extern DisplaySurface display;
 // and red, bits 3-5 add 0x55.
 uint32_t ega_rgb(EgaColour colour);
 
-// Enters the 640 x 350 mode (the only one, number 9): pixels 0, default palette,
-// foreground 15, cursor home. Does nothing at all when the mode is already active.
-void set_graphics_mode(int mode);
+// Enters the 640 x 350 mode (the only one, number 9): default palette, border 0,
+// foreground 15; the pixels are left for the caller to clear. Fails with "Illegal
+// function call" for any other mode.
+void enter_graphics_mode(int mode);
+
+// Leaves the graphics mode; drawing fails until it is entered again.
+void leave_graphics_mode();
 
 // Palette entry 0 becomes `background`, text and drawing default to `foreground`.
 // Fails with "Illegal function call" when either is out of range; no pixel changes.
 void set_colours(int foreground, int background);
 
-// Every pixel becomes 0, the graphics state is reset, the key label line is redrawn if
-// on, the text cursor goes home. Palette and foreground stay.
-void clear_screen();
-
-// Switches the key label line off and blanks row 25; nothing when already off.
-void hide_key_labels();
-
-// Switches the key label line on (and draws it) or off (and blanks row 25).
-void toggle_key_labels();
+// Every pixel becomes 0 and the graphics state is reset. Palette and foreground stay.
+void clear_canvas();
 
 // Whole-screen clip, last point (320, 175), solid line style, drawing colour = foreground.
 void reset_graphics_state();
@@ -79,9 +75,6 @@ inline Attribute get_pixel(int x, int y) { return display.pixels[y * SCREEN_WIDT
 inline Attribute drawn_attribute(int attribute) {
     return attribute > 15 ? Attribute{15} : static_cast<Attribute>(attribute);
 }
-
-// Leaves the graphics mode and gives the start screen back, key labels off.
-void restore_start_screen();
 
 // The picture as shown: attributes and the displayed colour of each attribute.
 HostPicture shown_picture();

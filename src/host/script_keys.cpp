@@ -1,105 +1,90 @@
-// The frames tool's key notation: literal characters and key names in braces.
-#include <array>
+// The frames tool's key notation: literal characters (UTF-8, each one of code page 437)
+// and keys named in braces as the PC key table names them, alone or after one of
+// Shift+, Ctrl+ and Alt+: {Enter}, {F1}, {Shift+Tab}, {Ctrl+C}, {Alt+X}. "{{" is a brace.
+#include <cstdio>
 #include <string>
 
 #include "host/script_host.h"
 #include "text/code_page.h"
-#include "text/key_codes.h"
+#include "text/pc_keys.h"
 
-struct NamedKey {
-    const char* name;
-    HostKey key;
+struct Modifier {
+    const char* prefix;
+    PcColumn column;
 };
 
-// Every name but the lettered and numbered families, which are worked out below.
-static const std::array<NamedKey, 22> NamedKeys = {{
-    {"Enter", "\r"},
-    {"Esc", "\x1b"},
-    {"Tab", "\t"},
-    {"Backspace", "\b"},
-    {"Del", scan_key(SCAN_DEL)},
-    {"Ins", scan_key(SCAN_INS)},
-    {"Home", scan_key(SCAN_HOME)},
-    {"End", scan_key(SCAN_END)},
-    {"Left", scan_key(SCAN_LEFT)},
-    {"Right", scan_key(SCAN_RIGHT)},
-    {"Up", scan_key(SCAN_UP)},
-    {"Down", scan_key(SCAN_DOWN)},
-    {"PgUp", scan_key(SCAN_PGUP)},
-    {"PgDn", scan_key(SCAN_PGDN)},
-    {"Ctrl+Left", scan_key(SCAN_CTRL_LEFT)},
-    {"Ctrl+Right", scan_key(SCAN_CTRL_RIGHT)},
-    {"Ctrl+End", scan_key(SCAN_CTRL_END)},
-    {"Ctrl+Home", scan_key(SCAN_CTRL_HOME)},
-    {"Ctrl+PgDn", scan_key(SCAN_CTRL_PGDN)},
-    {"Ctrl+Break", ctrl_break_key()},
-    {"Ctrl+2", scan_key(SCAN_CTRL_2)},
-    {"Ctrl+PgUp", scan_key(SCAN_CTRL_PGUP)},
-}};
+constexpr Modifier Modifiers[] = {
+    {"Shift+", PcColumn::Shift},
+    {"Ctrl+", PcColumn::Ctrl},
+    {"Alt+", PcColumn::Alt},
+};
 
-// {F1}-{F12}, {Ctrl+A}-{Ctrl+Z}, {Alt+A}-{Alt+Z}, then the table.
-static bool named_key(const std::string& name, HostKey& key) {
-    if (name.size() >= 2 && name[0] == 'F' && name.find_first_not_of("0123456789", 1) == name.npos) {
-        int n = std::stoi(name.substr(1));
-        if (n < 1 || n > 12)
-            return false;
-        key = scan_key(function_key_scan(n, 0));
-        return true;
-    }
-    if (name.size() == 6 && name[5] >= 'A' && name[5] <= 'Z') {
-        int letter = name[5] - 'A';
-        if (name.starts_with("Ctrl+")) {
-            key = HostKey(1, static_cast<char>(letter + 1));
-            return true;
+// The key a name in braces stands for; false with the reason in `error`.
+static bool named_key(std::string_view name, HostKey& key, std::string& error) {
+    const std::string braced = "{" + std::string(name) + "}";
+    PcColumn column = PcColumn::Plain;
+    std::string_view base = name;
+    for (const Modifier& m : Modifiers)
+        if (name.starts_with(m.prefix)) {
+            column = m.column;
+            base = name.substr(std::string_view(m.prefix).size());
         }
+    const PcKey* pc = pc_key_named(base);
+    if (pc == nullptr) {
+        error = "unknown key name " + braced;
+        return false;
     }
-    if (name.size() == 5 && name.starts_with("Alt+") && name[4] >= 'A' && name[4] <= 'Z') {
-        key = scan_key(AltLetterScan[name[4] - 'A']);
-        return true;
+    key = pc_key_text(pc->codes[static_cast<int>(column)]);
+    if (key.empty()) {
+        error = braced + " is no key of the PC keyboard; type its character instead";
+        return false;
     }
-    for (const NamedKey& k : NamedKeys)
-        if (name == k.name) {
-            key = k.key;
-            return true;
-        }
-    return false;
+    return true;
 }
 
-// Decodes one UTF-8 character at `i`, advancing past it.
-static char32_t next_utf8(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char lead = byte(i);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    ++i;
-    for (int k = 0; k < extra && i < s.size(); ++k, ++i)
-        c = (c << 6) | (byte(i) & 0x3F);
-    return c;
+// The code page 437 code of the UTF-8 character at `at`, moving past it; false with the
+// reason in `error` for malformed UTF-8 or a character the code page does not have.
+static bool literal_key(std::string_view keys, size_t& at, HostKey& key, std::string& error) {
+    const size_t start = at;
+    const long character = next_utf8_character(keys, at);
+    if (character < 0) {
+        error = "invalid UTF-8 at byte " + std::to_string(start);
+        return false;
+    }
+    const int code = cp437_of_unicode(static_cast<char32_t>(character));
+    if (code < 0) {
+        char unicode[24];
+        std::snprintf(unicode, sizeof unicode, "U+%04lX", character);
+        error = "\"" + std::string(keys.substr(start, at - start)) + "\" (" + unicode +
+                ") at byte " + std::to_string(start) + " is not in code page 437";
+        return false;
+    }
+    key = HostKey(1, static_cast<char>(code));
+    return true;
 }
 
 bool script_parse_keys(std::string_view keys, std::vector<HostKey>& out, std::string* error) {
+    std::string reason;
     for (size_t i = 0; i < keys.size();) {
-        if (keys[i] == '{' && i + 1 < keys.size() && keys[i + 1] == '{') {
-            out.push_back("{");
+        HostKey key;
+        if (keys.substr(i, 2) == "{{") {
+            key = "{";
             i += 2;
-            continue;
-        }
-        if (keys[i] == '{') {
-            size_t close = keys.find('}', i);
-            std::string name(keys.substr(i + 1, close == keys.npos ? keys.npos : close - i - 1));
-            HostKey key;
-            if (close == keys.npos || !named_key(name, key)) {
-                if (error)
-                    *error = "unknown key name {" + name + "}";
-                return false;
+        } else if (keys[i] == '{') {
+            const size_t close = keys.find('}', i);
+            if (close == keys.npos) {
+                reason = "the key name at byte " + std::to_string(i) + " has no closing }";
+                break;
             }
-            out.push_back(key);
+            if (!named_key(keys.substr(i + 1, close - i - 1), key, reason))
+                break;
             i = close + 1;
-            continue;
+        } else if (!literal_key(keys, i, key, reason)) {
+            break;
         }
-        int code = cp437_of_unicode(next_utf8(keys, i));
-        if (code >= 0)
-            out.push_back(HostKey(1, static_cast<char>(code)));
+        out.push_back(key);
     }
-    return true;
+    if (error)
+        *error = reason;
+    return reason.empty();
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "runtime/run_error.h"
 #include "text/single_range.h"
 
 // The program's constants, given by their single-precision bit patterns: 0.666 and 3.2
@@ -15,26 +14,29 @@ constexpr float LOWER_SPINE_FACTOR = std::bit_cast<float>(uint32_t{0x40200000});
 constexpr float TAIL_FACTOR = std::bit_cast<float>(uint32_t{0x404CCCCD});       // 3.2
 constexpr float BRIDLE_DIVISOR = std::bit_cast<float>(uint32_t{0x40000000});    // 2
 
-// Rounds a result to the nearest single as it is stored; a magnitude beyond the single
-// range (or an invalid result) ends the run with "Overflow". Tiny results need no check.
-static float store_single(double result, FailSite site) {
+// Rounds a result to the nearest single as it is stored; false when its magnitude is
+// beyond the single range (or the result is invalid). Tiny results need no check.
+static bool store_single(double result, float& stored) {
     if (!rounds_into_single(result))
-        report_failure(OVERFLOW_ERROR, site);
-    return static_cast<float>(result);
+        return false;
+    stored = static_cast<float>(result);
+    return true;
 }
 
-KiteDimensions compute_dimensions(float width) {
+DimensionResult compute_dimensions(float width) {
     KiteDimensions d{};
     d.width = width;
     // A double product of two singles is exact, so each floor sees the exact product.
-    d.two_thirds = store_single(std::floor(double{TWO_THIRDS_FACTOR} * width),
-                                FailSite::DimensionStore);
-    d.ab = store_single(std::floor(double{d.two_thirds} / SPINE_DIVISOR),
-                        FailSite::DimensionStore);
-    d.bc = store_single(std::floor(double{d.ab} * LOWER_SPINE_FACTOR), FailSite::DimensionStore);
-    d.ac = store_single(double{d.bc} + d.ab, FailSite::DimensionStore);
-    d.tail = store_single(std::floor(double{TAIL_FACTOR} * width), FailSite::TailStore);
-    return d;
+    bool lengths_fit =
+        store_single(std::floor(double{TWO_THIRDS_FACTOR} * width), d.two_thirds) &&
+        store_single(std::floor(double{d.two_thirds} / SPINE_DIVISOR), d.ab) &&
+        store_single(std::floor(double{d.ab} * LOWER_SPINE_FACTOR), d.bc) &&
+        store_single(double{d.bc} + d.ab, d.ac);
+    if (!lengths_fit)
+        return {DimensionOutcome::LengthOverflow, {}};
+    if (!store_single(std::floor(double{TAIL_FACTOR} * width), d.tail))
+        return {DimensionOutcome::TailOverflow, {}};
+    return {DimensionOutcome::Value, d};
 }
 
 float bridle_offset(const KiteDimensions& dimensions) {

@@ -11,9 +11,20 @@ struct KiteDimensions {
     float tail;       // floor(3.2 x width)
 };
 
-// Works the lengths out in order, each product formed exactly and floored. A tail
-// beyond the single-precision range ends the run with "Overflow".
-KiteDimensions compute_dimensions(float width);
+enum class DimensionOutcome {
+    Value,          // every length fits in single precision
+    LengthOverflow, // a length of the spine does not fit: "Overflow"
+    TailOverflow,   // the tail does not fit: "Overflow"
+};
+
+struct DimensionResult {
+    DimensionOutcome outcome;
+    KiteDimensions dimensions; // all zero unless the outcome is Value
+};
+
+// Works the lengths out in order, each product formed exactly and floored; the first
+// length beyond the single-precision range decides the outcome.
+DimensionResult compute_dimensions(float width);
 
 // Where the bridle legs attach, from the top and from the bottom: ab / 2.
 float bridle_offset(const KiteDimensions& dimensions);

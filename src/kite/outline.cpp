@@ -2,7 +2,7 @@
 #include "kite/outline.h"
 
 #include "display/draw.h"
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
 
 // clang-format off
 // Declared extern in the header, so the constexpr definition keeps external linkage.
@@ -66,7 +66,7 @@ int outline_cursor = 1;
 OutlineSegment next_segment() {
     // The program's five runs read exactly the 45 rows; reading on is a fault in it.
     if (outline_cursor < 1 || outline_cursor > OUTLINE_ROWS)
-        report_failure(ILLEGAL_FUNCTION_CALL, FailSite::OutlineRead);
+        fail(ILLEGAL_FUNCTION_CALL, FailSite::OutlineRead);
     return OutlineTable[outline_cursor++ - 1];
 }
 

@@ -1,8 +1,11 @@
 #include "kite/program.h"
 
 #include "display/surface.h"
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
+#include "kite/outline.h"
+#include "runtime/runtime.h"
 #include "screens/screens.h"
+#include "text/screen_mode.h"
 
 KiteDimensions kite_dimensions{};
 KeyText last_key;
@@ -34,13 +37,24 @@ FinalChoice read_final_choice() {
     }
 }
 
+// The lengths of the width typed; a length beyond the single range fails with
+// "Overflow" where it is stored.
+static KiteDimensions dimensions_of(float width) {
+    DimensionResult result = compute_dimensions(width);
+    if (result.outcome == DimensionOutcome::LengthOverflow)
+        fail(OVERFLOW_ERROR, FailSite::DimensionStore);
+    if (result.outcome == DimensionOutcome::TailOverflow)
+        fail(OVERFLOW_ERROR, FailSite::TailStore);
+    return result.dimensions;
+}
+
 // One pass: title and width, the diagram, the bridle screen, the final choice.
 static FinalChoice run_pass() {
     prepare_screen();
     draw_title_screen();
     float width = ask_width();
     clear_screen();
-    kite_dimensions = compute_dimensions(width);
+    kite_dimensions = dimensions_of(width);
     draw_diagram_screen(kite_dimensions);
     wait_any_key();
     clear_screen();
@@ -49,8 +63,21 @@ static FinalChoice run_pass() {
     return read_final_choice();
 }
 
+// The flow's state back to its start (lengths, last key, outline cursor); then the
+// layers below reset theirs.
+static void restart_pass() {
+    kite_dimensions = {};
+    last_key.clear();
+    reset_cursor();
+    restart_program();
+}
+
 void run_kite_program() {
-    while (run_pass() == FinalChoice::Restart)
-        restart_program();
+    try {
+        while (run_pass() == FinalChoice::Restart)
+            restart_pass();
+    } catch (const RunFailure& failure) {
+        report_failure(failure);
+    }
     end_program();
 }

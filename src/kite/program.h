@@ -20,5 +20,6 @@ void wait_any_key();
 // Polls until R, r (Restart) or E, e (End); every other key is dropped.
 FinalChoice read_final_choice();
 
-// Runs passes until the user chooses E or e; never returns.
+// Runs passes until the user chooses E or e; a failure met on the way ends the run with
+// its report. Never returns.
 [[noreturn]] void run_kite_program();

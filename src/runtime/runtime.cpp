@@ -1,16 +1,16 @@
+#include "runtime/runtime.h"
+
 #include <array>
 #include <cstdio>
 
 #include "display/surface.h"
 #include "host/host.h"
-#include "kite/outline.h"
-#include "kite/program.h"
-#include "runtime/run_error.h"
 #include "text/keyboard.h"
+#include "text/screen_mode.h"
 #include "text/text_output.h"
 
 // One fixed segment:offset per failing step, in FailSite order.
-constexpr std::array<FailLocation, 12> FailLocations = {{
+constexpr FailLocation FailLocations[] = {
     {0x1C2E, 0x0A14}, // GraphicsMode
     {0x1C2E, 0x0A6B}, // SetColours
     {0x1C2E, 0x0B02}, // Locate
@@ -23,7 +23,8 @@ constexpr std::array<FailLocation, 12> FailLocations = {{
     {0x1A00, 0x0172}, // DimensionStore
     {0x1C2E, 0x0F4A}, // LineInput
     {0x1A00, 0x0214}, // OutlineRead
-}};
+};
+static_assert(std::size(FailLocations) == FAIL_SITE_COUNT, "one location per failing step");
 
 constexpr int REPORT_PAUSE_MS = 300;
 constexpr int BREAK_STATUS = 130;
@@ -48,13 +49,14 @@ int failure_status(RunError error) {
     host_exit(status);
 }
 
-void report_failure(RunError error, FailSite site) {
+void report_failure(const RunFailure& failure) {
+    const RunError error = failure.error;
     if (error.number == BREAK_KEY.number) {
         host_discard_keys();
         put_text(error.message);
         close_report(failure_status(error));
     }
-    FailLocation where = fail_location(site);
+    FailLocation where = fail_location(failure.site);
     char address[10];
     std::snprintf(address, sizeof address, "%04X:%04X", where.segment, where.offset);
     new_line();
@@ -73,9 +75,4 @@ void end_program() {
     host_exit(0);
 }
 
-void restart_program() {
-    kite_dimensions = {};
-    last_key.clear();
-    reset_cursor();
-    reset_graphics_state();
-}
+void restart_program() { reset_graphics_state(); }

@@ -1,6 +1,6 @@
 #include "display/draw.h"
 #include "screens/screens.h"
-#include "text/keyboard.h"
+#include "text/line_input.h"
 #include "text/text_output.h"
 
 constexpr int BAR_ATTRIBUTE = 4;

@@ -55,9 +55,7 @@ static constexpr std::array<CharacterAlias, 6> CharacterAliases = {{
     {0x2208, 0xEE}, // element of, drawn as ε
 }};
 
-// Decodes the UTF-8 character at `at` and moves past it; a malformed byte is skipped
-// and gives -1.
-static long next_utf8_character(std::string_view text, size_t& at) {
+long next_utf8_character(std::string_view text, size_t& at) {
     const auto lead = static_cast<uint8_t>(text[at++]);
     if (lead < 0x80) return lead;
     const int extra = lead >= 0xF8   ? -1
@@ -72,6 +70,9 @@ static long next_utf8_character(std::string_view text, size_t& at) {
         if ((next & 0xC0) != 0x80) return -1;
         character = character << 6 | (next & 0x3F);
     }
+    // The shortest form only: a longer one (say E0 80 A9 for ")") is malformed.
+    constexpr long shortest[4] = {0, 0x80, 0x800, 0x10000};
+    if (character < shortest[extra]) return -1;
     at += extra;
     return character;
 }

@@ -12,6 +12,11 @@ char32_t unicode_of_cp437(uint8_t code);
 // Codes 0-31 and 127 map to themselves.
 int cp437_of_unicode(char32_t character);
 
+// Decodes the UTF-8 character at `at` and moves past it. A malformed sequence (a stray
+// or missing continuation byte, a longer form than needed, a cut-off end) gives -1 and
+// moves past its first byte only.
+long next_utf8_character(std::string_view text, size_t& at);
+
 // UTF-8 text as code page 437 bytes; characters outside the code page are dropped.
 std::string cp437_from_utf8(std::string_view utf8);
 

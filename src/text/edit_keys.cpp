@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "text/key_codes.h"
+#include "text/pc_keys.h"
 
 // The one-byte codes 0-31; 32-255 are all typed characters.
 constexpr std::array<EditKey, 32> ControlCodeKeys = {
@@ -68,7 +68,8 @@ EditKey edit_key_of(const KeyText& key) {
     if (key.size() == 1)
         return code < ControlCodeKeys.size() ? ControlCodeKeys[code] : EditKey::Type;
     uint8_t scan = static_cast<uint8_t>(key[1]);
-    if (scan >= function_key_scan(1, 0) && scan <= function_key_scan(10, 0))
+    if (scan >= function_key_scan(1, PcColumn::Plain) &&
+        scan <= function_key_scan(10, PcColumn::Plain))
         return EditKey::Ignore;
     for (const ScanBinding& binding : ScanKeys)
         if (binding.scan == scan)

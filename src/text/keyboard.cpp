@@ -1,7 +1,7 @@
 #include "text/keyboard.h"
 
 #include "display/surface.h"
-#include "text/key_codes.h"
+#include "text/pc_keys.h"
 
 bool take_key(KeyText& key) { return host_take_key(key); }
 

@@ -1,8 +1,7 @@
-// Keyboard polling and prompted number input.
+// Keyboard polling: the keys as the program reads them, and the wait for one.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "host/host.h"
 
@@ -20,11 +19,3 @@ bool take_key(KeyText& key);
 // Blocks without using the processor until a key is waiting, showing the picture first
 // when it changed. `kind` names the wait for the frames tool.
 void wait_for_key(WaitKind kind);
-
-// Writes the prompt, "? ", lets the user edit a line and reads one number from it; asks
-// again with "Redo from start" until the line holds exactly one number.
-float input_number(std::string_view prompt);
-
-// Lets the user type and edit one line at the text cursor; returns it when Enter is
-// pressed. Ctrl+C or Ctrl+Break ends the program with "*Break*".
-std::string edit_line();

@@ -1,9 +1,10 @@
 // edit_line: a switch on the key over the LineEditor state.
-#include "display/surface.h"
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
 #include "text/edit_keys.h"
 #include "text/keyboard.h"
 #include "text/line_editor.h"
+#include "text/line_screen.h"
+#include "text/screen_mode.h"
 #include "text/text_output.h"
 
 static int length_of(const LineEditor& e) { return static_cast<int>(e.line.size()); }
@@ -98,7 +99,7 @@ static int word_right(const LineEditor& e) {
 // The break keys: the report goes right behind the typed text.
 [[noreturn]] static void break_line(LineEditor& e) {
     move_to(e, length_of(e));
-    report_failure(BREAK_KEY, FailSite::LineInput);
+    fail(BREAK_KEY, FailSite::LineInput);
 }
 
 // Applies one key; true when the line is finished.

@@ -1,7 +1,8 @@
 // input_number: the prompt, one edited line, and "Redo from start" until it is a number.
 #include <array>
 
-#include "text/keyboard.h"
+#include "text/line_editor.h"
+#include "text/line_input.h"
 #include "text/parse_number.h"
 #include "text/text_output.h"
 

@@ -1,9 +1,8 @@
 #include "display/surface.h"
 #include "host/host.h"
-#include "text/line_editor.h"
+#include "text/line_screen.h"
 #include "text/text_output.h"
 
-constexpr int PENDING_WRAP_COLUMN = TEXT_COLUMNS + 1;
 constexpr uint8_t LOWER_HALF_BLOCK = 220;
 
 // Column 81 counts as column 1 of the next row, where the next character goes.

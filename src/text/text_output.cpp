@@ -6,12 +6,11 @@
 
 #include "display/surface.h"
 #include "host/host.h"
-#include "runtime/run_error.h"
+#include "failure/run_error.h"
 #include "text/number_format.h"
+#include "text/screen_mode.h"
 
 TextCursor text_cursor{1, 1};
-
-constexpr int PENDING_WRAP_COLUMN = TEXT_COLUMNS + 1;
 
 void draw_glyph(uint8_t code, int row, int column) {
     const uint8_t* glyph = host_glyph(code);
@@ -28,9 +27,9 @@ void draw_glyph(uint8_t code, int row, int column) {
 void home_cursor() { text_cursor = {1, 1}; }
 
 void locate(int row, int column) {
-    int last_row = display.key_labels_on ? WINDOW_BOTTOM_ROW : TEXT_ROWS;
+    int last_row = key_labels_on ? WINDOW_BOTTOM_ROW : TEXT_ROWS;
     if (row < 1 || row > last_row || column < 1 || column > TEXT_COLUMNS)
-        report_failure(ILLEGAL_FUNCTION_CALL, FailSite::Locate);
+        fail(ILLEGAL_FUNCTION_CALL, FailSite::Locate);
     text_cursor = {row, column};
 }
 
@@ -57,9 +56,7 @@ static void clear_text_window() {
     std::fill(display.pixels.begin(),
               display.pixels.begin() + WINDOW_BOTTOM_ROW * CELL_HEIGHT * SCREEN_WIDTH,
               Attribute{0});
-    bool labels = display.key_labels_on;
-    display.key_labels_on = !labels; // toggling back redraws row 25 as it should be
-    toggle_key_labels();
+    redraw_key_label_row();
     home_cursor();
 }
 

@@ -12,6 +12,7 @@ constexpr int CELL_WIDTH = 8;
 constexpr int CELL_HEIGHT = 14;
 
 // Row 1-25 and column 1-81; column 81 is the pending wrap after a character in column 80.
+constexpr int PENDING_WRAP_COLUMN = TEXT_COLUMNS + 1;
 struct TextCursor {
     int row;
     int column;

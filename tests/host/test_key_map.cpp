@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/sdl_keys.h"
-#include "text/key_codes.h"
+#include "text/pc_keys.h"
 
 static SDL_Keysym press(SDL_Keycode key, uint16_t modifiers = KMOD_NONE) {
     SDL_Keysym keysym{};
@@ -92,6 +92,20 @@ TEST(KeyMap, KeysOfTheTable) {
     }
 }
 
+// Alt+A ... Alt+Z: the scan code of the letter's key on a PC keyboard.
+constexpr uint8_t AltLetterScan[26] = {
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, // A B C D E F G H I J K L M
+    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44, // N O P Q R S T U V W X Y Z
+};
+
+// F1-F10 are 59-68, 84-93 with Shift, 94-103 with Ctrl, 104-113 with Alt; F11 and F12
+// are 133/134, 135/136, 137/138, 139/140.
+static uint8_t function_key_code(int n, int form) {
+    constexpr uint8_t low[4] = {59, 84, 94, 104};
+    return n <= 10 ? static_cast<uint8_t>(low[form] + n - 1)
+                   : static_cast<uint8_t>(133 + 2 * form + (n - 11));
+}
+
 TEST(KeyMap, CtrlAndAltLetters) {
     for (int letter = 0; letter < 26; ++letter) {
         const SDL_Keycode key = SDLK_a + letter;
@@ -114,7 +128,7 @@ TEST(KeyMap, FunctionKeysInAllFourForms) {
         const SDL_Keycode key = n <= 10 ? SDLK_F1 + (n - 1) : SDLK_F11 + (n - 11);
         for (int form = 0; form < 4; ++form) {
             SCOPED_TRACE("F" + std::to_string(n) + " form " + std::to_string(form));
-            EXPECT_EQ(host_key_of(press(key, forms[form])), scan_key(function_key_scan(n, form)));
+            EXPECT_EQ(host_key_of(press(key, forms[form])), scan_key(function_key_code(n, form)));
         }
     }
     EXPECT_EQ(host_key_of(press(SDLK_F1)), scan_key(59));

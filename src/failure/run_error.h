@@ -1,7 +1,7 @@
 // Run-time failures: the errors that end a run with a report, and where each is raised.
+// The operation that meets one throws it; the program flow catches it and the report is
+// shown from there, so no drawing or text operation ever calls up into the report.
 #pragma once
-
-#include <cstdint>
 
 // A failure number and its message. Number 0 marks the break report, which has none.
 struct RunError {
@@ -31,23 +31,14 @@ enum class FailSite {
     OutlineRead,      // a read past the last outline row
 };
 
-// The segment:offset pair reported for a failing step.
-struct FailLocation {
-    uint16_t segment;
-    uint16_t offset;
+// The number of failing steps: OutlineRead is the last.
+constexpr int FAIL_SITE_COUNT = static_cast<int>(FailSite::OutlineRead) + 1;
+
+// A failure as it travels from the operation that met it to the report.
+struct RunFailure {
+    RunError error;
+    FailSite site;
 };
-FailLocation fail_location(FailSite site);
 
-// Writes the report of a numbered failure (or "*Break*" for BREAK_KEY), waits for a
-// key and ends the program with a non-zero status. Never returns.
-[[noreturn]] void report_failure(RunError error, FailSite site);
-
-// Ends the program quietly after the user chose E or e: status 0. Never returns.
-[[noreturn]] void end_program();
-
-// Resets the program's variables and the graphics state for a new pass; keeps the
-// graphics mode, the pixels, the palette and the keys typed ahead.
-void restart_program();
-
-// The exit status after a failure report: the failure's number, 130 for "*Break*".
-int failure_status(RunError error);
+// Ends the current operation with a failure. Never returns.
+[[noreturn]] inline void fail(RunError error, FailSite site) { throw RunFailure{error, site}; }
