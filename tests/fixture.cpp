@@ -4,15 +4,16 @@
 
 #include "host/host.h"
 
-// Matches one cell against every glyph: foreground pixels where the glyph has bits.
-static int cell_code(int row, int column) {
+// Matches one cell of a 640 x 350 picture against every glyph: `ink` pixels where the
+// glyph has bits, 0 elsewhere.
+static int cell_code(const Attribute* picture, Attribute ink, int row, int column) {
     int x0 = (column - 1) * CELL_WIDTH, y0 = (row - 1) * CELL_HEIGHT;
     uint8_t bits[CELL_HEIGHT];
     for (int gy = 0; gy < CELL_HEIGHT; ++gy) {
         bits[gy] = 0;
         for (int gx = 0; gx < CELL_WIDTH; ++gx) {
-            Attribute a = get_pixel(x0 + gx, y0 + gy);
-            if (a != 0 && a != display.foreground)
+            Attribute a = picture[(y0 + gy) * SCREEN_WIDTH + x0 + gx];
+            if (a != 0 && a != ink)
                 return -1;
             if (a != 0)
                 bits[gy] |= 0x80 >> gx;
@@ -37,10 +38,10 @@ int run_program(const char* keys, std::string& waits) {
     return status;
 }
 
-std::string screen_row_text(int row) {
+std::string picture_row_text(const Attribute* picture, int row) {
     std::string text;
     for (int column = 1; column <= TEXT_COLUMNS; ++column) {
-        int code = cell_code(row, column);
+        int code = cell_code(picture, display.foreground, row, column);
         text += code < 0 ? '?' : static_cast<char>(code);
     }
     return text;

@@ -60,6 +60,9 @@ inline int count_attribute(int x0, int y0, int x1, int y1, Attribute attribute) 
     return n;
 }
 
-// The text of row `row`, columns 1-80, read back from the pixels: each cell is matched
-// against the font's glyphs in attribute 8 on 0; '?' where no glyph matches.
-std::string screen_row_text(int row);
+// The text of row `row`, columns 1-80, read back from a picture's pixels: each cell is
+// matched against the font's glyphs in the foreground on 0; '?' where none matches.
+std::string picture_row_text(const Attribute* picture, int row);
+
+// The same for the screen as it stands.
+inline std::string screen_row_text(int row) { return picture_row_text(display.pixels.data(), row); }

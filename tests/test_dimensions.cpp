@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "kite/dimensions.h"
+#include "kite/geometry.h"
 
 struct DimensionCase {
     float width;
@@ -62,5 +63,32 @@ TEST(ComputeDimensions, TailBeyondSingleRangeOverflows) {
         DimensionResult result = compute_dimensions(width);
         EXPECT_EQ(result.outcome, DimensionOutcome::TailOverflow) << width;
         EXPECT_EQ(result.dimensions.ab, 0.0f) << width;
+    }
+}
+
+// The shape in the kite's unit: corners, port and bridle points from the lengths.
+TEST(KiteGeometry, PointsOfTheLengths) {
+    struct Case {
+        float width;
+        double half_spar, ab, ac, port_centre, upper_bridle, lower_bridle;
+    };
+    const Case cases[] = {
+        {30.0f, 15, 6, 21, 15, 3, 18},
+        {45.0f, 22.5, 9, 31, 22, 4.5, 26.5},
+    };
+    for (const Case& c : cases) {
+        const KiteGeometry g = kite_geometry(compute_dimensions(c.width).dimensions);
+        SCOPED_TRACE(c.width);
+        auto at = [](KitePoint p, double x, double y) { return p.x == x && p.y == y; };
+        EXPECT_TRUE(at(g.a, 0, 0));
+        EXPECT_TRUE(at(g.b, 0, c.ab));
+        EXPECT_TRUE(at(g.c, 0, c.ac));
+        EXPECT_TRUE(at(g.d, -c.half_spar, c.ab));
+        EXPECT_TRUE(at(g.e, c.half_spar, c.ab));
+        EXPECT_TRUE(at(g.port_centre, 0, c.port_centre));
+        EXPECT_EQ(g.port_diameter, c.ab);
+        EXPECT_TRUE(at(g.upper_bridle, 0, c.upper_bridle));
+        EXPECT_TRUE(at(g.lower_bridle, 0, c.lower_bridle));
+        EXPECT_EQ(g.triangle_height, c.ab);
     }
 }

@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 #include <string>
 
 #include "fixture.h"
@@ -68,4 +69,29 @@ TEST(Failures, KeysTypedAheadOfTheReportAreDiscarded) {
     ASSERT_EQ(script_frames().size(), 1u);
     EXPECT_EQ(script_frames()[0].kind, WaitKind::Report);
     EXPECT_EQ(frame_row_text(script_frames()[0], 23).substr(35, 10), "12*Break* ");
+}
+
+// Every failing step is reported at an address of its own.
+TEST(Failures, EachStepHasItsOwnAddress) {
+    std::set<std::pair<int, int>> seen;
+    for (int site = 0; site < FAIL_SITE_COUNT; ++site) {
+        FailLocation where = fail_location(static_cast<FailSite>(site));
+        EXPECT_NE(where.segment, 0) << "step " << site;
+        EXPECT_TRUE(seen.insert({where.segment, where.offset}).second) << "step " << site;
+    }
+}
+
+// The report closes with one pause, then drops every key waiting at its end, so that
+// only a key typed after the pause ends the program.
+TEST(Failures, ReportPausesOnceThenDropsWaitingKeys) {
+    const std::pair<const char*, int> cases[] = {{"2E38{Enter}abc", 6}, {"12{Ctrl+C}abc", 130}};
+    for (const auto& [ahead, status] : cases) {
+        fresh_program();
+        ASSERT_TRUE(script_type_ahead(ahead));
+        ASSERT_TRUE(script_type("x"));
+        EXPECT_EQ(exit_status_of([] { run_kite_program(); }), status) << ahead;
+        EXPECT_EQ(script_pause_count(), 1) << ahead;
+        ASSERT_EQ(script_frames().size(), 1u) << ahead; // the report waited for "x"
+        EXPECT_EQ(script_frames()[0].kind, WaitKind::Report) << ahead;
+    }
 }
