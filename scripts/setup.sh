@@ -14,7 +14,7 @@ packages=(
   openbox                              # a window manager there, for full screen
   wmctrl                               # the window manager's close, as the close button
   x11-utils                            # xprop: waiting for the window manager
-  libx11-dev                           # the first-frame probe of scripts/measure.sh
+  libx11-dev libxtst-dev               # the probes of scripts/measure.sh
   valgrind                             # the memcheck pass, tests/window/valgrind_test.sh
   clang libclang-rt-14-dev             # fuzz targets and sanitizer runtimes
 )

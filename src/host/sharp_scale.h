@@ -1,0 +1,24 @@
+// The sharp scaler: the 640 x 350 picture at any output size, as every host shows it.
+// Each picture pixel is enlarged by whole factors to cover the largest 4:3 area that
+// fits, and one smooth last step brings it to that area's exact size, so that every
+// pixel comes out the same size with only its edges blended. Black around the area.
+#pragma once
+
+#include <cstdint>
+
+#include "host/host.h"
+
+// Where the picture goes in an output of this size: the largest 4:3 area, centred.
+struct PictureFrame {
+    int x, y, width, height;
+};
+PictureFrame picture_frame(int output_width, int output_height);
+
+// How a pixel is stored: one uint32_t 0xAARRGGBB, or the bytes R, G, B, A in memory
+// order (as a canvas holds them).
+enum class PixelLayout { Argb8888, RgbaBytes };
+
+// Writes the picture, scaled and letterboxed, into `out`: `width` x `height` opaque
+// pixels, rows `pitch` pixels apart.
+void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
+                 PixelLayout layout = PixelLayout::Argb8888);
