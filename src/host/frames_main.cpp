@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tessary-kite-frames OUTDIR 'KEYS'\n");
         return 2;
     }
-    script_reset();
+    script_reset("tessary-kite-frames");
     script_keep_frames(false);
     std::string error;
     if (!script_type(argv[2], &error)) {

@@ -15,12 +15,12 @@ static int frame_number = 0;
 static int beeps = 0;
 static int pauses = 0;
 
-void script_reset() {
+void script_reset(const char* program) {
     static bool font_loaded = false;
     if (!font_loaded) {
         std::string error;
         if (!load_font(error)) {
-            std::fprintf(stderr, "tessary-kite: %s\n", error.c_str());
+            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
             std::exit(1);
         }
         font_loaded = true;
