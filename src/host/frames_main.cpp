@@ -6,26 +6,26 @@
 #include "host/script_host.h"
 #include "kite/program.h"
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tessary-kite-frames OUTDIR 'KEYS'\n");
-        return 2;
+constexpr const char* TOOL = "tessary-kite-frames";
+constexpr int TOOL_FAILURE_STATUS = 2;
+
+static int tool_failure(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", TOOL, message.c_str());
+    return TOOL_FAILURE_STATUS;
+}
+
+// The status, or 2 with a message when what was printed could not be written.
+static int after_output(int status) {
+    try {
+        script_flush_output();
+    } catch (const ScriptWriteFailed& failure) {
+        return tool_failure(failure.message);
     }
-    script_reset("tessary-kite-frames");
-    script_keep_frames(false);
-    std::string error;
-    if (!script_type(argv[2], &error)) {
-        std::fprintf(stderr, "tessary-kite-frames: %s\n", error.c_str());
-        return 2;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(argv[1], ec);
-    if (ec) {
-        std::fprintf(stderr, "tessary-kite-frames: cannot create %s: %s\n", argv[1],
-                     ec.message().c_str());
-        return 2;
-    }
-    script_write_frames_to(argv[1]);
+    return status;
+}
+
+// Runs the program to its end and prints how it ended.
+static void run_to_end() {
     try {
         run_kite_program();
     } catch (const ScriptExit& end) {
@@ -33,5 +33,27 @@ int main(int argc, char** argv) {
     } catch (const ScriptKeysEnded&) {
         std::printf("keys-ended\n");
     }
-    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tessary-kite-frames OUTDIR 'KEYS'\n");
+        return 2;
+    }
+    script_reset(TOOL);
+    script_keep_frames(false);
+    std::string error;
+    if (!script_type(argv[2], &error))
+        return tool_failure(error);
+    std::error_code ec;
+    std::filesystem::create_directories(argv[1], ec);
+    if (ec)
+        return tool_failure(std::string("cannot create ") + argv[1] + ": " + ec.message());
+    script_write_frames_to(argv[1]);
+    try {
+        run_to_end();
+    } catch (const ScriptWriteFailed& failure) {
+        return tool_failure(failure.message);
+    }
+    return after_output(0);
 }

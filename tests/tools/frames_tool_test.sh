@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The frames tool: one frame per wait, the lines it prints, indexed 640 x 350 PNG frames,
-# and the error for an unknown key name.
+# the error for an unknown key name, and frames or lines it cannot write.
 set -u
 tool="$1"
 out="$(mktemp -d)"
@@ -29,4 +29,30 @@ status=$?
 [ $status -eq 2 ] || fail "unknown key gave status $status"
 case "$err" in *"{Entr}"*) ;; *) fail "error does not name the key: $err" ;; esac
 [ "$(echo "$err" | wc -l)" -eq 1 ] || fail "error is not one line: $err"
+
+# A frame that cannot be written (a directory in its place) stops the run there: the
+# lines of the frames before it, one line on stderr, status 2, no temporary file left.
+for blocked in 000 002; do
+  dir="$out/blocked$blocked"
+  mkdir -p "$dir/$blocked.png"
+  printed="$("$tool" "$dir" '30{Enter}xe' 2>"$out/err")"
+  status=$?
+  [ $status -eq 2 ] || fail "blocked $blocked.png gave status $status"
+  [ "$printed" = "$(echo "$expected" | head -n $((10#$blocked)))" ] ||
+    fail "blocked $blocked.png printed: $printed"
+  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write $dir/$blocked.png: Is a directory" ] ||
+    fail "blocked $blocked.png gave: $(cat "$out/err")"
+  [ "$(ls -A "$dir" | grep -cv '^[0-9]*\.png$')" -eq 0 ] || fail "left behind: $(ls -A "$dir")"
+done
+
+# Standard output that cannot be written: status 2 and the reason on stderr.
+for args in "$out/full 30{Enter}xe"; do
+  # shellcheck disable=SC2086
+  "$tool" $args >/dev/full 2>"$out/err"
+  status=$?
+  [ $status -eq 2 ] || fail "'$args' to /dev/full gave status $status"
+  [ "$(cat "$out/err")" = \
+    "tessary-kite-frames: cannot write to standard output: No space left on device" ] ||
+    fail "'$args' to /dev/full gave: $(cat "$out/err")"
+done
 echo "frames tool: all checks passed"
