@@ -1,5 +1,6 @@
 // tessary-kite-frames OUTDIR 'KEYS': runs the program with a scripted keyboard and
-// writes the picture at each wait as OUTDIR/NNN.png.
+// writes the picture at each wait as OUTDIR/NNN.png. The exit status is the program's
+// own end status, 3 when the keys ran out, 2 when the tool could not do its work.
 #include <cstdio>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 
 constexpr const char* TOOL = "tessary-kite-frames";
 constexpr int TOOL_FAILURE_STATUS = 2;
+constexpr int KEYS_ENDED_STATUS = 3;
 
 static int tool_failure(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", TOOL, message.c_str());
@@ -24,14 +26,17 @@ static int after_output(int status) {
     return status;
 }
 
-// Runs the program to its end and prints how it ended.
-static void run_to_end() {
+// Runs the program to its end and prints how it ended. The program's own end status, or
+// 3 when it waited for a key after the last one.
+static int run_to_end() {
     try {
         run_kite_program();
     } catch (const ScriptExit& end) {
         std::printf("end %d\n", end.status);
+        return end.status;
     } catch (const ScriptKeysEnded&) {
         std::printf("keys-ended\n");
+        return KEYS_ENDED_STATUS;
     }
 }
 
@@ -50,10 +55,11 @@ int main(int argc, char** argv) {
     if (ec)
         return tool_failure(std::string("cannot create ") + argv[1] + ": " + ec.message());
     script_write_frames_to(argv[1]);
+    int status;
     try {
-        run_to_end();
+        status = run_to_end();
     } catch (const ScriptWriteFailed& failure) {
         return tool_failure(failure.message);
     }
-    return after_output(0);
+    return after_output(status);
 }

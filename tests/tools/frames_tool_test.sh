@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The frames tool: one frame per wait, the lines it prints, indexed 640 x 350 PNG frames,
-# the error for an unknown key name, and frames or lines it cannot write.
+# the error for an unknown key name, its exit statuses, and frames or lines it cannot
+# write.
 set -u
 tool="$1"
 out="$(mktemp -d)"
@@ -29,6 +30,24 @@ status=$?
 [ $status -eq 2 ] || fail "unknown key gave status $status"
 case "$err" in *"{Entr}"*) ;; *) fail "error does not name the key: $err" ;; esac
 [ "$(echo "$err" | wc -l)" -eq 1 ] || fail "error is not one line: $err"
+
+# The exit status is the program's own end status, as the last line prints it, or 3
+# when the keys ran out.
+while read -r want keys; do
+  lines="$("$tool" "$out/status" "$keys")"
+  status=$?
+  last="end $want"
+  [ "$want" -eq 3 ] && last="keys-ended"
+  [ $status -eq "$want" ] || fail "'$keys' gave status $status, not $want"
+  [ "${lines##*$'\n'}" = "$last" ] || fail "'$keys' printed: $lines"
+done <<'KEYS'
+0 30{Enter}xe
+0 30{Enter}xr45{Enter}xE
+3 30{Enter}
+3 30{Enter}x
+130 {Ctrl+C}x
+6 2E38{Enter}x
+KEYS
 
 # A frame that cannot be written (a directory in its place) stops the run there: the
 # lines of the frames before it, one line on stderr, status 2, no temporary file left.
