@@ -1,15 +1,41 @@
-// tessary-kite-frames OUTDIR 'KEYS': runs the program with a scripted keyboard and
-// writes the picture at each wait as OUTDIR/NNN.png. The exit status is the program's
-// own end status, 3 when the keys ran out, 2 when the tool could not do its work.
+// tessary-kite-frames [-h | --help] [--] OUTDIR 'KEYS': runs the program with a
+// scripted keyboard and writes the picture at each wait as OUTDIR/NNN.png. The exit
+// status is the program's own end status, 3 when the keys ran out, 2 when the tool
+// could not do its work.
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "host/script_host.h"
 #include "kite/program.h"
 
+namespace fs = std::filesystem;
+
 constexpr const char* TOOL = "tessary-kite-frames";
 constexpr int TOOL_FAILURE_STATUS = 2;
 constexpr int KEYS_ENDED_STATUS = 3;
+
+constexpr const char* USAGE = "usage: tessary-kite-frames [-h | --help] [--] OUTDIR 'KEYS'\n";
+constexpr const char* HELP =
+    "Runs Tessary Kite with KEYS typed one key at each wait and writes the picture at\n"
+    "each wait as OUTDIR/NNN.png (000.png, 001.png, ...), printing \"NNN WAIT\" for each\n"
+    "frame, then \"end STATUS\" or \"keys-ended\".\n"
+    "\n"
+    "KEYS: literal characters (UTF-8) and key names in braces, such as {Enter}, {Esc},\n"
+    "{Ctrl+C}, {F1}, {Alt+A}.\n"
+    "\n"
+    "Exit status: the program's own end status (0, or a failure report's number, 130\n"
+    "after a break), 3 when the keys ran out, 2 for a usage error or a frame or line\n"
+    "that could not be written, 1 when the font cannot be loaded.\n"
+    "\n"
+    "Options come before OUTDIR, so KEYS may start with '-'; -- ends them.\n"
+    "  -h, --help  print this help and exit\n";
+
+struct Operands {
+    std::string directory;
+    std::string keys;
+};
 
 static int tool_failure(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", TOOL, message.c_str());
@@ -24,6 +50,37 @@ static int after_output(int status) {
         return tool_failure(failure.message);
     }
     return status;
+}
+
+// Options come before the operands, so KEYS may start with '-' (a width of -30).
+// False when the tool ends at once with `status`: after the help, or a usage error.
+static bool read_arguments(int argc, char** argv, Operands& operands, int& status) {
+    int first = 1;
+    for (; first < argc; ++first) {
+        std::string_view arg = argv[first];
+        if (arg == "--") {
+            ++first;
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-')
+            break;
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(USAGE, stdout);
+            std::fputs(HELP, stdout);
+            status = after_output(0);
+            return false;
+        }
+        std::fprintf(stderr, "%s: unknown option %s\n%s", TOOL, argv[first], USAGE);
+        status = TOOL_FAILURE_STATUS;
+        return false;
+    }
+    if (argc - first != 2 || argv[first][0] == '\0') {
+        std::fputs(USAGE, stderr);
+        status = TOOL_FAILURE_STATUS;
+        return false;
+    }
+    operands = {argv[first], argv[first + 1]};
+    return true;
 }
 
 // Runs the program to its end and prints how it ended. The program's own end status, or
@@ -41,21 +98,20 @@ static int run_to_end() {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tessary-kite-frames OUTDIR 'KEYS'\n");
-        return 2;
-    }
+    Operands operands;
+    int status = 0;
+    if (!read_arguments(argc, argv, operands, status))
+        return status;
     script_reset(TOOL);
     script_keep_frames(false);
     std::string error;
-    if (!script_type(argv[2], &error))
+    if (!script_type(operands.keys, &error))
         return tool_failure(error);
     std::error_code ec;
-    std::filesystem::create_directories(argv[1], ec);
+    fs::create_directories(operands.directory, ec);
     if (ec)
-        return tool_failure(std::string("cannot create ") + argv[1] + ": " + ec.message());
-    script_write_frames_to(argv[1]);
-    int status;
+        return tool_failure("cannot create " + operands.directory + ": " + ec.message());
+    script_write_frames_to(operands.directory);
     try {
         status = run_to_end();
     } catch (const ScriptWriteFailed& failure) {

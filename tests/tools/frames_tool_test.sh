@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The frames tool: one frame per wait, the lines it prints, indexed 640 x 350 PNG frames,
-# the error for an unknown key name, its exit statuses, and frames or lines it cannot
-# write.
+# the error for an unknown key name, its options and exit statuses, and frames or lines
+# it cannot write.
 set -u
 tool="$1"
 out="$(mktemp -d)"
@@ -49,6 +49,33 @@ done <<'KEYS'
 6 2E38{Enter}x
 KEYS
 
+# Options come before the operands; KEYS may start with '-' (the widths above).
+help="$("$tool" --help 2>"$out/err")" || fail "--help gave status $?"
+case "$help" in "usage: tessary-kite-frames"*) ;; *) fail "--help printed: $help" ;; esac
+[ -s "$out/err" ] && fail "--help wrote to stderr: $(cat "$out/err")"
+[ "$("$tool" -h)" = "$help" ] || fail "-h differs from --help"
+lines="$("$tool" -- "$out/dashes" '30{Enter}xe')" || fail "-- gave status $?"
+[ "$lines" = "$expected" ] || fail "after --, printed: $lines"
+
+# Usage errors: status 2, the usage on stderr, nothing on stdout, OUTDIR untouched.
+usage_error() {
+  local printed
+  printed="$("$tool" "$@" 2>"$out/err")"
+  local status=$?
+  [ $status -eq 2 ] || fail "'$*' gave status $status"
+  [ -z "$printed" ] || fail "'$*' printed on stdout: $printed"
+  grep -q '^usage: tessary-kite-frames' "$out/err" || fail "'$*' gave: $(cat "$out/err")"
+  [ ! -e "$out/unused" ] || fail "'$*' created OUTDIR"
+}
+usage_error
+usage_error "$out/unused"
+usage_error "$out/unused" e extra
+usage_error -x "$out/unused" e
+usage_error --frames "$out/unused" e
+grep -q '^tessary-kite-frames: unknown option --frames$' "$out/err" ||
+  fail "the refusal does not name the option: $(cat "$out/err")"
+usage_error '' e
+
 # A frame that cannot be written (a directory in its place) stops the run there: the
 # lines of the frames before it, one line on stderr, status 2, no temporary file left.
 for blocked in 000 002; do
@@ -65,7 +92,7 @@ for blocked in 000 002; do
 done
 
 # Standard output that cannot be written: status 2 and the reason on stderr.
-for args in "$out/full 30{Enter}xe"; do
+for args in "$out/full 30{Enter}xe" "--help"; do
   # shellcheck disable=SC2086
   "$tool" $args >/dev/full 2>"$out/err"
   status=$?
