@@ -2,10 +2,12 @@
 // scripted keyboard and writes the picture at each wait as OUTDIR/NNN.png. The exit
 // status is the program's own end status, 3 when the keys ran out, 2 when the tool
 // could not do its work.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/script_host.h"
 #include "kite/program.h"
@@ -20,7 +22,8 @@ constexpr const char* USAGE = "usage: tessary-kite-frames [-h | --help] [--] OUT
 constexpr const char* HELP =
     "Runs Tessary Kite with KEYS typed one key at each wait and writes the picture at\n"
     "each wait as OUTDIR/NNN.png (000.png, 001.png, ...), printing \"NNN WAIT\" for each\n"
-    "frame, then \"end STATUS\" or \"keys-ended\".\n"
+    "frame, then \"end STATUS\" or \"keys-ended\". Frames of an earlier run in OUTDIR are\n"
+    "removed first.\n"
     "\n"
     "KEYS: literal characters (UTF-8) and key names in braces, such as {Enter}, {Esc},\n"
     "{Ctrl+C}, {F1}, {Alt+A}.\n"
@@ -83,6 +86,46 @@ static bool read_arguments(int argc, char** argv, Operands& operands, int& statu
     return true;
 }
 
+// The names this tool gives its frames: three or more digits and ".png".
+static bool is_frame_name(std::string_view name) {
+    constexpr std::string_view suffix = ".png";
+    if (name.size() < 3 + suffix.size() || !name.ends_with(suffix))
+        return false;
+    name.remove_suffix(suffix.size());
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Creates the folder when missing and removes the frames of an earlier run from it, so
+// that the frames of two runs never mix. Only the tool's own frame names are removed,
+// and a symlink among them is removed itself, its target untouched; a directory and
+// every other name stay.
+static bool prepare_directory(const std::string& directory, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec) {
+        error = "cannot create " + directory + ": " + ec.message();
+        return false;
+    }
+    std::vector<fs::path> old_frames;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!is_frame_name(it->path().filename().string()))
+            continue;
+        if (it->symlink_status(ec).type() != fs::file_type::directory && !ec)
+            old_frames.push_back(it->path());
+    }
+    if (ec) {
+        error = "cannot read " + directory + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& frame : old_frames) {
+        if (!fs::remove(frame, ec) && ec) {
+            error = "cannot remove " + frame.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
 // Runs the program to its end and prints how it ended. The program's own end status, or
 // 3 when it waited for a key after the last one.
 static int run_to_end() {
@@ -107,10 +150,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!script_type(operands.keys, &error))
         return tool_failure(error);
-    std::error_code ec;
-    fs::create_directories(operands.directory, ec);
-    if (ec)
-        return tool_failure("cannot create " + operands.directory + ": " + ec.message());
+    if (!prepare_directory(operands.directory, error))
+        return tool_failure(error);
     script_write_frames_to(operands.directory);
     try {
         status = run_to_end();

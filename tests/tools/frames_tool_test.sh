@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The frames tool: one frame per wait, the lines it prints, indexed 640 x 350 PNG frames,
-# the error for an unknown key name, its options and exit statuses, and frames or lines
-# it cannot write.
+# the error for an unknown key name, its options and exit statuses, frames or lines it
+# cannot write, and the frames of an earlier run.
 set -u
 tool="$1"
 out="$(mktemp -d)"
@@ -101,4 +101,25 @@ for args in "$out/full 30{Enter}xe" "--help"; do
     "tessary-kite-frames: cannot write to standard output: No space left on device" ] ||
     fail "'$args' to /dev/full gave: $(cat "$out/err")"
 done
+
+# Frames of an earlier run are removed, symlinks among them without following them;
+# every other name stays.
+dir="$out/again"
+mkdir -p "$dir/007.png"
+others="05.png 005.png.bak a005.png 005.PNG .005.png notes.txt 007.png"
+for name in $others; do [ -e "$dir/$name" ] || echo other >"$dir/$name"; done
+echo old >"$dir/005.png"
+echo old >"$dir/1000.png"
+echo outside >"$out/outside.txt"
+ln -s "$out/outside.txt" "$dir/000.png"
+ln -s "$out/made-by-link" "$dir/001.png"
+lines="$("$tool" "$dir" '30{Enter}xe')" || fail "rerun gave status $?"
+[ "$lines" = "$expected" ] || fail "rerun printed: $lines"
+for name in 005.png 1000.png; do [ ! -e "$dir/$name" ] || fail "old $name stayed"; done
+for name in $others; do [ -e "$dir/$name" ] || fail "$name was removed"; done
+for f in 000 001 002; do
+  [ -f "$dir/$f.png" ] && [ ! -L "$dir/$f.png" ] || fail "$f.png is not a new file"
+done
+[ "$(cat "$out/outside.txt")" = outside ] || fail "a symlink's target was written"
+[ ! -e "$out/made-by-link" ] || fail "a dangling symlink was followed"
 echo "frames tool: all checks passed"
