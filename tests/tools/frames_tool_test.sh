@@ -91,6 +91,19 @@ for blocked in 000 002; do
   [ "$(ls -A "$dir" | grep -cv '^[0-9]*\.png$')" -eq 0 ] || fail "left behind: $(ls -A "$dir")"
 done
 
+# A frame that fails midway, a file size limit standing in for a full disk: at 2 KiB
+# within libpng's writes, at 4 KiB (a whole stdio buffer) not before the file is closed.
+for kib in 2 4; do
+  dir="$out/limit$kib"
+  printed="$(trap '' XFSZ; ulimit -f $kib; "$tool" "$dir" '30{Enter}xe' 2>"$out/err")"
+  status=$?
+  [ $status -eq 2 ] || fail "a $kib KiB limit gave status $status"
+  [ -z "$printed" ] || fail "a $kib KiB limit printed: $printed"
+  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write $dir/000.png: File too large" ] ||
+    fail "a $kib KiB limit gave: $(cat "$out/err")"
+  [ -z "$(ls -A "$dir")" ] || fail "a $kib KiB limit left: $(ls -A "$dir")"
+done
+
 # Standard output that cannot be written: status 2 and the reason on stderr.
 for args in "$out/full 30{Enter}xe" "--help"; do
   # shellcheck disable=SC2086
