@@ -1,6 +1,10 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -56,11 +60,17 @@ TEST(Font, RefusesMissingTruncatedAndForeignFiles) {
     tall[3] = 16;
     std::vector<uint8_t> not_psf = good;
     not_psf[0] = 'X';
-    const std::pair<std::string, const char*> cases[] = {
-        {"/nonexistent/cp865-8x14.psf.gz", "cannot open"},
+    // A gzip header and then no deflate data zlib can read.
+    std::vector<uint8_t> broken_gzip = {0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 0, 3};
+    broken_gzip.resize(64, 0xFF);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/cp865-8x14.psf.gz",
+         std::string("cannot open the font file /nonexistent/cp865-8x14.psf.gz: ") +
+             std::strerror(ENOENT)},
         {write_plain("truncated.psf", truncated), "truncated"},
         {write_plain("tall.psf", tall), "8 x 14"},
         {write_plain("notpsf.psf", not_psf), "not a PSF1"},
+        {write_plain("broken.psf.gz", broken_gzip), "cannot read the font file"},
     };
     for (const auto& [path, words] : cases) {
         std::string error;
@@ -71,4 +81,34 @@ TEST(Font, RefusesMissingTruncatedAndForeignFiles) {
     }
     std::string error;
     EXPECT_TRUE(load_font_files(write_plain("plain.psf", good), PatchFont, error)) << error;
+}
+
+// A FIFO would block the start and a directory is no font: both are refused by their
+// kind before anything is read. The FIFO is held open for writing with a whole font in
+// it, so a loader that opened and read it would take that font and fail this test
+// rather than hang it.
+TEST(Font, RefusesWhatIsNotARegularFile) {
+    fs::create_directories(KITE_TEST_OUTPUT_DIR);
+    std::string fifo = std::string(KITE_TEST_OUTPUT_DIR) + "/font.fifo";
+    unlink(fifo.c_str());
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600)) << std::strerror(errno);
+    int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0) << std::strerror(errno);
+    std::vector<uint8_t> content = read_gz(MainFont);
+    content.resize(16384, 0); // past zlib's first read, under the pipe's capacity
+    ASSERT_EQ(static_cast<ssize_t>(content.size()), write(writer, content.data(), content.size()));
+
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo, "is a FIFO"},
+        {KITE_TEST_OUTPUT_DIR, "is a directory"},
+    };
+    for (const auto& [path, words] : cases) {
+        std::string error;
+        EXPECT_FALSE(load_font_files(path, PatchFont, error)) << path;
+        EXPECT_NE(error.find("the font file " + path + " " + words), std::string::npos)
+            << error;
+        EXPECT_NE(error.find("console-data"), std::string::npos) << error;
+    }
+    close(writer);
+    unlink(fifo.c_str());
 }

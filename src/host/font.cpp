@@ -1,7 +1,12 @@
 #include "host/font.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -26,16 +31,75 @@ constexpr std::array<GlyphPatch, 3> GlyphPatches = {{
     {0xAF, 0xAF}, // right-pointing double angle quotation mark
 }};
 
+// What a path that is not a regular file names, for the refusal.
+static const char* file_kind(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+// Opens a regular file for reading. Anything else is refused before it is opened: a
+// FIFO would block the start, a directory or a device is no font. The open itself does
+// not block and the opened file is checked again, so a file swapped in between is
+// refused as well. Returns the descriptor, or -1 with `error` set.
+static int open_regular_file(const std::string& path, std::string& error) {
+    std::string cannot_open = "cannot open the font file " + path + ": ";
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        error = cannot_open + std::strerror(errno);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "the font file " + path + " is " + file_kind(info.st_mode);
+        return -1;
+    }
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = cannot_open + std::strerror(errno);
+        return -1;
+    }
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        error = "the font file " + path + " is not a regular file";
+        return -1;
+    }
+    return fd;
+}
+
+// The reason zlib gives for a failed read.
+static std::string read_failure(gzFile file) {
+    int code = Z_OK;
+    const char* message = gzerror(file, &code);
+    return code == Z_ERRNO ? std::strerror(errno) : message;
+}
+
 // Reads a whole PSF1 file of 256 glyphs of height 14; gzip or plain (zlib reads both).
 static bool read_psf(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
     std::string package = " (provided by the Debian package console-data)";
-    gzFile file = gzopen(path.c_str(), "rb");
+    int fd = open_regular_file(path, error);
+    if (fd < 0) {
+        error += package;
+        return false;
+    }
+    gzFile file = gzdopen(fd, "rb");
     if (!file) {
-        error = "cannot open the font file " + path + package;
+        close(fd);
+        error = "cannot open the font file " + path + ": " + std::strerror(ENOMEM) + package;
         return false;
     }
     data.assign(PSF1_SIZE + 1, 0);
     int got = gzread(file, data.data(), static_cast<unsigned>(data.size()));
+    if (got < 0) {
+        error = "cannot read the font file " + path + ": " + read_failure(file) + package;
+        gzclose(file);
+        return false;
+    }
     gzclose(file);
     if (got < static_cast<int>(PSF1_HEADER) || data[0] != 0x36 || data[1] != 0x04) {
         error = "the font file " + path + " is not a PSF1 font" + package;

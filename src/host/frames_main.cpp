@@ -1,37 +1,162 @@
-// tessary-kite-frames OUTDIR 'KEYS': runs the program with a scripted keyboard and
-// writes the picture at each wait as OUTDIR/NNN.png.
+// tessary-kite-frames [-h | --help] [--] OUTDIR 'KEYS': runs the program with a
+// scripted keyboard and writes the picture at each wait as OUTDIR/NNN.png. The exit
+// status is the program's own end status, 3 when the keys ran out, 2 when the tool
+// could not do its work.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/script_host.h"
 #include "kite/program.h"
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tessary-kite-frames OUTDIR 'KEYS'\n");
-        return 2;
+namespace fs = std::filesystem;
+
+constexpr const char* TOOL = "tessary-kite-frames";
+constexpr int TOOL_FAILURE_STATUS = 2;
+constexpr int KEYS_ENDED_STATUS = 3;
+
+constexpr const char* USAGE = "usage: tessary-kite-frames [-h | --help] [--] OUTDIR 'KEYS'\n";
+constexpr const char* HELP =
+    "Runs Tessary Kite with KEYS typed one key at each wait and writes the picture at\n"
+    "each wait as OUTDIR/NNN.png (000.png, 001.png, ...), printing \"NNN WAIT\" for each\n"
+    "frame, then \"end STATUS\" or \"keys-ended\". Frames of an earlier run in OUTDIR are\n"
+    "removed first.\n"
+    "\n"
+    "KEYS: literal characters (UTF-8) and key names in braces, such as {Enter}, {Esc},\n"
+    "{Ctrl+C}, {F1}, {Alt+A}.\n"
+    "\n"
+    "Exit status: the program's own end status (0, or a failure report's number, 130\n"
+    "after a break), 3 when the keys ran out, 2 for a usage error or a frame or line\n"
+    "that could not be written, 1 when the font cannot be loaded.\n"
+    "\n"
+    "Options come before OUTDIR, so KEYS may start with '-'; -- ends them.\n"
+    "  -h, --help  print this help and exit\n";
+
+struct Operands {
+    std::string directory;
+    std::string keys;
+};
+
+static int tool_failure(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", TOOL, message.c_str());
+    return TOOL_FAILURE_STATUS;
+}
+
+// The status, or 2 with a message when what was printed could not be written.
+static int after_output(int status) {
+    try {
+        script_flush_output();
+    } catch (const ScriptWriteFailed& failure) {
+        return tool_failure(failure.message);
     }
-    script_reset();
-    script_keep_frames(false);
-    std::string error;
-    if (!script_type(argv[2], &error)) {
-        std::fprintf(stderr, "tessary-kite-frames: %s\n", error.c_str());
-        return 2;
+    return status;
+}
+
+// Options come before the operands, so KEYS may start with '-' (a width of -30).
+// False when the tool ends at once with `status`: after the help, or a usage error.
+static bool read_arguments(int argc, char** argv, Operands& operands, int& status) {
+    int first = 1;
+    for (; first < argc; ++first) {
+        std::string_view arg = argv[first];
+        if (arg == "--") {
+            ++first;
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-')
+            break;
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(USAGE, stdout);
+            std::fputs(HELP, stdout);
+            status = after_output(0);
+            return false;
+        }
+        std::fprintf(stderr, "%s: unknown option %s\n%s", TOOL, argv[first], USAGE);
+        status = TOOL_FAILURE_STATUS;
+        return false;
     }
+    if (argc - first != 2 || argv[first][0] == '\0') {
+        std::fputs(USAGE, stderr);
+        status = TOOL_FAILURE_STATUS;
+        return false;
+    }
+    operands = {argv[first], argv[first + 1]};
+    return true;
+}
+
+// The names this tool gives its frames: three or more digits and ".png".
+static bool is_frame_name(std::string_view name) {
+    constexpr std::string_view suffix = ".png";
+    if (name.size() < 3 + suffix.size() || !name.ends_with(suffix))
+        return false;
+    name.remove_suffix(suffix.size());
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Creates the folder when missing and removes the frames of an earlier run from it, so
+// that the frames of two runs never mix. Only the tool's own frame names are removed,
+// and a symlink among them is removed itself, its target untouched; a directory and
+// every other name stay.
+static bool prepare_directory(const std::string& directory, std::string& error) {
     std::error_code ec;
-    std::filesystem::create_directories(argv[1], ec);
+    fs::create_directories(directory, ec);
     if (ec) {
-        std::fprintf(stderr, "tessary-kite-frames: cannot create %s: %s\n", argv[1],
-                     ec.message().c_str());
-        return 2;
+        error = "cannot create " + directory + ": " + ec.message();
+        return false;
     }
-    script_write_frames_to(argv[1]);
+    std::vector<fs::path> old_frames;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!is_frame_name(it->path().filename().string()))
+            continue;
+        if (it->symlink_status(ec).type() != fs::file_type::directory && !ec)
+            old_frames.push_back(it->path());
+    }
+    if (ec) {
+        error = "cannot read " + directory + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& frame : old_frames) {
+        if (!fs::remove(frame, ec) && ec) {
+            error = "cannot remove " + frame.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs the program to its end and prints how it ended. The program's own end status, or
+// 3 when it waited for a key after the last one.
+static int run_to_end() {
     try {
         run_kite_program();
     } catch (const ScriptExit& end) {
         std::printf("end %d\n", end.status);
+        return end.status;
     } catch (const ScriptKeysEnded&) {
         std::printf("keys-ended\n");
+        return KEYS_ENDED_STATUS;
     }
-    return 0;
+}
+
+int main(int argc, char** argv) {
+    Operands operands;
+    int status = 0;
+    if (!read_arguments(argc, argv, operands, status))
+        return status;
+    script_reset(TOOL);
+    script_keep_frames(false);
+    std::string error;
+    if (!script_type(operands.keys, &error))
+        return tool_failure(error);
+    if (!prepare_directory(operands.directory, error))
+        return tool_failure(error);
+    script_write_frames_to(operands.directory);
+    try {
+        status = run_to_end();
+    } catch (const ScriptWriteFailed& failure) {
+        return tool_failure(failure.message);
+    }
+    return after_output(status);
 }

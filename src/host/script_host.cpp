@@ -1,6 +1,8 @@
 // The scripted host: keys are handed over one at a time, only when the program waits,
 // and the picture is recorded at the start of each wait.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
 #include "host/font.h"
@@ -15,12 +17,12 @@ static int frame_number = 0;
 static int beeps = 0;
 static int pauses = 0;
 
-void script_reset() {
+void script_reset(const char* program) {
     static bool font_loaded = false;
     if (!font_loaded) {
         std::string error;
         if (!load_font(error)) {
-            std::fprintf(stderr, "tessary-kite: %s\n", error.c_str());
+            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
             std::exit(1);
         }
         font_loaded = true;
@@ -71,16 +73,32 @@ const char* wait_kind_name(WaitKind kind) {
     return "?";
 }
 
+void script_flush_output() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        int failure = errno != 0 ? errno : EIO;
+        throw ScriptWriteFailed{std::string("cannot write to standard output: ") +
+                                std::strerror(failure)};
+    }
+}
+
+// Writes the frame as NNN.png in the frames folder, then prints its line.
+static void write_frame(WaitKind kind, const HostPicture& picture) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", frame_number);
+    std::string name = std::string(number) + ".png";
+    int failure = write_frame_png(frame_directory, name, picture);
+    if (failure != 0)
+        throw ScriptWriteFailed{"cannot write " + frame_directory + "/" + name + ": " +
+                                std::strerror(failure)};
+    std::printf("%s %s\n", number, wait_kind_name(kind));
+    script_flush_output();
+}
+
 static void record_frame(WaitKind kind, const HostPicture& picture) {
     constexpr int size = PICTURE_WIDTH * PICTURE_HEIGHT;
-    if (!frame_directory.empty()) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%03d", frame_number);
-        write_indexed_png(frame_directory + "/" + name + ".png", picture.attributes, PICTURE_WIDTH, PICTURE_HEIGHT,
-                          picture.rgb);
-        std::printf("%s %s\n", name, wait_kind_name(kind));
-        std::fflush(stdout);
-    }
+    if (!frame_directory.empty())
+        write_frame(kind, picture);
     ++frame_number;
     if (keep_frames)
         frames.push_back({kind, {picture.attributes, picture.attributes + size}, picture.rgb});

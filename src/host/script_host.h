@@ -18,6 +18,13 @@ struct ScriptExit {
 // Thrown when the program waits for a key and the key list is used up.
 struct ScriptKeysEnded {};
 
+// Thrown when a frame or a printed line could not be written: the run stops there.
+// `message` names what could not be written and why, as in
+// "cannot write OUT/000.png: Is a directory".
+struct ScriptWriteFailed {
+    std::string message;
+};
+
 // The picture as displayed when the program began to wait.
 struct ScriptFrame {
     WaitKind kind;
@@ -25,9 +32,10 @@ struct ScriptFrame {
     std::array<uint32_t, 16> rgb;
 };
 
-// Forgets keys, frames and counters; loads the font on first use (exits with a message
-// when it cannot). Call before each scripted run.
-void script_reset();
+// Forgets keys, frames and counters; loads the font on first use. When the font cannot
+// be loaded the process ends with status 1 and one line on standard error that starts
+// with `program`, the name of the program in use. Call before each scripted run.
+void script_reset(const char* program = "tessary-kite");
 
 // Appends keys to the list that is handed over one key at each wait, in the frames
 // tool's notation: literal characters (UTF-8) and names in braces such as {Enter}.
@@ -46,8 +54,13 @@ bool script_parse_keys(std::string_view keys, std::vector<HostKey>& out, std::st
 // Whether frames are kept in memory (on after script_reset).
 void script_keep_frames(bool keep);
 
-// Writes each frame as OUTDIR/NNN.png and prints "NNN WAIT" to standard output.
+// Writes each frame as OUTDIR/NNN.png and prints "NNN WAIT" to standard output. A
+// frame or line that cannot be written throws ScriptWriteFailed.
 void script_write_frames_to(const std::string& directory);
+
+// Flushes standard output; throws ScriptWriteFailed when what was printed to it could
+// not be written (a full disk, a closed pipe).
+void script_flush_output();
 
 const std::vector<ScriptFrame>& script_frames();
 int script_beep_count();
@@ -57,5 +70,13 @@ int script_pause_count();
 const char* wait_kind_name(WaitKind kind);
 
 // Writes an 8-bit indexed PNG: pixel value = attribute, PLTE = the 16 colours.
+// False when it could not be written.
 bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,
                        int height, const std::array<uint32_t, 16>& rgb);
+
+// Writes the picture as the indexed PNG DIRECTORY/NAME: first in full to a new hidden
+// file in the same folder, which is then renamed onto NAME. So NAME is whole or absent,
+// and a symlink at NAME is replaced, never followed. Returns 0, or the errno of the step
+// that failed (nothing is left behind then).
+int write_frame_png(const std::string& directory, const std::string& name,
+                    const HostPicture& picture);

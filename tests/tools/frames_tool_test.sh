@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The frames tool: one frame per wait, the lines it prints, indexed 640 x 350 PNG frames,
-# and the error for an unknown key name.
+# the error for an unknown key name, its options and exit statuses, frames or lines it
+# cannot write, and the frames of an earlier run.
 set -u
 tool="$1"
 out="$(mktemp -d)"
@@ -29,4 +30,109 @@ status=$?
 [ $status -eq 2 ] || fail "unknown key gave status $status"
 case "$err" in *"{Entr}"*) ;; *) fail "error does not name the key: $err" ;; esac
 [ "$(echo "$err" | wc -l)" -eq 1 ] || fail "error is not one line: $err"
+
+# The exit status is the program's own end status, as the last line prints it, or 3
+# when the keys ran out.
+while read -r want keys; do
+  lines="$("$tool" "$out/status" "$keys")"
+  status=$?
+  last="end $want"
+  [ "$want" -eq 3 ] && last="keys-ended"
+  [ $status -eq "$want" ] || fail "'$keys' gave status $status, not $want"
+  [ "${lines##*$'\n'}" = "$last" ] || fail "'$keys' printed: $lines"
+done <<'KEYS'
+0 30{Enter}xe
+0 30{Enter}xr45{Enter}xE
+3 30{Enter}
+3 30{Enter}x
+130 {Ctrl+C}x
+6 2E38{Enter}x
+KEYS
+
+# Options come before the operands; KEYS may start with '-' (the widths above).
+help="$("$tool" --help 2>"$out/err")" || fail "--help gave status $?"
+case "$help" in "usage: tessary-kite-frames"*) ;; *) fail "--help printed: $help" ;; esac
+[ -s "$out/err" ] && fail "--help wrote to stderr: $(cat "$out/err")"
+[ "$("$tool" -h)" = "$help" ] || fail "-h differs from --help"
+lines="$("$tool" -- "$out/dashes" '30{Enter}xe')" || fail "-- gave status $?"
+[ "$lines" = "$expected" ] || fail "after --, printed: $lines"
+
+# Usage errors: status 2, the usage on stderr, nothing on stdout, OUTDIR untouched.
+usage_error() {
+  local printed
+  printed="$("$tool" "$@" 2>"$out/err")"
+  local status=$?
+  [ $status -eq 2 ] || fail "'$*' gave status $status"
+  [ -z "$printed" ] || fail "'$*' printed on stdout: $printed"
+  grep -q '^usage: tessary-kite-frames' "$out/err" || fail "'$*' gave: $(cat "$out/err")"
+  [ ! -e "$out/unused" ] || fail "'$*' created OUTDIR"
+}
+usage_error
+usage_error "$out/unused"
+usage_error "$out/unused" e extra
+usage_error -x "$out/unused" e
+usage_error --frames "$out/unused" e
+grep -q '^tessary-kite-frames: unknown option --frames$' "$out/err" ||
+  fail "the refusal does not name the option: $(cat "$out/err")"
+usage_error '' e
+
+# A frame that cannot be written (a directory in its place) stops the run there: the
+# lines of the frames before it, one line on stderr, status 2, no temporary file left.
+for blocked in 000 002; do
+  dir="$out/blocked$blocked"
+  mkdir -p "$dir/$blocked.png"
+  printed="$("$tool" "$dir" '30{Enter}xe' 2>"$out/err")"
+  status=$?
+  [ $status -eq 2 ] || fail "blocked $blocked.png gave status $status"
+  [ "$printed" = "$(echo "$expected" | head -n $((10#$blocked)))" ] ||
+    fail "blocked $blocked.png printed: $printed"
+  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write $dir/$blocked.png: Is a directory" ] ||
+    fail "blocked $blocked.png gave: $(cat "$out/err")"
+  [ "$(ls -A "$dir" | grep -cv '^[0-9]*\.png$')" -eq 0 ] || fail "left behind: $(ls -A "$dir")"
+done
+
+# A frame that fails midway, a file size limit standing in for a full disk: at 2 KiB
+# within libpng's writes, at 4 KiB (a whole stdio buffer) not before the file is closed.
+for kib in 2 4; do
+  dir="$out/limit$kib"
+  printed="$(trap '' XFSZ; ulimit -f $kib; "$tool" "$dir" '30{Enter}xe' 2>"$out/err")"
+  status=$?
+  [ $status -eq 2 ] || fail "a $kib KiB limit gave status $status"
+  [ -z "$printed" ] || fail "a $kib KiB limit printed: $printed"
+  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write $dir/000.png: File too large" ] ||
+    fail "a $kib KiB limit gave: $(cat "$out/err")"
+  [ -z "$(ls -A "$dir")" ] || fail "a $kib KiB limit left: $(ls -A "$dir")"
+done
+
+# Standard output that cannot be written: status 2 and the reason on stderr.
+for args in "$out/full 30{Enter}xe" "--help"; do
+  # shellcheck disable=SC2086
+  "$tool" $args >/dev/full 2>"$out/err"
+  status=$?
+  [ $status -eq 2 ] || fail "'$args' to /dev/full gave status $status"
+  [ "$(cat "$out/err")" = \
+    "tessary-kite-frames: cannot write to standard output: No space left on device" ] ||
+    fail "'$args' to /dev/full gave: $(cat "$out/err")"
+done
+
+# Frames of an earlier run are removed, symlinks among them without following them;
+# every other name stays.
+dir="$out/again"
+mkdir -p "$dir/007.png"
+others="05.png 005.png.bak a005.png 005.PNG .005.png notes.txt 007.png"
+for name in $others; do [ -e "$dir/$name" ] || echo other >"$dir/$name"; done
+echo old >"$dir/005.png"
+echo old >"$dir/1000.png"
+echo outside >"$out/outside.txt"
+ln -s "$out/outside.txt" "$dir/000.png"
+ln -s "$out/made-by-link" "$dir/001.png"
+lines="$("$tool" "$dir" '30{Enter}xe')" || fail "rerun gave status $?"
+[ "$lines" = "$expected" ] || fail "rerun printed: $lines"
+for name in 005.png 1000.png; do [ ! -e "$dir/$name" ] || fail "old $name stayed"; done
+for name in $others; do [ -e "$dir/$name" ] || fail "$name was removed"; done
+for f in 000 001 002; do
+  [ -f "$dir/$f.png" ] && [ ! -L "$dir/$f.png" ] || fail "$f.png is not a new file"
+done
+[ "$(cat "$out/outside.txt")" = outside ] || fail "a symlink's target was written"
+[ ! -e "$out/made-by-link" ] || fail "a dangling symlink was followed"
 echo "frames tool: all checks passed"
