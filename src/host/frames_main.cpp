@@ -1,5 +1,6 @@
-// tessary-kite-frames [-h | --help] [--] OUTDIR 'KEYS': runs the program with a
-// scripted keyboard and writes the picture at each wait as OUTDIR/NNN.png. The exit
+// tessary-kite-frames [-h | --help] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS': runs the
+// program with a scripted keyboard and writes the picture at each wait as
+// OUTDIR/NNN.png, as the program holds it or as the window shows it. The exit
 // status is the program's own end status, 3 when the keys ran out, 2 when the tool
 // could not do its work.
 #include <algorithm>
@@ -18,7 +19,9 @@ constexpr const char* TOOL = "tessary-kite-frames";
 constexpr int TOOL_FAILURE_STATUS = 2;
 constexpr int KEYS_ENDED_STATUS = 3;
 
-constexpr const char* USAGE = "usage: tessary-kite-frames [-h | --help] [--] OUTDIR 'KEYS'\n";
+constexpr const char* USAGE =
+    "usage: tessary-kite-frames [-h | --help] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS'\n";
+constexpr int LARGEST_SHOWN = 8192;
 constexpr const char* HELP =
     "Runs Tessary Kite with KEYS typed one key at each wait and writes the picture at\n"
     "each wait as OUTDIR/NNN.png (000.png, 001.png, ...), printing \"NNN WAIT\" for each\n"
@@ -33,12 +36,29 @@ constexpr const char* HELP =
     "that could not be written, 1 when the font cannot be loaded.\n"
     "\n"
     "Options come before OUTDIR, so KEYS may start with '-'; -- ends them.\n"
-    "  -h, --help  print this help and exit\n";
+    "  -h, --help            print this help and exit\n"
+    "  --shown WIDTHxHEIGHT  write each frame as the window shows it at that size (RGB,\n"
+    "                        the 4:3 picture sharply enlarged, black around it) instead\n"
+    "                        of the 640 x 350 colour attributes (8-bit indexed)\n";
 
 struct Operands {
     std::string directory;
     std::string keys;
+    int shown_width = 0, shown_height = 0;
 };
+
+// A size as "WIDTHxHEIGHT", each 1 to 8192; false for anything else.
+static bool read_size(std::string_view text, int& width, int& height) {
+    size_t x = text.find('x');
+    auto number = [](std::string_view digits, int& value) {
+        if (digits.empty() || digits.size() > 4 ||
+            digits.find_first_not_of("0123456789") != digits.npos)
+            return false;
+        value = std::stoi(std::string(digits));
+        return value >= 1 && value <= LARGEST_SHOWN;
+    };
+    return x != text.npos && number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
 
 static int tool_failure(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", TOOL, message.c_str());
@@ -67,6 +87,17 @@ static bool read_arguments(int argc, char** argv, Operands& operands, int& statu
         }
         if (arg.size() < 2 || arg[0] != '-')
             break;
+        if (arg == "--shown") {
+            if (first + 1 >= argc ||
+                !read_size(argv[first + 1], operands.shown_width, operands.shown_height)) {
+                std::fprintf(stderr, "%s: --shown takes WIDTHxHEIGHT, each 1 to %d\n%s", TOOL,
+                             LARGEST_SHOWN, USAGE);
+                status = TOOL_FAILURE_STATUS;
+                return false;
+            }
+            ++first;
+            continue;
+        }
         if (arg == "-h" || arg == "--help") {
             std::fputs(USAGE, stdout);
             std::fputs(HELP, stdout);
@@ -82,7 +113,8 @@ static bool read_arguments(int argc, char** argv, Operands& operands, int& statu
         status = TOOL_FAILURE_STATUS;
         return false;
     }
-    operands = {argv[first], argv[first + 1]};
+    operands.directory = argv[first];
+    operands.keys = argv[first + 1];
     return true;
 }
 
@@ -153,6 +185,7 @@ int main(int argc, char** argv) {
     if (!prepare_directory(operands.directory, error))
         return tool_failure(error);
     script_write_frames_to(operands.directory);
+    script_show_frames_at(operands.shown_width, operands.shown_height);
     try {
         status = run_to_end();
     } catch (const ScriptWriteFailed& failure) {

@@ -13,6 +13,7 @@ static std::deque<HostKey> keyboard_queue; // typed, waiting to be read
 static std::vector<ScriptFrame> frames;
 static bool keep_frames = true;
 static std::string frame_directory;
+static int shown_width = 0, shown_height = 0; // frames as the window shows them, or 0
 static int frame_number = 0;
 static int beeps = 0;
 static int pauses = 0;
@@ -31,6 +32,7 @@ void script_reset(const char* program) {
     keyboard_queue.clear();
     frames.clear();
     keep_frames = true;
+    shown_width = shown_height = 0;
     frame_number = 0;
     beeps = 0;
     pauses = 0;
@@ -58,6 +60,10 @@ void script_type_keys(const std::vector<HostKey>& keys) {
 
 void script_keep_frames(bool keep) { keep_frames = keep; }
 void script_write_frames_to(const std::string& directory) { frame_directory = directory; }
+void script_show_frames_at(int width, int height) {
+    shown_width = width;
+    shown_height = height;
+}
 const std::vector<ScriptFrame>& script_frames() { return frames; }
 int script_beep_count() { return beeps; }
 int script_pause_count() { return pauses; }
@@ -87,7 +93,7 @@ static void write_frame(WaitKind kind, const HostPicture& picture) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", frame_number);
     std::string name = std::string(number) + ".png";
-    int failure = write_frame_png(frame_directory, name, picture);
+    int failure = write_frame_png(frame_directory, name, picture, shown_width, shown_height);
     if (failure != 0)
         throw ScriptWriteFailed{"cannot write " + frame_directory + "/" + name + ": " +
                                 std::strerror(failure)};
@@ -126,5 +132,6 @@ bool host_take_key(HostKey& key) {
 void host_discard_keys() { keyboard_queue.clear(); }
 void host_pause_ms(int) { ++pauses; }
 void host_beep() { ++beeps; }
+void host_failure_status(int) {}
 void host_restore_start_screen() {}
 void host_exit(int status) { throw ScriptExit{status}; }

@@ -58,6 +58,9 @@ void script_keep_frames(bool keep);
 // frame or line that cannot be written throws ScriptWriteFailed.
 void script_write_frames_to(const std::string& directory);
 
+// Writes the frames as the window shows them at this size instead (0 x 0: indexed).
+void script_show_frames_at(int width, int height);
+
 // Flushes standard output; throws ScriptWriteFailed when what was printed to it could
 // not be written (a full disk, a closed pipe).
 void script_flush_output();
@@ -74,9 +77,10 @@ const char* wait_kind_name(WaitKind kind);
 bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,
                        int height, const std::array<uint32_t, 16>& rgb);
 
-// Writes the picture as the indexed PNG DIRECTORY/NAME: first in full to a new hidden
-// file in the same folder, which is then renamed onto NAME. So NAME is whole or absent,
-// and a symlink at NAME is replaced, never followed. Returns 0, or the errno of the step
-// that failed (nothing is left behind then).
+// Writes the picture as the PNG DIRECTORY/NAME: indexed, or with a shown width the
+// picture as the window shows it at that size (RGB). First in full to a new hidden file
+// in the same folder, which is then renamed onto NAME. So NAME is whole or absent, and a
+// symlink at NAME is replaced, never followed. Returns 0, or the errno of the step that
+// failed (nothing is left behind then).
 int write_frame_png(const std::string& directory, const std::string& name,
-                    const HostPicture& picture);
+                    const HostPicture& picture, int shown_width = 0, int shown_height = 0);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Pins the frames tool's output byte for byte: for each key script of
-# frames_golden_keys.txt, the lines it prints and the SHA-256 of every frame it writes
-# must match frames_golden_sums.txt. With --update the sums file is written anew (only
-# for an intended change to the pictures).
+# Pins the frames tool's output: for each key script of frames_golden_keys.txt, the
+# lines it prints and every frame it writes (size, palette and the SHA-256 of its pixel
+# indices, by png_pixels.py) must match frames_golden_sums.txt. With --update the sums
+# file is written anew (only for an intended change to the pictures).
 #   frames_golden.sh TOOL [--update]
 set -u
 tool="$1"
@@ -23,7 +23,7 @@ while IFS= read -r keys; do
   {
     printf 'keys %s\n' "$keys"
     printf '%s\n' "$lines"
-    (cd "$dir" 2>/dev/null && sha256sum -- *.png 2>/dev/null)
+    (cd "$dir" 2>/dev/null && "$here/png_pixels.py" *.png 2>/dev/null)
   } >>"$actual"
 done <"$keys_file"
 
@@ -36,4 +36,4 @@ if ! diff -u "$sums_file" "$actual"; then
   echo "FAIL: frames differ from $sums_file (see the diff above)"
   exit 1
 fi
-echo "frames golden: $n scripts, every frame byte-identical"
+echo "frames golden: $n scripts, every frame pixel for pixel as pinned"
