@@ -10,10 +10,10 @@
 #include <cstring>
 #include <vector>
 
-// The largest whole factor, which keeps the tables' reach bounded for absurd sizes. It
-// changes nothing up to frames of 10240 x 5600 pixels, well past the largest displays;
-// in a larger frame the smooth step enlarges instead of shrinking, and the pixel edges
-// soften over more than one output pixel.
+// The largest whole factor, as a window that builds the enlarged picture needs one to
+// bound its memory. It changes nothing up to frames of 10240 x 5600 pixels, well past
+// the largest displays; in a larger frame the smooth step enlarges instead of shrinking,
+// and the pixel edges soften over more than one output pixel.
 constexpr int LARGEST_FACTOR = 16;
 
 // Blend weights are in 1/4096ths: with 256ths the rounding of the scaled rows and the
