@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the program and the tests need.
+# Installs the Debian packages that a use of the project needs, and nothing more:
+#   setup.sh run     building and running the program (scripts/run.sh)
+#   setup.sh test    everything: the tests, the measurements, the fuzzing as well
 # Does nothing when all of them are present; uses sudo when not run as root.
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake g++ make pkg-config            # the build
   libsdl2-dev                          # window, keyboard, audio
   console-data                         # the 8 x 14 code page 437 font
-  zlib1g-dev libpng-dev                # font reading, PNG frames
+  zlib1g-dev libpng-dev                # font reading; PNG frames and the icons they make
+)
+test_packages=(
   libgtest-dev googletest              # unit tests
   libbenchmark-dev                     # benchmarks
   xvfb xauth xdotool imagemagick       # tests in a real window
@@ -17,7 +21,14 @@ packages=(
   libx11-dev libxtst-dev               # the probes of scripts/measure.sh
   valgrind                             # the memcheck pass, tests/window/valgrind_test.sh
   clang libclang-rt-14-dev             # fuzz targets and sanitizer runtimes
+  desktop-file-utils                   # desktop-file-validate, for the installed entry
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [run | test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

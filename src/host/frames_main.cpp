@@ -4,7 +4,9 @@
 // status is the program's own end status, 3 when the keys ran out, 2 when the tool
 // could not do its work.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,7 +22,8 @@ constexpr int TOOL_FAILURE_STATUS = 2;
 constexpr int KEYS_ENDED_STATUS = 3;
 
 constexpr const char* USAGE =
-    "usage: tessary-kite-frames [-h | --help] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS'\n";
+    "usage: tessary-kite-frames [-h | --help] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS'\n"
+    "       tessary-kite-frames --icon SIZE FILE\n";
 constexpr int LARGEST_SHOWN = 8192;
 constexpr const char* HELP =
     "Runs Tessary Kite with KEYS typed one key at each wait and writes the picture at\n"
@@ -39,7 +42,10 @@ constexpr const char* HELP =
     "  -h, --help            print this help and exit\n"
     "  --shown WIDTHxHEIGHT  write each frame as the window shows it at that size (RGB,\n"
     "                        the 4:3 picture sharply enlarged, black around it) instead\n"
-    "                        of the 640 x 350 colour attributes (8-bit indexed)\n";
+    "                        of the 640 x 350 colour attributes (8-bit indexed)\n"
+    "\n"
+    "--icon SIZE FILE writes the program's icon, SIZE x SIZE pixels (16 to 1024): the\n"
+    "small kite of the title screen, as a PNG, or as a C++ header when FILE ends in .h.\n";
 
 struct Operands {
     std::string directory;
@@ -172,7 +178,35 @@ static int run_to_end() {
     }
 }
 
+// Draws the title screen and writes the icon cut from it.
+static int write_icon(const char* size_text, const std::string& path) {
+    int size = 0;
+    std::string_view digits = size_text;
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != digits.npos ||
+        (size = std::stoi(std::string(digits))) < 16 || size > 1024)
+        return tool_failure("--icon takes a SIZE of 16 to 1024 pixels");
+    script_reset(TOOL);
+    try {
+        run_kite_program(); // no keys: the run stops at its first wait, the title screen
+    } catch (const ScriptKeysEnded&) {
+    }
+    const ScriptFrame& title = script_frames().front();
+    const std::vector<uint32_t> icon = make_icon({title.attributes.data(), title.rgb}, size);
+    const bool written = path.ends_with(".h") ? write_icon_header(path, icon, size)
+                                              : write_rgb_png(path, icon.data(), size, size);
+    if (!written)
+        return tool_failure("cannot write " + path + ": " + std::strerror(errno));
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--icon") {
+        if (argc != 4) {
+            std::fputs(USAGE, stderr);
+            return TOOL_FAILURE_STATUS;
+        }
+        return write_icon(argv[2], argv[3]);
+    }
     Operands operands;
     int status = 0;
     if (!read_arguments(argc, argv, operands, status))

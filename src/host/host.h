@@ -39,7 +39,8 @@ const uint8_t* host_glyph(uint8_t code);
 
 // Blocks until at least one key is queued, using no processor time meanwhile. Shows
 // the picture first when it changed since it was last shown. Returns at once when a
-// key is already queued. Closing the window ends the program here with status 0.
+// key is already queued. Closing the window ends the program here with status 0 (or the
+// status given to host_failure_status).
 void host_wait_key(WaitKind kind, const HostPicture& picture);
 
 // Takes the oldest queued key without waiting; false when none is queued.
@@ -53,6 +54,10 @@ void host_pause_ms(int milliseconds);
 
 // Sounds the short tone for a refused key; silent when there is no sound device.
 void host_beep();
+
+// A failure report has begun: from here on every end of the run, the window closed or
+// the program stopped from outside, ends it with this status.
+void host_failure_status(int status);
 
 // Gives the screen back: the window closes.
 void host_restore_start_screen();

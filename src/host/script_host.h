@@ -72,6 +72,17 @@ int script_pause_count();
 // The name printed for a wait: input, anykey, choice or report.
 const char* wait_kind_name(WaitKind kind);
 
+// The program's icon, `size` x `size` pixels (0xAARRGGBB), cut from the title picture:
+// the small kite in flight.
+std::vector<uint32_t> make_icon(const HostPicture& title, int size);
+
+// Writes an icon as a C++ header that defines WINDOW_ICON_SIZE and WindowIcon[].
+bool write_icon_header(const std::string& path, const std::vector<uint32_t>& icon, int size);
+
+// Writes a 24-bit RGB PNG of 0xAARRGGBB pixels, the alpha left out. False when it could
+// not be written.
+bool write_rgb_png(const std::string& path, const uint32_t* argb, int width, int height);
+
 // Writes an 8-bit indexed PNG: pixel value = attribute, PLTE = the 16 colours.
 // False when it could not be written.
 bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,

@@ -77,13 +77,21 @@ static bool write_png_stream(FILE* file, const PngImage& image) {
     return true;
 }
 
-bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,
-                       int height, const std::array<uint32_t, 16>& rgb) {
+static bool write_png_file(const std::string& path, const PngImage& image) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    bool written = write_png_stream(file, {width, height, attributes, &rgb, nullptr});
+    bool written = write_png_stream(file, image);
     return std::fclose(file) == 0 && written;
+}
+
+bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,
+                       int height, const std::array<uint32_t, 16>& rgb) {
+    return write_png_file(path, {width, height, attributes, &rgb, nullptr});
+}
+
+bool write_rgb_png(const std::string& path, const uint32_t* argb, int width, int height) {
+    return write_png_file(path, {width, height, nullptr, nullptr, argb});
 }
 
 // The failed step's errno; EIO when the step failed without one (a libpng failure).

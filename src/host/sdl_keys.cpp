@@ -112,14 +112,17 @@ static void queue_text(const char* utf8) {
 }
 
 // Whether typed text is the character of the key just pressed, so that the press and
-// its text are one key: the same character, or the letter itself under Ctrl or Alt.
+// its text are one key: the same character, or the letter itself under Alt. A Ctrl
+// combination types no text, so text after a Ctrl press shows that Ctrl was not held
+// for it: SDL's modifier state can lag behind keys typed very fast, which would turn
+// a typed c into a Ctrl+C. Then the text wins, as for AltGr.
 static bool text_of_key(const char* utf8, const HostKey& key, const SDL_Keysym& keysym) {
     const std::string text = cp437_from_utf8(utf8);
     if (text.size() != 1) return false;
-    if (key.size() == 1 && key == text) return true;
-    const int column = column_of(keysym.mod);
+    if (key.size() == 1 && key == text && column_of(keysym.mod) != static_cast<int>(PcColumn::Ctrl))
+        return true;
     const auto base = static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(text[0])));
-    return column >= static_cast<int>(PcColumn::Ctrl) && base == keysym.sym;
+    return column_of(keysym.mod) == static_cast<int>(PcColumn::Alt) && base == keysym.sym;
 }
 
 void queue_key_event(const SDL_Event& event) {

@@ -1,6 +1,7 @@
 // The program's window: shows the 640 x 350 picture at the 4:3 shape of the screen it
 // was made for, waits for keys without using the processor, and ends the program when
-// the window is closed.
+// the window is closed. The picture is scaled straight into the window's own pixels
+// (no GL context, no render target), so each frame is written once.
 #include "host/sdl_window.h"
 
 #include <SDL.h>
@@ -10,21 +11,35 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "host/host.h"
+#include "host/sdl_beep.h"
+#include "host/sdl_endings.h"
+#include "host/sdl_icon.h"
 #include "host/sdl_keys.h"
+#include "host/sharp_scale.h"
 
 static SDL_Window* window;
-static SDL_Renderer* renderer;
-static SDL_Texture* picture_texture; // 640 x 350, one texel per pixel
-static SDL_Texture* scaled_texture;  // the picture enlarged by whole factors
-static int scaled_width, scaled_height;
 static bool window_visible;
+static bool needs_draw; // the window's pixels are to be drawn again
+
+// Only for a video driver that gives the window no pixels of its own: one streaming
+// texture of the window's size, copied to it 1:1.
+static SDL_Renderer* renderer;
+static SDL_Texture* frame_texture;
+static int texture_width, texture_height;
+static std::vector<uint32_t> frame_pixels;
 
 // The picture last shown, to show it again on expose and to see when it changed.
 static std::array<uint8_t, PICTURE_WIDTH * PICTURE_HEIGHT> shown_attributes;
 static std::array<uint32_t, 16> shown_rgb;
 static bool picture_shown;
+
+// The mouse pointer hides in full screen once the mouse has rested this long.
+constexpr Uint64 POINTER_REST_MS = 2000;
+static Uint64 pointer_moved_at;
+static bool pointer_hidden;
 
 // The largest 4:3 size within seven eighths of the desktop, at least 640 x 480.
 static void first_window_size(int& width, int& height) {
@@ -35,41 +50,28 @@ static void first_window_size(int& width, int& height) {
     height = width * 3 / 4;
 }
 
-static bool create_picture_texture() {
-    picture_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, PICTURE_WIDTH, PICTURE_HEIGHT);
-    if (picture_texture == nullptr) return false;
-    SDL_SetTextureScaleMode(picture_texture, SDL_ScaleModeNearest);
-    return true;
-}
-
-static void destroy_textures() {
-    if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
-    if (picture_texture != nullptr) SDL_DestroyTexture(picture_texture);
-    scaled_texture = picture_texture = nullptr;
-}
-
 static bool create_window(std::string& error) {
     int width, height;
     first_window_size(width, height);
     window = SDL_CreateWindow("Tessary Kite", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr || !create_picture_texture()) {
+    if (window == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError() +
                 " (SDL2 with a graphical display; package libsdl2-2.0-0)";
         return false;
     }
+    set_window_icon(window);
     SDL_SetWindowMinimumSize(window, 320, 240);
     window_visible = false;
     return true;
 }
 
 static void close_window() {
-    destroy_textures();
+    if (frame_texture != nullptr) SDL_DestroyTexture(frame_texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
+    frame_texture = nullptr;
     renderer = nullptr;
     window = nullptr;
     picture_shown = false;
@@ -92,14 +94,21 @@ static bool video_reaches_a_screen() {
 
 bool start_window(std::string& error) {
 #if defined(__unix__) && !defined(__APPLE__)
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("SDL_VIDEODRIVER")) {
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!x11 && !wayland && !std::getenv("SDL_VIDEODRIVER")) {
         error = "a graphical display is needed, but neither DISPLAY nor WAYLAND_DISPLAY is "
                 "set (start it from a desktop session, or under Xvfb from package xvfb)";
         return false;
     }
+    // Only the display that is named is tried: a Wayland library asked for a display
+    // that is not there prints its own complaint.
+    if (x11 && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window's own pixels, not a GL context behind them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    install_ending_signals();
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!started || !video_reaches_a_screen()) {
         error = "a graphical display is needed, but none answers at " + display_names() +
@@ -112,62 +121,52 @@ bool start_window(std::string& error) {
     return true;
 }
 
-// Where the picture goes in the window: the largest 4:3 area, centred, black around it.
-static SDL_Rect picture_frame(int output_width, int output_height) {
-    SDL_Rect frame{0, 0, output_width, output_height};
-    if (output_width * 3 > output_height * 4)
-        frame.w = output_height * 4 / 3;
-    else
-        frame.h = output_width * 3 / 4;
-    frame.x = (output_width - frame.w) / 2;
-    frame.y = (output_height - frame.h) / 2;
-    return frame;
+// The picture scaled into the window's own pixels; false when the window has none.
+static bool draw_into_window_surface(const HostPicture& picture) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return false;
+    const Uint32 format = surface->format->format;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        sharp_scale(picture, static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                    surface->pitch / 4);
+    } else {
+        frame_pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+        sharp_scale(picture, frame_pixels.data(), surface->w, surface->h, surface->w);
+        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, frame_pixels.data(),
+                          surface->w * 4, format, surface->pixels, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return SDL_UpdateWindowSurface(window) == 0;
 }
 
-// The whole factor by which `unit` texels cover `size` pixels, within the renderer's
-// largest texture.
-static int whole_factor(int size, int unit, int largest_texture) {
-    const int limit = largest_texture > 0 ? largest_texture / unit : 16;
-    return std::clamp((size + unit - 1) / unit, 1, std::max(limit, 1));
-}
-
-// The enlarged picture is the smallest whole multiple of 640 x 350 that covers the
-// frame, so that the final smooth step only shrinks it a little: every pixel comes
-// out the same size and only its edges are blended.
-static bool prepare_scaled_texture(const SDL_Rect& frame) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    const int width = PICTURE_WIDTH * whole_factor(frame.w, PICTURE_WIDTH, info.max_texture_width);
-    const int height =
-        PICTURE_HEIGHT * whole_factor(frame.h, PICTURE_HEIGHT, info.max_texture_height);
-    if (scaled_texture != nullptr && width == scaled_width && height == scaled_height) return true;
-    if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
-    scaled_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       width, height);
-    if (scaled_texture == nullptr) return false;
-    SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
-    scaled_width = width;
-    scaled_height = height;
-    return true;
+// The picture scaled into one streaming texture of the window's size, copied 1:1.
+static void draw_through_texture(const HostPicture& picture) {
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) return;
+    int width, height;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (frame_texture == nullptr || width != texture_width || height != texture_height) {
+        if (frame_texture != nullptr) SDL_DestroyTexture(frame_texture);
+        frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height);
+        texture_width = width;
+        texture_height = height;
+    }
+    if (frame_texture == nullptr) return;
+    frame_pixels.resize(static_cast<size_t>(width) * height);
+    sharp_scale(picture, frame_pixels.data(), width, height, width);
+    SDL_UpdateTexture(frame_texture, nullptr, frame_pixels.data(), width * 4);
+    SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
 }
 
 // Draws the last shown picture into the window, letterboxed.
 static void draw_window() {
-    if (picture_texture == nullptr || !picture_shown) return;
-    int output_width, output_height;
-    SDL_GetRendererOutputSize(renderer, &output_width, &output_height);
-    const SDL_Rect frame = picture_frame(output_width, output_height);
-    SDL_Texture* source = picture_texture;
-    if (SDL_RenderTargetSupported(renderer) && prepare_scaled_texture(frame) &&
-        SDL_SetRenderTarget(renderer, scaled_texture) == 0) {
-        SDL_RenderCopy(renderer, picture_texture, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
-        source = scaled_texture;
-    }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, source, nullptr, &frame);
-    SDL_RenderPresent(renderer);
+    needs_draw = false;
+    if (window == nullptr || !picture_shown) return;
+    const HostPicture shown{shown_attributes.data(), shown_rgb};
+    if (renderer != nullptr || !draw_into_window_surface(shown)) draw_through_texture(shown);
 }
 
 // Takes over the picture when it differs from the one shown; false when it is the same.
@@ -181,16 +180,6 @@ static bool take_picture(const HostPicture& picture) {
     return true;
 }
 
-static void upload_picture() {
-    if (picture_texture == nullptr) return;
-    static std::array<uint32_t, PICTURE_WIDTH * PICTURE_HEIGHT> colours;
-    const HostPicture shown{shown_attributes.data(), shown_rgb};
-    for (int y = 0; y < PICTURE_HEIGHT; ++y)
-        for (int x = 0; x < PICTURE_WIDTH; ++x)
-            colours[y * PICTURE_WIDTH + x] = 0xFF000000u | picture_rgb(shown, x, y);
-    SDL_UpdateTexture(picture_texture, nullptr, colours.data(), PICTURE_WIDTH * 4);
-}
-
 static void show_picture(const HostPicture& picture) {
     // The window is gone after the start screen was given back; a later picture needs
     // it again, and without it no key could ever come.
@@ -200,17 +189,43 @@ static void show_picture(const HostPicture& picture) {
         host_exit(1);
     }
     if (take_picture(picture) || !window_visible) {
-        upload_picture();
         if (!window_visible) SDL_ShowWindow(window);
         window_visible = true;
-        draw_window();
+        needs_draw = true;
     }
 }
 
+static bool full_screen() {
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+static void show_pointer(bool shown) {
+    if (pointer_hidden == !shown) return;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    pointer_hidden = !shown;
+}
+
 static void toggle_full_screen() {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const bool full = full_screen();
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    draw_window(); // a size change event may not follow when the size stays
+    pointer_moved_at = SDL_GetTicks64();
+    show_pointer(true);
+    needs_draw = true; // a size change event may not follow when the size stays
+}
+
+// Hides the pointer in full screen once the mouse has rested; the time until then in
+// ms, or -1 when nothing is to happen.
+static int settle_pointer() {
+    if (!full_screen() || pointer_hidden) {
+        if (!full_screen()) show_pointer(true);
+        return -1;
+    }
+    const Uint64 rested = SDL_GetTicks64() - pointer_moved_at;
+    if (rested >= POINTER_REST_MS) {
+        show_pointer(false);
+        return -1;
+    }
+    return static_cast<int>(POINTER_REST_MS - rested);
 }
 
 static bool is_full_screen_key(const SDL_KeyboardEvent& key) {
@@ -220,31 +235,26 @@ static bool is_full_screen_key(const SDL_KeyboardEvent& key) {
 
 static void handle_window_event(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-        host_exit(0);
+    case SDL_WINDOWEVENT_CLOSE: host_exit(window_close_status());
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        draw_window();
-        break;
-    default:
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: needs_draw = true; break;
+    default: break;
     }
 }
 
 static void handle_event(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        host_exit(0);
-    case SDL_WINDOWEVENT:
-        handle_window_event(event.window);
+    case SDL_QUIT: host_exit(window_close_status());
+    case SDL_WINDOWEVENT: handle_window_event(event.window); break;
+    case SDL_RENDER_DEVICE_RESET: // the texture is lost
+        if (frame_texture != nullptr) SDL_DestroyTexture(frame_texture);
+        frame_texture = nullptr;
+        needs_draw = true;
         break;
-    case SDL_RENDER_DEVICE_RESET: // every texture is lost
-        destroy_textures();
-        if (create_picture_texture()) upload_picture();
-        draw_window();
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-        draw_window();
+    case SDL_RENDER_TARGETS_RESET: needs_draw = true; break;
+    case SDL_MOUSEMOTION:
+        pointer_moved_at = SDL_GetTicks64();
+        show_pointer(true);
         break;
     case SDL_KEYDOWN:
         if (is_full_screen_key(event.key)) {
@@ -253,26 +263,48 @@ static void handle_event(const SDL_Event& event) {
         }
         queue_key_event(event);
         break;
-    case SDL_TEXTINPUT:
-        queue_key_event(event);
-        break;
-    default:
-        break;
+    case SDL_TEXTINPUT: queue_key_event(event); break;
+    default: break;
     }
 }
 
+// Handles every pending event, then draws the window once if any of them asked for it.
 static void handle_waiting_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle_event(event);
+    if (needs_draw) draw_window();
+}
+
+// The time until the sound device or the pointer needs a look, in ms; -1 for never.
+static int next_timer_ms() {
+    const int sound = settle_beep();
+    const int pointer = settle_pointer();
+    if (sound < 0 || pointer < 0) return std::max(sound, pointer);
+    return std::min(sound, pointer);
+}
+
+// Sleeps until an event comes, `limit_ms` pass (-1: no limit) or a timer is due, then
+// handles what came. False when SDL cannot wait at all.
+static bool wait_and_handle(int limit_ms) {
+    int timeout = next_timer_ms();
+    if (limit_ms >= 0) timeout = timeout < 0 ? limit_ms : std::min(timeout, limit_ms);
+    SDL_Event event;
+    if (timeout < 0) {
+        if (SDL_WaitEvent(&event) == 0) return false;
+        handle_event(event);
+    } else if (SDL_WaitEventTimeout(&event, timeout) == 1) {
+        handle_event(event);
+    }
+    handle_waiting_events();
+    return true;
 }
 
 void host_wait_key(WaitKind, const HostPicture& picture) {
     show_picture(picture);
     handle_waiting_events();
-    SDL_Event event;
-    while (!key_queued() && SDL_WaitEvent(&event))
-        handle_event(event);
+    while (!key_queued() && wait_and_handle(-1)) {
+    }
 }
 
 bool host_take_key(HostKey& key) {
@@ -287,17 +319,10 @@ void host_discard_keys() {
 
 void host_pause_ms(int milliseconds) {
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
-    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) handle_event(event);
-    }
+    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64())
+        wait_and_handle(static_cast<int>(end - now));
 }
 
 void host_restore_start_screen() {
     close_window();
 }
-
-// The process's end closes the window and the display connections. Closing them here
-// as well races with the wake-up that SDL sends itself when the window is closed: the
-// display can then report the destroyed window as an error and end the process with 1.
-void host_exit(int status) { std::exit(status); }

@@ -51,6 +51,7 @@ int failure_status(RunError error) {
 
 void report_failure(const RunFailure& failure) {
     const RunError error = failure.error;
+    host_failure_status(failure_status(error));
     if (error.number == BREAK_KEY.number) {
         host_discard_keys();
         put_text(error.message);

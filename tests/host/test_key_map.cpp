@@ -191,12 +191,13 @@ TEST_F(KeyQueue, EachPressGivesOneKeyInTheOrderTyped) {
     key_down(SDLK_KP_1, KMOD_NUM), text("1");           // held: the repeat counts
     key_down(SDLK_KP_2, KMOD_NONE), text("2");          // Num Lock state known only to text
     key_down(SDLK_c, KMOD_LCTRL);                       // control codes have no text
+    key_down(SDLK_c, KMOD_LCTRL), text("c");            // Ctrl let go already: the text
     key_down(SDLK_RETURN);
     key_down(SDLK_LSHIFT, KMOD_LSHIFT), text("É"); // Shift, then its character
     key_down(SDLK_LEFT);
     key_down(SDLK_SPACE, KMOD_LALT), text(" ");
     const std::vector<HostKey> expected = {
-        "3", scan_key(16), "@", "1", "1", "2", ch(3), ch(13), ch(0x90), scan_key(SCAN_LEFT), " ",
+        "3", scan_key(16), "@", "1", "1", "2", ch(3), "c", ch(13), ch(0x90), scan_key(SCAN_LEFT), " ",
     };
     EXPECT_EQ(queued(), expected);
 }

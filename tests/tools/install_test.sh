@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix as a user would (cmake --install), and checks
+# what a desktop needs of it: both programs, a desktop entry that passes
+# desktop-file-validate and names the program and its icon, and the icon at 48, 128 and
+# 256 pixels; then that removing the files listed in install_manifest.txt leaves
+# nothing behind.
+set -euo pipefail
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for program in tessary-kite tessary-kite-frames; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+done
+entry="$prefix/share/applications/tessary-kite.desktop"
+[ -f "$entry" ] || fail "no desktop entry"
+desktop-file-validate "$entry" || fail "the desktop entry does not validate"
+grep -qx 'Exec=tessary-kite' "$entry" || fail "the desktop entry does not start tessary-kite"
+grep -qx 'Icon=tessary-kite' "$entry" || fail "the desktop entry names no tessary-kite icon"
+for size in 48 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/tessary-kite.png"
+  [ -f "$icon" ] || fail "no icon at $size pixels"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] ||
+    fail "the $size-pixel icon is $(identify -format '%wx%h' "$icon")"
+done
+echo "ok: installed both programs, a valid desktop entry and the icons at 48, 128, 256"
+
+xargs rm -f <"$build/install_manifest.txt"
+left=$(find "$prefix" -type f)
+[ -z "$left" ] || fail "files left after removing the manifest's: $left"
+echo "ok: removing the files of install_manifest.txt uninstalls it all"
