@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Makes the README's pictures: the program's frames for a width of 30.
+# Makes the README's pictures: the program's frames for a width of 30, as the window
+# shows them at 960 x 720.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-build/tessary-kite-frames "$out" '30{Enter}xe' >/dev/null
+build/tessary-kite-frames --shown 960x720 "$out" '30{Enter}xe' >/dev/null
 cp "$out/000.png" docs/title.png
 cp "$out/001.png" docs/diagram.png
 cp "$out/002.png" docs/bridle.png

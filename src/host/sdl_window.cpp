@@ -104,6 +104,12 @@ bool start_window(std::string& error) {
     // Only the display that is named is tried: a Wayland library asked for a display
     // that is not there prints its own complaint.
     if (x11 && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const char* wayland_name = std::getenv("WAYLAND_DISPLAY");
+    if (!x11 && wayland && wayland_name[0] != '/' && std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        error = "a graphical display is needed, but WAYLAND_DISPLAY=" + std::string(wayland_name) +
+                " names no socket: XDG_RUNTIME_DIR, the folder that holds it, is not set";
+        return false;
+    }
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The window's own pixels, not a GL context behind them.

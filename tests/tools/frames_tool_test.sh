@@ -135,4 +135,32 @@ for f in 000 001 002; do
 done
 [ "$(cat "$out/outside.txt")" = outside ] || fail "a symlink's target was written"
 [ ! -e "$out/made-by-link" ] || fail "a dangling symlink was followed"
+# Frames as the window shows them: RGB at the size asked, the 4:3 picture centred with
+# black around it; the README's pictures are the frames of a pass at 960 x 720.
+docs="$(dirname "$0")/../../docs"
+"$tool" --shown 960x720 "$out/shown" '30{Enter}xe' >/dev/null || fail "--shown gave status $?"
+for pair in 000:title 001:diagram 002:bridle; do
+  frame="$out/shown/${pair%%:*}.png" picture="$docs/${pair#*:}.png"
+  [ "$(identify -format '%w %h %[channels]' "$frame")" = "960 720 srgb" ] ||
+    fail "--shown frame $frame is $(identify -format '%w %h %[channels]' "$frame")"
+  [ "$(identify -format '%w %h' "$picture")" = "960 720" ] || fail "$picture is not 960 x 720"
+  [ "$(compare -metric AE "$frame" "$picture" null: 2>&1)" = 0 ] ||
+    fail "$picture is not the frames tool's frame (run scripts/make_docs.sh)"
+done
+"$tool" --shown 1000x500 "$out/wide" '' >/dev/null
+box="$(convert "$out/wide/000.png" -bordercolor black -border 1 -format '%@' info:)"
+[ "$box" = "666x500+168+1" ] || fail "1000 x 500: the picture's box is $box, not 666x500 centred"
+for bad in 0x480 640x 640x480x2 9000x100 x; do
+  "$tool" --shown "$bad" "$out/bad-size" '' >/dev/null 2>"$out/err" && fail "--shown $bad accepted"
+  grep -q "takes WIDTHxHEIGHT" "$out/err" || fail "--shown $bad: $(cat "$out/err")"
+done
+
+# The icon: the title screen's small kite, as a PNG of the size asked or as a header.
+for size in 16 48 256; do
+  "$tool" --icon "$size" "$out/icon$size.png" || fail "--icon $size gave status $?"
+  [ "$(identify -format '%w %h' "$out/icon$size.png")" = "$size $size" ] || fail "icon $size"
+done
+"$tool" --icon 48 "$out/icon.h" && grep -q "WINDOW_ICON_SIZE = 48;" "$out/icon.h" ||
+  fail "--icon 48 icon.h wrote no header"
+"$tool" --icon 15 "$out/icon15.png" 2>/dev/null && fail "--icon 15 accepted"
 echo "frames tool: all checks passed"
