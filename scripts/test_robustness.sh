@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Robustness checks, run by scripts/test.sh after the unit tests:
 #  1. the unit and flow tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-#     (build-asan), every ctest but the window tests;
+#     (build-asan), every ctest but the window tests and the install;
 #  2. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
 #     short bounded time on a copy of its committed corpus.
 # Exits non-zero on a failed test, a sanitizer report or a fuzzer crash.
@@ -19,17 +19,17 @@ step() { echo "== robustness: $*"; }
 step "sanitizer build (address, undefined) in build-asan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITE_SANITIZE=ON >/dev/null
 # Only what the tests run: the window tests and the benchmarks are left out.
-asan_targets=(kite_tests tessary-kite-frames)
+asan_targets=(kite_tests tessary-kite-frames kite-model-check)
 if cmake --build build-asan --target help | grep -w kite_host_tests >/dev/null; then
     asan_targets+=(kite_host_tests)
 fi
 cmake --build build-asan -j"$jobs" --target "${asan_targets[@]}"
 
-step "sanitizer tests (ctest -E '^window\\.')"
+step "sanitizer tests (ctest -E '^window\\.|^tools\\.install$')"
 (cd build-asan &&
     KITE_SOAK_KEYS="${KITE_SOAK_KEYS:-250000}" \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j"$jobs" -E '^window\.')
+    ctest --output-on-failure -j"$jobs" -E '^window\.|^tools\.install$')
 
 step "fuzz build (clang++, libFuzzer) in build-fuzz"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -25,8 +25,9 @@ struct PngImage {
     const uint32_t* argb;
 };
 
-static void write_rows(png_structp png, const PngImage& image) {
-    std::vector<png_byte> row(static_cast<size_t>(image.width) * 3);
+// `row` holds one RGB row; it belongs to the caller, which libpng's failure jumps back to.
+static void write_rows(png_structp png, const PngImage& image, std::vector<png_byte>& row) {
+    row.resize(static_cast<size_t>(image.width) * 3);
     for (int y = 0; y < image.height; ++y) {
         const size_t first = static_cast<size_t>(y) * image.width;
         if (image.attributes != nullptr) {
@@ -47,6 +48,7 @@ static void write_rows(png_structp png, const PngImage& image) {
 // stays open. Frames are mostly long runs of one colour: the fastest compression with
 // run-length matching packs them nearly as small as the best, at a fraction of the time.
 static bool write_png_stream(FILE* file, const PngImage& image) {
+    std::vector<png_byte> row; // before setjmp: a failure's jump must not skip its release
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_failed, png_warned);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -71,7 +73,7 @@ static bool write_png_stream(FILE* file, const PngImage& image) {
         png_set_PLTE(png, info, palette, 16);
     }
     png_write_info(png, info);
-    write_rows(png, image);
+    write_rows(png, image, row);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
