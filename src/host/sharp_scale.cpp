@@ -137,6 +137,21 @@ static const uint32_t* scaled_row(const uint8_t* attributes, const uint32_t* col
     return row.data();
 }
 
+// Two scaled rows blended. A picture pixel spans several output columns, so a pair of
+// pixels is often the last pair again, and so is its blend.
+static void blend_rows(const uint32_t* first, const uint32_t* second, int weight,
+                       uint32_t* out) {
+    uint32_t last_first = ~first[0], last_second = 0, last = 0;
+    for (int x = 0; x < scale_frame.width; ++x) {
+        if (first[x] != last_first || second[x] != last_second) {
+            last_first = first[x];
+            last_second = second[x];
+            last = blend(last_first, last_second, weight);
+        }
+        out[x] = last;
+    }
+}
+
 static void fill_black(uint32_t* out, int count, uint32_t black) {
     std::fill(out, out + count, black);
 }
@@ -151,8 +166,7 @@ static void write_frame_row(const HostPicture& picture, const uint32_t* colours,
         std::memcpy(middle, first, scale_frame.width * sizeof(uint32_t));
     } else {
         const uint32_t* second = scaled_row(picture.attributes, colours, tap.source + 1);
-        for (int x = 0; x < scale_frame.width; ++x)
-            middle[x] = blend(first[x], second[x], tap.weight);
+        blend_rows(first, second, tap.weight, middle);
     }
     fill_black(middle + scale_frame.width, width - scale_frame.x - scale_frame.width, black);
 }
