@@ -106,10 +106,12 @@ static uint64_t spread(uint32_t bytes) {
     return (bytes & 0xFFu) | (uint64_t(bytes & 0xFF0000u) << 16);
 }
 
+// The two bytes of spread lanes, each rounded to its bits 0-7, back in place.
 static uint32_t gather(uint64_t lanes) {
     return uint32_t(lanes & 0xFFu) | uint32_t((lanes >> 16) & 0xFF0000u);
 }
 
+// Bytes 0 and 2 of two pixels blended, rounded to nearest.
 static uint32_t blend_pair(uint32_t a, uint32_t b, int weight) {
     constexpr uint64_t HALF = (uint64_t(1) << (WEIGHT_BITS - 1)) * 0x100000001u;
     const uint64_t sum = spread(a) * uint64_t(WEIGHT_ONE - weight) + spread(b) * uint64_t(weight);
