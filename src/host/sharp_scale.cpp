@@ -106,10 +106,12 @@ static uint64_t spread(uint32_t bytes) {
     return (bytes & 0xFFu) | (uint64_t(bytes & 0xFF0000u) << 16);
 }
 
+// The two bytes of spread lanes, each rounded to its bits 0-7, back in place.
 static uint32_t gather(uint64_t lanes) {
     return uint32_t(lanes & 0xFFu) | uint32_t((lanes >> 16) & 0xFF0000u);
 }
 
+// Bytes 0 and 2 of two pixels blended, rounded to nearest.
 static uint32_t blend_pair(uint32_t a, uint32_t b, int weight) {
     constexpr uint64_t HALF = (uint64_t(1) << (WEIGHT_BITS - 1)) * 0x100000001u;
     const uint64_t sum = spread(a) * uint64_t(WEIGHT_ONE - weight) + spread(b) * uint64_t(weight);
@@ -137,6 +139,21 @@ static const uint32_t* scaled_row(const uint8_t* attributes, const uint32_t* col
     return row.data();
 }
 
+// Two scaled rows blended. A picture pixel spans several output columns, so a pair of
+// pixels is often the last pair again, and so is its blend.
+static void blend_rows(const uint32_t* first, const uint32_t* second, int weight,
+                       uint32_t* out) {
+    uint32_t last_first = ~first[0], last_second = 0, last = 0;
+    for (int x = 0; x < scale_frame.width; ++x) {
+        if (first[x] != last_first || second[x] != last_second) {
+            last_first = first[x];
+            last_second = second[x];
+            last = blend(last_first, last_second, weight);
+        }
+        out[x] = last;
+    }
+}
+
 static void fill_black(uint32_t* out, int count, uint32_t black) {
     std::fill(out, out + count, black);
 }
@@ -151,8 +168,7 @@ static void write_frame_row(const HostPicture& picture, const uint32_t* colours,
         std::memcpy(middle, first, scale_frame.width * sizeof(uint32_t));
     } else {
         const uint32_t* second = scaled_row(picture.attributes, colours, tap.source + 1);
-        for (int x = 0; x < scale_frame.width; ++x)
-            middle[x] = blend(first[x], second[x], tap.weight);
+        blend_rows(first, second, tap.weight, middle);
     }
     fill_black(middle + scale_frame.width, width - scale_frame.x - scale_frame.width, black);
 }
