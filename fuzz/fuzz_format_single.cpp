@@ -1,6 +1,12 @@
-// format_single on any finite single: the text has the format's shape, and parsing the
-// text and formatting the result gives the same text again.
+// format_single on any finite single: the text has the format's shape, it is the value
+// rounded to seven significant digits, and parse_number reads it back as the single
+// nearest to that decimal (or, at a tie made on the way through double, its neighbour).
+//
+// Formatting what was read need not give the same text: seven digits cannot keep every
+// two singles distinct. 0x6E013F3A prints as 1E+28, whose nearest single 0x6E013F39
+// prints as 9.999999E+27; likewise 0x006CE3EF, 1E-38, where the singles are denormal.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -36,6 +42,34 @@ static void check_shape(const std::string& text, float value) {
     }
 }
 
+// The decimal is the value rounded to seven significant digits: no further from it than
+// half a unit in the value's seventh digit. In long double the difference is exact and
+// the decimal read to 64 bits, hence the small allowance.
+static void check_rounding(const std::string& text, float value) {
+    if (value == 0.0f)
+        return;
+    long double exact = std::fabs(static_cast<long double>(value));
+    long double decimal = std::fabs(std::strtold(text.c_str(), nullptr));
+    int first_digit = static_cast<int>(std::floor(std::log10(exact)));
+    long double half_unit = 0.5L * std::pow(10.0L, first_digit - 6);
+    fuzz_check(std::fabs(decimal - exact) <= half_unit * (1.0L + 1e-10L),
+               "the text is not the value rounded to seven digits");
+}
+
+// parse_number rounds the decimal to the nearest double and that to single. Where the
+// decimal lies within half a double ulp of halfway between two singles, the double is
+// the halfway point and the tie goes to the even single, which may be the farther one:
+// 7.038531E-26 reads as 0x15AE43FE, though 0x15AE43FD is nearer.
+static void check_read_back(const std::string& text, float read) {
+    float nearest = std::strtof(text.c_str(), nullptr);
+    if (read == nearest)
+        return;
+    double halfway = (double{nearest} + double{read}) / 2;
+    fuzz_check(std::nextafter(nearest, read) == read &&
+                   std::strtod(text.c_str(), nullptr) == halfway,
+               "the text does not read back as the single nearest to it");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size != sizeof(float))
         return 0;
@@ -45,8 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     std::string text = format_single(value);
     check_shape(text, value);
+    check_rounding(text, value);
+    // Never Overflow: the largest single prints as 3.402823E+38, below the limit. The
+    // smallest denormal prints as 1.401298E-45, nearer to itself than to 0.
     ParseResult parsed = parse_number(text.substr(text[0] == ' ' ? 1 : 0));
     fuzz_check(parsed.outcome == ParseOutcome::Value, "the formatted text does not parse");
-    fuzz_check(format_single(parsed.value) == text, "the parsed text formats differently");
+    check_read_back(text, parsed.value);
     return 0;
 }
