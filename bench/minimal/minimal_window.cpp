@@ -1,9 +1,10 @@
 // minimal-window WIDTH HEIGHT [texture]: the least an SDL2 program does to show a
-// picture, as the yardstick for the program's start-up time and memory. Opens a centred
-// window of the given size, presents one green (00AA00) frame, shows it again when the
-// window is exposed, and waits without using the processor until the window is closed.
-// The frame is a cleared window; with "texture", a 640 x 350 green texture drawn over
-// the window, the least a program that shows a picture of its own must do.
+// picture, as the yardstick for the program's start-up time, memory and size changes.
+// Opens a centred window of the given size, presents one green (00AA00) frame, shows it
+// again when the window is exposed or changes size, and waits without using the
+// processor until the window is closed. The frame is a cleared window; with "texture",
+// a 640 x 350 green texture drawn over the window, the least a program that shows a
+// picture of its own must do.
 #include <SDL.h>
 
 #include <cstdio>
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
     present_green(renderer, texture);
     SDL_Event event;
     while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             present_green(renderer, texture);
     }
     SDL_Quit();
