@@ -1,7 +1,6 @@
 // The sharp scaler against the plain two steps, at window sizes of every shape, in both
 // pixel layouts; and the crisp look at whole multiples of the picture's width.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,33 +37,6 @@ static int channel_difference(uint32_t a, uint32_t b) {
     return largest;
 }
 
-static bool write_rgb_png(const std::string& path, const std::vector<uint32_t>& rgb, int width,
-                          int height) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> line(size_t(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 3; ++c)
-                line[x * 3 + c] = png_byte(rgb[size_t(y) * width + x] >> (16 - 8 * c));
-        png_write_row(png, line.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
-}
-
 // A scaled output as it came out, and how each pixel compares with the reference:
 // 0 the same, 1 one step off, 2 wrong.
 struct Comparison {
@@ -80,7 +52,7 @@ static std::string write_failure_pictures(const std::string& name, const Compari
     std::filesystem::create_directories(directory);
     const std::string actual_path = (directory / (name + "_actual.png")).string();
     const std::string diff_path = (directory / (name + "_diff.png")).string();
-    write_rgb_png(actual_path, result.actual, width, height);
+    write_rgb_png(actual_path, result.actual.data(), width, height);
     write_indexed_png(diff_path, result.marks.data(), width, height,
                       {0x000000, 0x606060, 0xFF00FF});
     return actual_path + " " + diff_path;
@@ -164,6 +136,39 @@ TEST(SharpScale, WritesNothingForAnEmptyOutput) {
     for (OutputSize size : {OutputSize{0, 4}, OutputSize{4, 0}, OutputSize{-4, 4}, {4, -4}})
         sharp_scale(host_picture(picture), out.data(), size.width, size.height, 8);
     EXPECT_EQ(std::count(out.begin(), out.end(), UNTOUCHED), 64);
+}
+
+// After a change to some picture rows, writing only the output rows that show them gives
+// the output of the changed picture whole: the rows left alone were right already.
+TEST(SharpScale, RowsOfAChangeGiveTheWholeOutput) {
+    struct Change {
+        int top, bottom;
+    };
+    const Change changes[] = {{0, 1}, {100, 114}, {349, 350}, {174, 176}, {0, 350}};
+    for (OutputSize size : {OutputSize{1120, 840}, OutputSize{1000, 500}, OutputSize{333, 250}})
+        for (Change change : changes) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         " rows " + std::to_string(change.top) + "-" + std::to_string(change.bottom));
+            const OwnedPicture before = random_picture(11);
+            OwnedPicture after = before;
+            const OwnedPicture other = random_picture(12);
+            std::copy(other.attributes.begin() + change.top * PICTURE_WIDTH,
+                      other.attributes.begin() + change.bottom * PICTURE_WIDTH,
+                      after.attributes.begin() + change.top * PICTURE_WIDTH);
+            std::vector<uint32_t> partial(size_t(size.width) * size.height), whole(partial.size());
+            sharp_scale(host_picture(before), partial.data(), size.width, size.height, size.width);
+            const RowSpan span = sharp_scale_rows(host_picture(after), partial.data(), size.width,
+                                                  size.height, size.width, change.top,
+                                                  change.bottom);
+            sharp_scale(host_picture(after), whole.data(), size.width, size.height, size.width);
+            EXPECT_TRUE(partial == whole);
+            // The span is the rows written: no more than the change's share and a blend.
+            const PictureFrame frame = picture_frame(size.width, size.height);
+            EXPECT_LE(span.last - span.first,
+                      (change.bottom - change.top + 2) * frame.height / PICTURE_HEIGHT + 2);
+            EXPECT_GE(span.first, frame.y);
+            EXPECT_LE(span.last, frame.y + frame.height);
+        }
 }
 
 // Attribute bit 0 is the column's parity and shows in red, bit 1 the row's in green: so

@@ -173,22 +173,38 @@ static void write_frame_row(const HostPicture& picture, const uint32_t* colours,
     fill_black(middle + scale_frame.width, width - scale_frame.x - scale_frame.width, black);
 }
 
-void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
-                 PixelLayout layout) {
-    if (width <= 0 || height <= 0) return;
+// Whether output row `tap` shows any of the picture rows [top, bottom).
+static bool shows_rows(Tap tap, int top, int bottom) {
+    const int last = tap.source + (tap.weight == 0 ? 0 : 1);
+    return last >= top && tap.source < bottom;
+}
+
+RowSpan sharp_scale_rows(const HostPicture& picture, uint32_t* out, int width, int height,
+                         int pitch, int top, int bottom, PixelLayout layout) {
+    RowSpan span{0, 0};
+    if (width <= 0 || height <= 0) return span;
     prepare_tables(width, height);
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i)
         colours[i] = stored_pixel(picture.rgb[i], layout);
     const uint32_t black = stored_pixel(0, layout);
     scaled_row_source[0] = scaled_row_source[1] = -1; // the picture may have changed
-    const bool empty = scale_frame.width == 0 || scale_frame.height == 0;
-    for (int y = 0; y < height; ++y) {
-        uint32_t* line = out + int64_t(y) * pitch;
-        const int row = y - scale_frame.y;
-        if (empty || row < 0 || row >= scale_frame.height)
-            fill_black(line, width, black);
-        else
-            write_frame_row(picture, colours, line, width, row_taps[row], black);
+    for (int row = 0; row < scale_frame.height && scale_frame.width > 0; ++row) {
+        if (!shows_rows(row_taps[row], top, bottom)) continue;
+        const int y = scale_frame.y + row;
+        write_frame_row(picture, colours, out + int64_t(y) * pitch, width, row_taps[row], black);
+        if (span.first == span.last) span.first = y;
+        span.last = y + 1;
     }
+    return span;
+}
+
+void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
+                 PixelLayout layout) {
+    if (width <= 0 || height <= 0) return;
+    const RowSpan frame = sharp_scale_rows(picture, out, width, height, pitch, 0, PICTURE_HEIGHT,
+                                           layout);
+    const uint32_t black = stored_pixel(0, layout);
+    for (int y = 0; y < height; ++y)
+        if (y < frame.first || y >= frame.last) fill_black(out + int64_t(y) * pitch, width, black);
 }

@@ -22,3 +22,15 @@ enum class PixelLayout { Argb8888, RgbaBytes };
 // pixels, rows `pitch` pixels apart.
 void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
                  PixelLayout layout = PixelLayout::Argb8888);
+
+// The output rows [first, last); empty when first == last.
+struct RowSpan {
+    int first, last;
+};
+
+// Writes only the output rows that show picture rows [top, bottom) (their black sides
+// included), as sharp_scale writes them, and gives their span: after a change to those
+// picture rows, the rest of an earlier output stays right as it is.
+RowSpan sharp_scale_rows(const HostPicture& picture, uint32_t* out, int width, int height,
+                         int pitch, int top, int bottom,
+                         PixelLayout layout = PixelLayout::Argb8888);
