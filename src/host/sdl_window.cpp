@@ -22,7 +22,10 @@
 
 static SDL_Window* window;
 static bool window_visible;
-static bool needs_draw; // the window's pixels are to be drawn again
+static bool needs_draw;  // the window's pixels are to be drawn again
+static bool draw_whole;  // all of them; else only the picture rows that changed
+static int changed_top = PICTURE_HEIGHT, changed_bottom = 0; // those rows, [top, bottom)
+static SDL_Surface* drawn_surface; // the window surface last drawn whole
 
 // Only for a video driver that gives the window no pixels of its own: one streaming
 // texture of the window's size, copied to it 1:1.
@@ -74,6 +77,7 @@ static void close_window() {
     frame_texture = nullptr;
     renderer = nullptr;
     window = nullptr;
+    drawn_surface = nullptr;
     picture_shown = false;
 }
 
@@ -127,23 +131,34 @@ bool start_window(std::string& error) {
     return true;
 }
 
-// The picture scaled into the window's own pixels; false when the window has none.
+// The picture scaled into the window's own pixels; false when the window has none. Only
+// the rows that changed are scaled and sent while the window keeps its surface.
 static bool draw_into_window_surface(const HostPicture& picture) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return false;
     const Uint32 format = surface->format->format;
+    const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    const bool whole = draw_whole || surface != drawn_surface || !direct;
+    if (!whole && changed_top >= changed_bottom) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-        sharp_scale(picture, static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
-                    surface->pitch / 4);
-    } else {
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    RowSpan rows{0, surface->h};
+    if (!direct) {
         frame_pixels.resize(static_cast<size_t>(surface->w) * surface->h);
         sharp_scale(picture, frame_pixels.data(), surface->w, surface->h, surface->w);
         SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, frame_pixels.data(),
                           surface->w * 4, format, surface->pixels, surface->pitch);
+    } else if (whole) {
+        sharp_scale(picture, pixels, surface->w, surface->h, surface->pitch / 4);
+    } else {
+        rows = sharp_scale_rows(picture, pixels, surface->w, surface->h, surface->pitch / 4,
+                                changed_top, changed_bottom);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return SDL_UpdateWindowSurface(window) == 0;
+    drawn_surface = surface;
+    if (whole) return SDL_UpdateWindowSurface(window) == 0;
+    const SDL_Rect changed{0, rows.first, surface->w, rows.last - rows.first};
+    return changed.h <= 0 || SDL_UpdateWindowSurfaceRects(window, &changed, 1) == 0;
 }
 
 // The picture scaled into one streaming texture of the window's size, copied 1:1.
@@ -169,20 +184,44 @@ static void draw_through_texture(const HostPicture& picture) {
 
 // Draws the last shown picture into the window, letterboxed.
 static void draw_window() {
-    needs_draw = false;
-    if (window == nullptr || !picture_shown) return;
-    const HostPicture shown{shown_attributes.data(), shown_rgb};
-    if (renderer != nullptr || !draw_into_window_surface(shown)) draw_through_texture(shown);
+    if (window != nullptr && picture_shown) {
+        const HostPicture shown{shown_attributes.data(), shown_rgb};
+        if (renderer != nullptr || !draw_into_window_surface(shown)) draw_through_texture(shown);
+    }
+    needs_draw = draw_whole = false;
+    changed_top = PICTURE_HEIGHT;
+    changed_bottom = 0;
 }
 
-// Takes over the picture when it differs from the one shown; false when it is the same.
+static void redraw_whole_window() {
+    needs_draw = draw_whole = true;
+}
+
+static bool row_differs(const HostPicture& picture, int row) {
+    const size_t at = static_cast<size_t>(row) * PICTURE_WIDTH;
+    return std::memcmp(picture.attributes + at, shown_attributes.data() + at, PICTURE_WIDTH) != 0;
+}
+
+// Takes over the picture when it differs from the one shown, noting the rows that
+// changed; false when it is the same.
 static bool take_picture(const HostPicture& picture) {
-    if (picture_shown && picture.rgb == shown_rgb &&
-        std::memcmp(picture.attributes, shown_attributes.data(), shown_attributes.size()) == 0)
-        return false;
-    std::memcpy(shown_attributes.data(), picture.attributes, shown_attributes.size());
-    shown_rgb = picture.rgb;
-    picture_shown = true;
+    if (!picture_shown || picture.rgb != shown_rgb) {
+        std::memcpy(shown_attributes.data(), picture.attributes, shown_attributes.size());
+        shown_rgb = picture.rgb;
+        picture_shown = true;
+        redraw_whole_window();
+        return true;
+    }
+    int top = 0, bottom = PICTURE_HEIGHT;
+    while (top < bottom && !row_differs(picture, top)) ++top;
+    if (top == bottom) return false;
+    while (!row_differs(picture, bottom - 1)) --bottom;
+    const size_t from = static_cast<size_t>(top) * PICTURE_WIDTH;
+    std::memcpy(shown_attributes.data() + from, picture.attributes + from,
+                static_cast<size_t>(bottom - top) * PICTURE_WIDTH);
+    changed_top = std::min(changed_top, top);
+    changed_bottom = std::max(changed_bottom, bottom);
+    needs_draw = true;
     return true;
 }
 
@@ -194,10 +233,11 @@ static void show_picture(const HostPicture& picture) {
         std::fprintf(stderr, "tessary-kite: %s\n", error.c_str());
         host_exit(1);
     }
-    if (take_picture(picture) || !window_visible) {
-        if (!window_visible) SDL_ShowWindow(window);
+    take_picture(picture);
+    if (!window_visible) {
+        SDL_ShowWindow(window);
         window_visible = true;
-        needs_draw = true;
+        redraw_whole_window();
     }
 }
 
@@ -216,7 +256,7 @@ static void toggle_full_screen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     pointer_moved_at = SDL_GetTicks64();
     show_pointer(true);
-    needs_draw = true; // a size change event may not follow when the size stays
+    redraw_whole_window(); // a size change event may not follow when the size stays
 }
 
 // Hides the pointer in full screen once the mouse has rested; the time until then in
@@ -243,7 +283,7 @@ static void handle_window_event(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE: host_exit(window_close_status());
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: needs_draw = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_whole_window(); break;
     default: break;
     }
 }
@@ -255,9 +295,9 @@ static void handle_event(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET: // the texture is lost
         if (frame_texture != nullptr) SDL_DestroyTexture(frame_texture);
         frame_texture = nullptr;
-        needs_draw = true;
+        redraw_whole_window();
         break;
-    case SDL_RENDER_TARGETS_RESET: needs_draw = true; break;
+    case SDL_RENDER_TARGETS_RESET: redraw_whole_window(); break;
     case SDL_MOUSEMOTION:
         pointer_moved_at = SDL_GetTicks64();
         show_pointer(true);
