@@ -19,6 +19,7 @@ test_packages=(
   wmctrl                               # the window manager's close, as the close button
   x11-utils                            # xprop: waiting for the window manager
   libx11-dev libxtst-dev               # the probes of scripts/measure.sh
+  libxfixes-dev                        # the window tests' pointer probe
   valgrind                             # the memcheck pass, tests/window/valgrind_test.sh
   clang libclang-rt-14-dev             # fuzz targets and sanitizer runtimes
   desktop-file-utils                   # desktop-file-validate, for the installed entry

@@ -4,7 +4,8 @@
 # shape, the picture sharp at every size (each pixel of it the same size within one
 # screen pixel, in its exact palette colour), Alt+Enter kept from the program and, with
 # a window manager, giving full screen, a pass typed on the keyboard to its end with
-# exit status 0, and the end when the program is asked to quit while it waits.
+# exit status 0, the mouse pointer hidden in full screen while the mouse rests, and the
+# end when the program is asked to quit while it waits.
 # Usage: window_test.sh PATH-OF-tessary-kite (run from the build directory; the
 # screenshots go to test-output/window-window/ there).
 set -euo pipefail
@@ -150,6 +151,16 @@ if command -v openbox >/dev/null; then
         fail "Alt+Enter: picture box $(picture_box "$out_dir/window-full-screen.png"), expected 1280 x 960 at 0,32"
     pass "Alt+Enter gives full screen: the picture at 1280 x 960 with black bars above and below"
     expect_crisp "$out_dir/window-full-screen.png" "$title_frame" "full screen"
+    probe=$(dirname "$program")/pointer-probe
+    if [ -x "$probe" ]; then
+        xdotool mousemove 640 512
+        pointer_after() { sleep "$1"; "$probe"; }
+        [ "$(pointer_after 0.3)" = shown ] || fail "full screen: the pointer hides while the mouse moves"
+        [ "$(pointer_after 2.5)" = hidden ] || fail "full screen: the pointer shows while the mouse rests"
+        xdotool mousemove 700 560
+        [ "$(pointer_after 0.3)" = shown ] || fail "full screen: the pointer stays hidden when moved"
+        pass "full screen: the pointer hides while the mouse rests and shows again when it moves"
+    fi
     xdotool key alt+Return
     box=
     for _ in $(seq 25); do
