@@ -131,8 +131,9 @@ bool start_window(std::string& error) {
     return true;
 }
 
-// The picture scaled into the window's own pixels; false when the window has none. Only
-// the rows that changed are scaled and sent while the window keeps its surface.
+// The picture scaled into the window's own pixels; false when the window has none (then
+// the texture draws it). Only the rows that changed are scaled and sent while the window
+// keeps its surface.
 static bool draw_into_window_surface(const HostPicture& picture) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return false;
@@ -140,7 +141,10 @@ static bool draw_into_window_surface(const HostPicture& picture) {
     const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const bool whole = draw_whole || surface != drawn_surface || !direct;
     if (!whole && changed_top >= changed_bottom) return true;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        drawn_surface = nullptr; // the next draw is a whole one
+        return true;
+    }
     auto* pixels = static_cast<uint32_t*>(surface->pixels);
     RowSpan rows{0, surface->h};
     if (!direct) {
@@ -156,9 +160,12 @@ static bool draw_into_window_surface(const HostPicture& picture) {
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     drawn_surface = surface;
-    if (whole) return SDL_UpdateWindowSurface(window) == 0;
     const SDL_Rect changed{0, rows.first, surface->w, rows.last - rows.first};
-    return changed.h <= 0 || SDL_UpdateWindowSurfaceRects(window, &changed, 1) == 0;
+    if (whole)
+        SDL_UpdateWindowSurface(window);
+    else if (changed.h > 0)
+        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    return true;
 }
 
 // The picture scaled into one streaming texture of the window's size, copied 1:1.
