@@ -53,17 +53,19 @@ struct Operands {
     int shown_width = 0, shown_height = 0;
 };
 
+// A whole number of one to four digits, low to high; false for anything else.
+static bool read_count(std::string_view digits, int low, int high, int& value) {
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != digits.npos)
+        return false;
+    value = std::stoi(std::string(digits));
+    return value >= low && value <= high;
+}
+
 // A size as "WIDTHxHEIGHT", each 1 to 8192; false for anything else.
 static bool read_size(std::string_view text, int& width, int& height) {
     size_t x = text.find('x');
-    auto number = [](std::string_view digits, int& value) {
-        if (digits.empty() || digits.size() > 4 ||
-            digits.find_first_not_of("0123456789") != digits.npos)
-            return false;
-        value = std::stoi(std::string(digits));
-        return value >= 1 && value <= LARGEST_SHOWN;
-    };
-    return x != text.npos && number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+    return x != text.npos && read_count(text.substr(0, x), 1, LARGEST_SHOWN, width) &&
+           read_count(text.substr(x + 1), 1, LARGEST_SHOWN, height);
 }
 
 static int tool_failure(const std::string& message) {
@@ -181,9 +183,7 @@ static int run_to_end() {
 // Draws the title screen and writes the icon cut from it.
 static int write_icon(const char* size_text, const std::string& path) {
     int size = 0;
-    std::string_view digits = size_text;
-    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != digits.npos ||
-        (size = std::stoi(std::string(digits))) < 16 || size > 1024)
+    if (!read_count(size_text, 16, 1024, size))
         return tool_failure("--icon takes a SIZE of 16 to 1024 pixels");
     script_reset(TOOL);
     try {
