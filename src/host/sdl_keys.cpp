@@ -64,12 +64,6 @@ static HostKey key_in_column(const PcKey* key, int column) {
     return key == nullptr ? HostKey{} : pc_key_text(key->codes[column]);
 }
 
-static const PcKeypadKey* keypad_key_named(const std::string& name) {
-    for (const PcKeypadKey& pad : PcKeypadKeys)
-        if (name == pad.name) return &pad;
-    return nullptr;
-}
-
 // The keypad's digit keys, as on a PC: Shift gives the other half of the key.
 static HostKey keypad_key(const PcKeypadKey& pad, int column, bool num_lock) {
     const int shift = static_cast<int>(PcColumn::Shift);
@@ -98,7 +92,7 @@ HostKey host_key_of(const SDL_Keysym& keysym) {
     if (keysym.scancode >= SDL_SCANCODE_KP_DIVIDE && keysym.scancode <= SDL_SCANCODE_KP_PERIOD)
         key = SDL_SCANCODE_TO_KEYCODE(keysym.scancode);
     std::string name = pc_name_of(key);
-    if (const PcKeypadKey* pad = keypad_key_named(name))
+    if (const PcKeypadKey* pad = pc_keypad_key_named(name))
         return keypad_key(*pad, column, (keysym.mod & KMOD_NUM) != 0);
     if (pc_key_named(name) == nullptr && column >= static_cast<int>(PcColumn::Ctrl))
         name = pc_name_of(latin_key_at(keysym.scancode));

@@ -143,6 +143,14 @@ constexpr const PcKey* pc_key_named(std::string_view name) {
     return nullptr;
 }
 
+// The keypad digit key of that name, or nullptr.
+constexpr const PcKeypadKey* pc_keypad_key_named(std::string_view name) {
+    for (const PcKeypadKey& key : PcKeypadKeys)
+        if (name == key.name)
+            return &key;
+    return nullptr;
+}
+
 // The scan code a named key gives in a column; the key must have one there.
 constexpr uint8_t scan_code_of(std::string_view name, PcColumn column) {
     return static_cast<uint8_t>(pc_key_named(name)->codes[static_cast<int>(column)] - 256);
