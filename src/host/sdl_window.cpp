@@ -269,10 +269,11 @@ static void toggle_full_screen() {
 // Hides the pointer in full screen once the mouse has rested; the time until then in
 // ms, or -1 when nothing is to happen.
 static int settle_pointer() {
-    if (!full_screen() || pointer_hidden) {
-        if (!full_screen()) show_pointer(true);
+    if (!full_screen()) {
+        show_pointer(true);
         return -1;
     }
+    if (pointer_hidden) return -1;
     const Uint64 rested = SDL_GetTicks64() - pointer_moved_at;
     if (rested >= POINTER_REST_MS) {
         show_pointer(false);
