@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a use of the project needs, and nothing more:
 #   setup.sh run     building and running the program (scripts/run.sh)
+#   setup.sh plan    building and running the plan command (scripts/plan.sh)
+#   setup.sh web     building and serving the page (scripts/web.sh)
 #   setup.sh test    everything: the tests, the measurements, the fuzzing as well
 # Does nothing when all of them are present; uses sudo when not run as root.
 set -euo pipefail
@@ -11,7 +13,21 @@ run_packages=(
   console-data                         # the 8 x 14 code page 437 font
   zlib1g-dev libpng-dev                # font reading; PNG frames and the icons they make
 )
+plan_packages=(
+  cmake g++ make pkg-config            # the build
+  libcairo2-dev libpango1.0-dev        # the plan's PDF and SVG, and its text
+  fonts-dejavu-core                    # the plan's font
+)
+web_packages=(
+  cmake make g++                       # the build, and the font's byte array
+  console-data zlib1g-dev              # the font, decompressed at build time
+  emscripten                           # the page's WebAssembly
+  python3                              # the page's local server
+)
 test_packages=(
+  poppler-utils librsvg2-bin           # the plan's PDF and SVG checked from outside
+  chromium python3-websocket           # the page in a real browser
+
   libgtest-dev googletest              # unit tests
   libbenchmark-dev                     # benchmarks
   xvfb xauth xdotool imagemagick       # tests in a real window
@@ -27,8 +43,10 @@ test_packages=(
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: setup.sh [run | test]" >&2; exit 2 ;;
+  plan) packages=("${plan_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${plan_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [run | plan | web | test]" >&2; exit 2 ;;
 esac
 
 missing=()
