@@ -16,6 +16,7 @@ layer_of() {
     kite/*)                      echo 5 ;; # the kite model: lengths, shape, outline table
     screens/*)                   echo 6 ;;
     host/*)                      echo 8 ;; # the hosts and their main files
+    plan/*)                      echo 8 ;; # the plan command, a front end beside the hosts
     *)                           echo "layers: no layer for $1" >&2; exit 2 ;;
   esac
 }

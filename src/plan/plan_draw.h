@@ -1,0 +1,42 @@
+// Drawing a plan with cairo, in millimetres: the kite at full size, text, and the
+// calibration bars. Every writer (the tiled PDF, the one-sheet SVG) draws through here.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "plan/plan_figures.h"
+#include "plan/plan_layout.h"
+
+// Ends the drawing and its surface: cairo's status, an error if any write failed.
+cairo_status_t finish_plan(cairo_t* cr);
+
+// Makes the context's user unit one millimetre on a surface measured in points.
+void use_millimetres(cairo_t* cr);
+
+enum class TextAlign { Left, Centre, Right };
+
+// Text of this height (in millimetres, the font's size) with its top at y, placed from
+// x as aligned; returns its width and height. A zero wrap width does not wrap.
+struct TextSize {
+    double width, height;
+};
+TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, double size,
+                   bool bold = false, TextAlign align = TextAlign::Left, double wrap = 0);
+
+// The text's size as draw_text would draw it, drawing nothing.
+TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold = false,
+                      double wrap = 0);
+
+// The kite at full size with the context's origin at A: the cut line dashed, the
+// finished edge solid, the spine and spar as centre lines, B, the corner letters, the
+// port with its centre cross and the bridle points, each labelled.
+void draw_kite(cairo_t* cr, const PlanShape& shape, const PlanFigures& figures);
+
+// The finished edge alone, as a thin outline: for the cover's small drawing.
+void trace_edge(cairo_t* cr, const PlanShape& shape);
+
+// A solid bar exactly 100 mm long and one exactly 4 in long, each 3 mm high, labelled,
+// from (x, y), the second 7 mm under the first. They take 14 mm.
+void draw_calibration_bars(cairo_t* cr, double x, double y);

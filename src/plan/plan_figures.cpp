@@ -1,0 +1,101 @@
+#include "plan/plan_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "text/number_format.h"
+
+namespace {
+
+// A length worked out by the plan, not by the program (the cloth), to 1 mm in the unit.
+std::string measured_length(double millimetres, const PlanUnit& unit) {
+    const int decimals = std::max(0, static_cast<int>(std::ceil(std::log10(unit.millimetres))));
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::ceil(millimetres) / unit.millimetres);
+    return text;
+}
+
+PlanFigure length_row(const char* label, float value, const PlanUnit& unit) {
+    return {label, unit_length(value, unit), other_system_length(value * unit.millimetres, unit)};
+}
+
+// Characters, not bytes, for lining up columns of UTF-8 text.
+size_t text_width(const std::string& text) {
+    size_t width = 0;
+    for (unsigned char byte : text) width += (byte & 0xC0) != 0x80;
+    return width;
+}
+
+std::string without_unit(const std::string& length) {
+    return length.substr(0, length.rfind(' '));
+}
+
+} // namespace
+
+std::string unit_length(float value, const PlanUnit& unit) {
+    std::string number = format_single(value);
+    if (number.starts_with(' ')) number.erase(0, 1);
+    return number + " " + unit.name;
+}
+
+PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const PlanShape& shape) {
+    const float bridle = bridle_offset(k);
+    PlanFigures f;
+    f.title = "Tessary Kite, spar " + unit_length(k.width, unit);
+    f.dimensions = {
+        length_row("Spar D-E", k.width, unit),
+        length_row("Spine A-C", k.ac, unit),
+        length_row("Spine section A-B", k.ab, unit),
+        length_row("Spine section B-C", k.bc, unit),
+        length_row("Port centre from A", k.bc, unit),
+        length_row("Port diameter", k.ab, unit),
+        length_row("Tail length", k.tail, unit),
+        length_row("Bridle attachment from the top", bridle, unit),
+        length_row("Bridle attachment from the bottom", bridle, unit),
+        length_row("Bridle triangle height", k.ab, unit),
+    };
+    const PlanBox cloth = cloth_box(shape);
+    // The hem in millimetres for a metric kite, in inches for the others.
+    const std::string hem_length = unit.metric ? millimetre_text(shape.hem)
+                                               : other_system_length(shape.hem, *plan_unit_named("mm"));
+    const std::string hem = shape.hem > 0 ? "with a " + hem_length + " hem" : "no hem";
+    f.cutting = {
+        {"Spine", "1 × " + unit_length(k.ac, unit), other_system_length(k.ac * unit.millimetres, unit)},
+        {"Spar", "1 × " + unit_length(k.width, unit),
+         other_system_length(k.width * unit.millimetres, unit)},
+        {"Sail cloth (" + hem + ")",
+         measured_length(cloth.width, unit) + " × " + measured_length(cloth.height, unit) + " " +
+             unit.name,
+         without_unit(other_system_length(cloth.width, unit)) + " × " +
+             other_system_length(cloth.height, unit)},
+        length_row("Tail", k.tail, unit),
+    };
+    f.notice = "TAIL AND BRIDLE LENGTHS GIVEN ARE ONLY STARTING POINTS.";
+    f.port_label = "port, " + unit_length(k.ab, unit) + " across";
+    f.upper_bridle_label = "bridle, " + unit_length(bridle, unit) + " from A";
+    f.lower_bridle_label = "bridle, " + unit_length(bridle, unit) + " from C";
+    return f;
+}
+
+std::string figures_text(const PlanFigures& f) {
+    size_t label_width = 0, value_width = 0;
+    for (const auto* rows : {&f.dimensions, &f.cutting}) {
+        for (const PlanFigure& row : *rows) {
+            label_width = std::max(label_width, text_width(row.label));
+            value_width = std::max(value_width, text_width(row.value));
+        }
+    }
+    std::string text = f.title + "\n\n";
+    auto add_rows = [&](const std::vector<PlanFigure>& rows) {
+        for (const PlanFigure& row : rows) {
+            text += row.label + std::string(label_width + 2 - text_width(row.label), ' ');
+            text += std::string(value_width - text_width(row.value), ' ') + row.value;
+            text += "   " + row.other + "\n";
+        }
+    };
+    add_rows(f.dimensions);
+    text += "\nCutting list\n";
+    add_rows(f.cutting);
+    return text + "\n" + f.notice + "\n";
+}

@@ -1,0 +1,31 @@
+// The plan's figures as text: the dimension table, the cutting list and the labels on
+// the drawing, each length in the kite's unit and beside it in the other system.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kite/dimensions.h"
+#include "plan/plan_layout.h"
+#include "plan/plan_units.h"
+
+struct PlanFigure {
+    std::string label, value, other;
+};
+
+struct PlanFigures {
+    std::string title;                  // "Tessary Kite, spar 30 cm"
+    std::vector<PlanFigure> dimensions; // the lengths the screens show, and the bridle's
+    std::vector<PlanFigure> cutting;    // spine, spar, sail cloth, tail
+    std::string notice;                 // the program's own: only starting points
+    std::string port_label, upper_bridle_label, lower_bridle_label;
+};
+
+PlanFigures plan_figures(const KiteDimensions& dimensions, const PlanUnit& unit,
+                         const PlanShape& shape);
+
+// A length of the kite as the screens show it, with its unit: "30 cm", "1E+30 mm".
+std::string unit_length(float value, const PlanUnit& unit);
+
+// The figures as lines of text, in aligned columns, for standard output.
+std::string figures_text(const PlanFigures& figures);

@@ -1,0 +1,168 @@
+#include "plan/plan_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+PlanPoint scaled(KitePoint point, double unit_mm) { return {point.x * unit_mm, point.y * unit_mm}; }
+
+// The line through an edge moved `distance` away from the inside point.
+struct OffsetLine {
+    double nx, ny, level; // points p with nx * p.x + ny * p.y == level
+};
+
+OffsetLine offset_line(PlanPoint from, PlanPoint to, PlanPoint inside, double distance) {
+    double nx = to.y - from.y;
+    double ny = from.x - to.x;
+    const double length = std::hypot(nx, ny);
+    nx /= length;
+    ny /= length;
+    if (nx * (inside.x - from.x) + ny * (inside.y - from.y) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    return {nx, ny, nx * from.x + ny * from.y + distance};
+}
+
+PlanPoint crossing(const OffsetLine& p, const OffsetLine& q) {
+    const double det = p.nx * q.ny - p.ny * q.nx;
+    return {(p.level * q.ny - p.ny * q.level) / det, (p.nx * q.level - p.level * q.nx) / det};
+}
+
+// The x extent of the convex outline within the band y0 <= y <= y1; false when it has
+// no part there.
+bool band_extent(const std::array<PlanPoint, 4>& outline, double y0, double y1, double& x0,
+                 double& x1) {
+    x0 = INFINITY;
+    x1 = -INFINITY;
+    auto take = [&](double x) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+    };
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const PlanPoint p = outline[i];
+        const PlanPoint q = outline[(i + 1) % outline.size()];
+        if (p.y >= y0 && p.y <= y1) take(p.x);
+        for (double level : {y0, y1}) {
+            if ((p.y - level) * (q.y - level) < 0) {
+                take(p.x + (q.x - p.x) * (level - p.y) / (q.y - p.y));
+            }
+        }
+    }
+    return x0 <= x1;
+}
+
+} // namespace
+
+PlanShape plan_shape(const KiteGeometry& g, double unit_mm, double hem_mm) {
+    PlanShape s{};
+    s.a = scaled(g.a, unit_mm);
+    s.b = scaled(g.b, unit_mm);
+    s.c = scaled(g.c, unit_mm);
+    s.d = scaled(g.d, unit_mm);
+    s.e = scaled(g.e, unit_mm);
+    s.port_centre = scaled(g.port_centre, unit_mm);
+    s.port_radius = g.port_diameter * unit_mm / 2;
+    s.upper_bridle = scaled(g.upper_bridle, unit_mm);
+    s.lower_bridle = scaled(g.lower_bridle, unit_mm);
+    s.hem = hem_mm;
+    s.edge = {s.a, s.d, s.c, s.e};
+    std::array<OffsetLine, 4> sides;
+    for (size_t i = 0; i < 4; ++i) {
+        sides[i] = offset_line(s.edge[i], s.edge[(i + 1) % 4], s.b, hem_mm);
+    }
+    for (size_t i = 0; i < 4; ++i) s.cut[i] = crossing(sides[(i + 3) % 4], sides[i]);
+    return s;
+}
+
+PlanBox cloth_box(const PlanShape& shape) {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (PlanPoint p : shape.cut) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+double largest_overlap(const PlanPaper& paper) {
+    const double narrowest = std::min(paper.width_mm - 2 * PLAN_MARGIN_SIDE,
+                                      paper.width_mm - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM);
+    return narrowest / 2;
+}
+
+int tile_page(const PlanTiling& tiling, long long row, long long column) {
+    if (row < 0 || column < 0 || row >= tiling.rows || column >= tiling.columns) return 0;
+    const size_t index = static_cast<size_t>(row * tiling.columns + column);
+    return index < tiling.page_of.size() ? tiling.page_of[index] : 0;
+}
+
+PlanPoint tile_origin(const PlanTiling& tiling, long long row, long long column) {
+    return {tiling.origin.x + static_cast<double>(column) * (tiling.frame.width - tiling.overlap),
+            tiling.origin.y + static_cast<double>(row) * (tiling.frame.height - tiling.overlap)};
+}
+
+PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landscape,
+                     double overlap_mm) {
+    PlanTiling t{};
+    t.landscape = landscape;
+    t.sheet_width = landscape ? paper.height_mm : paper.width_mm;
+    t.sheet_height = landscape ? paper.width_mm : paper.height_mm;
+    t.frame = {PLAN_MARGIN_SIDE, PLAN_MARGIN_TOP, t.sheet_width - 2 * PLAN_MARGIN_SIDE,
+               t.sheet_height - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM};
+    t.overlap = overlap_mm;
+    const double step_x = t.frame.width - overlap_mm;
+    const double step_y = t.frame.height - overlap_mm;
+
+    // The grid covers the cloth and the room for the letters, centred over them.
+    const PlanBox cloth = cloth_box(shape);
+    const double content_w = cloth.width + 2 * PLAN_LETTER_ROOM;
+    const double content_h = cloth.height + 2 * PLAN_LETTER_ROOM;
+    const double columns = std::max(1.0, std::ceil((content_w - overlap_mm) / step_x));
+    const double rows = std::max(1.0, std::ceil((content_h - overlap_mm) / step_y));
+    t.origin = {cloth.x - PLAN_LETTER_ROOM - (columns * step_x + overlap_mm - content_w) / 2,
+                cloth.y - PLAN_LETTER_ROOM - (rows * step_y + overlap_mm - content_h) / 2};
+    if (columns > PLAN_MOST_TILES || rows > PLAN_MOST_TILES) {
+        t.rows = t.columns = 0;
+        t.pages = -1;
+        return t;
+    }
+    t.rows = static_cast<long long>(rows);
+    t.columns = static_cast<long long>(columns);
+
+    // Each row's tiles that the cut sail reaches into: a run of columns, the sail being
+    // convex. Only an overlap of more than a hair counts, so that a sail touching a
+    // tile's edge leaves the tile out.
+    constexpr double HAIR = 1e-6;
+    std::vector<std::pair<long long, long long>> runs(static_cast<size_t>(t.rows), {0, -1});
+    for (long long row = 0; row < t.rows; ++row) {
+        const PlanPoint top = tile_origin(t, row, 0);
+        double x0, x1;
+        if (!band_extent(shape.cut, top.y + HAIR, top.y + t.frame.height - HAIR, x0, x1)) continue;
+        const long long first = std::max(0LL, static_cast<long long>(
+            std::floor((x0 - t.origin.x - t.frame.width + HAIR) / step_x) + 1));
+        const long long last = std::min(t.columns - 1, static_cast<long long>(
+            std::floor((x1 - t.origin.x - HAIR) / step_x)));
+        runs[static_cast<size_t>(row)] = {first, last};
+        t.pages += std::max(0LL, last - first + 1);
+    }
+    if (t.pages > PLAN_MOST_PAGES) return t;
+    t.page_of.assign(static_cast<size_t>(t.rows * t.columns), 0);
+    int page = 2;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = runs[static_cast<size_t>(row)].first;
+             column <= runs[static_cast<size_t>(row)].second; ++column) {
+            t.page_of[static_cast<size_t>(row * t.columns + column)] = page++;
+        }
+    }
+    return t;
+}
+
+PlanTiling best_tiling(const PlanShape& shape, const PlanPaper& paper, double overlap_mm) {
+    PlanTiling portrait = tile_plan(shape, paper, false, overlap_mm);
+    PlanTiling landscape = tile_plan(shape, paper, true, overlap_mm);
+    auto count = [](const PlanTiling& t) { return t.pages < 0 ? INFINITY : double(t.pages); };
+    return count(landscape) < count(portrait) ? landscape : portrait;
+}

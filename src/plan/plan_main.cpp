@@ -1,0 +1,124 @@
+// tessary-kite-plan: the full-size building plan of a kite of the width given.
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "kite/geometry.h"
+#include "plan/plan_file.h"
+#include "plan/plan_request.h"
+#include "plan/plan_writers.h"
+
+#ifndef KITE_VERSION
+#define KITE_VERSION "unknown"
+#endif
+
+namespace {
+
+const char* const USAGE =
+    "usage: tessary-kite-plan WIDTH UNIT [-o FILE] [--paper NAME] [--hem LENGTH]\n"
+    "                         [--overlap LENGTH]\n"
+    "\n"
+    "Works out the kite of spar WIDTH as the program does, in UNIT (mm, cm, m, in, ft),\n"
+    "and prints its lengths and cutting list, or writes its full-size building plan.\n"
+    "WIDTH is read as the program reads it: 30, 30.5, 3E1 and &H1E all work.\n"
+    "\n"
+    "  -o FILE          FILE.pdf: the plan tiled over printable pages, with a cover;\n"
+    "                   FILE.svg: the whole kite on one sheet at 1:1, in millimetres.\n"
+    "                   Without -o: the lengths and cutting list on standard output.\n"
+    "  --paper NAME     a4 (the default), a3, a2, a1, a0, letter, legal, tabloid\n"
+    "  --hem LENGTH     the seam allowance outside the finished edge, e.g. 1cm, 0.5in,\n"
+    "                   12mm or a number in UNIT; 0 draws none (default 1 cm, or\n"
+    "                   1/2 in when UNIT is in or ft)\n"
+    "  --overlap LENGTH the band neighbouring pages share (default 1 cm)\n"
+    "  -h, --help       this text\n"
+    "  --version        the version\n"
+    "\n"
+    "Print the PDF at actual size; the bars on every page measure 100 mm and 4 in.\n"
+    "Exit status: 0 done, 2 a width, unit, paper, length or option refused (or a plan\n"
+    "over 500 pages), 1 the file or standard output could not be written.\n";
+
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "tessary-kite-plan: %s\n", message.c_str());
+    return 2;
+}
+
+// Standard output written whole, or the run fails.
+int finish_output() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "tessary-kite-plan: standard output could not be written\n");
+        return 1;
+    }
+    return 0;
+}
+
+std::string too_many_pages(const PlanDocument& plan) {
+    const std::string count = plan.tiling.pages < 0 ? "over a million"
+                                                    : std::to_string(plan.tiling.pages + 1);
+    return "the plan would need " + count + " pages of " + plan.paper->title + " (at most " +
+           std::to_string(PLAN_MOST_PAGES) + "): choose a larger --paper, or write an SVG "
+           "(-o FILE.svg) for a plotter or a copy shop";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A file size limit reached is a write that fails, reported as any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+    PlanRequest request;
+    std::string error;
+    if (!read_plan_request(argc - 1, argv + 1, request, error)) {
+        return refuse(error);
+    }
+    if (request.help) {
+        std::fputs(USAGE, stdout);
+        return finish_output();
+    }
+    if (request.version) {
+        std::printf("tessary-kite-plan %s\n", KITE_VERSION);
+        return finish_output();
+    }
+
+    PlanDocument plan{};
+    plan.unit = request.unit;
+    plan.paper = request.paper;
+    const double unit_mm = request.unit->millimetres;
+    plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
+    plan.figures = plan_figures(request.dimensions, *request.unit, plan.shape);
+    if (request.output.empty()) {
+        std::fputs(figures_text(plan.figures).c_str(), stdout);
+        return finish_output();
+    }
+
+    PlanWriter writer;
+    std::string summary;
+    if (request.svg) {
+        const PlanBox sheet = svg_sheet(plan.shape);
+        if (sheet.width > PLAN_LARGEST_SHEET || sheet.height > PLAN_LARGEST_SHEET) {
+            return refuse("the kite is too large for one sheet: an SVG's sides stay within " +
+                          std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km");
+        }
+        writer = [&](cairo_write_func_t write, void* closure) {
+            return write_plan_svg(plan, write, closure);
+        };
+        summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
+                  millimetre_text(sheet.height);
+    } else {
+        plan.tiling = best_tiling(plan.shape, *request.paper, request.overlap_mm);
+        if (plan.tiling.pages < 0 || plan.tiling.pages > PLAN_MOST_PAGES) {
+            return refuse(too_many_pages(plan));
+        }
+        writer = [&](cairo_write_func_t write, void* closure) {
+            return write_plan_pdf(plan, write, closure);
+        };
+        summary = std::to_string(plan.tiling.pages + 1) + " pages of " + request.paper->title +
+                  (plan.tiling.landscape ? " landscape" : " portrait") + " (a cover and " +
+                  std::to_string(plan.tiling.pages) + " to join)";
+    }
+    if (!write_whole_file(request.output, writer, error)) {
+        std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n",
+                     request.output.c_str(), error.c_str());
+        return 1;
+    }
+    std::printf("%s: %s\n", request.output.c_str(), summary.c_str());
+    return finish_output();
+}

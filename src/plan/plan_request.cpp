@@ -1,0 +1,181 @@
+#include "plan/plan_request.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "plan/plan_layout.h"
+#include "text/parse_number.h"
+
+namespace {
+
+constexpr const char* USAGE_HINT = "\n(tessary-kite-plan --help tells more)";
+
+bool ends_with_lower(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        const char c = text[text.size() - suffix.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != suffix[i]) return false;
+    }
+    return true;
+}
+
+// "1cm", "0.5 in", "12" (in the kite's unit): a length in millimetres, or -1.
+double length_mm(std::string_view text, const PlanUnit& kite_unit) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    double number = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (fault != std::errc() || !std::isfinite(number) || number < 0) return -1;
+    std::string_view unit_name(end, static_cast<size_t>(text.data() + text.size() - end));
+    while (!unit_name.empty() && unit_name.front() == ' ') unit_name.remove_prefix(1);
+    const PlanUnit* unit = unit_name.empty() ? &kite_unit : plan_unit_named(unit_name);
+    return unit == nullptr ? -1 : number * unit->millimetres;
+}
+
+bool smallest_sections_above_zero(const KiteDimensions& dimensions) {
+    return dimensions.ab > 0 && dimensions.bc > 0;
+}
+
+// The width's own checks, in the order the program meets them.
+bool read_width(PlanRequest& r, std::string& error) {
+    const std::string quoted = "the width \"" + r.width_text + "\"";
+    const ParseResult parsed = parse_number(r.width_text);
+    switch (parsed.outcome) {
+    case ParseOutcome::NotANumber:
+        error = quoted + " is not one number (Redo from start)";
+        return false;
+    case ParseOutcome::TypeMismatch:
+        error = quoted + " has a type suffix that does not fit it (Type mismatch)";
+        return false;
+    case ParseOutcome::Overflow:
+        error = quoted + " is beyond the range of a number (Overflow)";
+        return false;
+    case ParseOutcome::Value:
+        break;
+    }
+    if (!(parsed.value > 0)) {
+        error = quoted + " must be more than 0";
+        return false;
+    }
+    const DimensionResult result = compute_dimensions(parsed.value);
+    if (result.outcome != DimensionOutcome::Value) {
+        error = quoted + " is too large: its " +
+                (result.outcome == DimensionOutcome::TailOverflow ? "tail" : "spine") +
+                " length does not fit in a number (Overflow)";
+        return false;
+    }
+    r.dimensions = result.dimensions;
+    if (!smallest_sections_above_zero(r.dimensions)) {
+        error = quoted + " is too small: the spine's section A-B comes out 0 " + r.unit->name +
+                "; the smallest width that works is " + smallest_width_text() + " " +
+                r.unit->name;
+        return false;
+    }
+    return true;
+}
+
+// The option's value: the next argument, or the text after "=".
+bool option_value(int argc, char** argv, int& i, std::string_view name, std::string& value) {
+    const std::string_view arg = argv[i];
+    if (arg == name) {
+        if (i + 1 >= argc) return false;
+        value = argv[++i];
+        return true;
+    }
+    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+        value = std::string(arg.substr(name.size() + 1));
+        return true;
+    }
+    return false;
+}
+
+bool looks_like_option(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
+} // namespace
+
+std::string smallest_width_text() {
+    for (int thousandths = 1;; ++thousandths) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000, thousandths % 1000);
+        const ParseResult parsed = parse_number(text);
+        if (smallest_sections_above_zero(compute_dimensions(parsed.value).dimensions)) return text;
+    }
+}
+
+bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
+    r = PlanRequest{};
+    std::vector<std::string> positional;
+    std::string paper = "a4", hem, overlap = "10mm";
+    bool options_end = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string value;
+        if (options_end || !looks_like_option(arg)) {
+            positional.emplace_back(arg);
+        } else if (arg == "--") {
+            options_end = true;
+        } else if (arg == "-h" || arg == "--help") {
+            r.help = true;
+            return true;
+        } else if (arg == "--version") {
+            r.version = true;
+            return true;
+        } else if (option_value(argc, argv, i, "-o", value) ||
+                   option_value(argc, argv, i, "--output", value)) {
+            r.output = value;
+        } else if (option_value(argc, argv, i, "--paper", value)) {
+            paper = value;
+        } else if (option_value(argc, argv, i, "--hem", value)) {
+            hem = value;
+        } else if (option_value(argc, argv, i, "--overlap", value)) {
+            overlap = value;
+        } else {
+            error = "unknown option or missing value: " + std::string(arg) + USAGE_HINT;
+            return false;
+        }
+    }
+    if (positional.size() != 2) {
+        error = "give the width and its unit, as in: tessary-kite-plan 30 cm -o kite.pdf" +
+                std::string(USAGE_HINT);
+        return false;
+    }
+    r.width_text = positional[0];
+    r.unit = plan_unit_named(positional[1]);
+    if (r.unit == nullptr) {
+        error = "unknown unit \"" + positional[1] + "\": use one of " + plan_unit_names();
+        return false;
+    }
+    r.paper = plan_paper_named(paper);
+    if (r.paper == nullptr) {
+        error = "unknown paper \"" + paper + "\": use one of " + plan_paper_names();
+        return false;
+    }
+    if (hem.empty()) hem = r.unit->metric ? "10mm" : "0.5in";
+    r.hem_mm = length_mm(hem, *r.unit);
+    if (r.hem_mm < 0) {
+        error = "the hem \"" + hem + "\" is not a length: give a number of 0 or more, in " +
+                plan_unit_names() + " or (with no unit) in the kite's";
+        return false;
+    }
+    r.overlap_mm = length_mm(overlap, *r.unit);
+    if (r.overlap_mm < 0 || r.overlap_mm >= largest_overlap(*r.paper)) {
+        char most[32];
+        std::snprintf(most, sizeof most, "%.0f mm", largest_overlap(*r.paper));
+        error = "the overlap \"" + overlap + "\" is not a length from 0 to under " + most +
+                " on " + r.paper->title + " paper";
+        return false;
+    }
+    if (!r.output.empty()) {
+        r.svg = ends_with_lower(r.output, ".svg");
+        if (!r.svg && !ends_with_lower(r.output, ".pdf")) {
+            error = "the file \"" + r.output + "\" must end in .pdf (the tiled plan) or .svg "
+                    "(the kite on one sheet)";
+            return false;
+        }
+    }
+    return read_width(r, error);
+}

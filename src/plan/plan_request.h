@@ -1,0 +1,26 @@
+// The plan command's arguments, read and checked: everything a plan is made from, or
+// the message that says what is wrong.
+#pragma once
+
+#include <string>
+
+#include "kite/dimensions.h"
+#include "plan/plan_units.h"
+
+struct PlanRequest {
+    bool help, version;
+    std::string width_text;     // as typed
+    KiteDimensions dimensions;  // of the width, in its unit
+    const PlanUnit* unit;
+    const PlanPaper* paper;
+    std::string output;         // empty: the table on standard output
+    bool svg;                   // the output ends in .svg (else .pdf)
+    double hem_mm, overlap_mm;
+};
+
+// Reads the arguments after the command's name. False, with the message in `error`,
+// when they do not make a plan.
+bool read_plan_request(int argc, char** argv, PlanRequest& request, std::string& error);
+
+// The smallest width, to three decimals, whose spine sections all come out above 0.
+std::string smallest_width_text();

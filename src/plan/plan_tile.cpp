@@ -1,0 +1,116 @@
+#include <cmath>
+
+#include "plan/plan_draw.h"
+#include "plan/plan_pages.h"
+
+namespace {
+
+constexpr double BAND_GREY = 0.9;
+constexpr double LABEL = 3;
+
+// A neighbour: which way it lies, its arrow, and how its label is turned.
+struct Neighbour {
+    int rows, columns;
+    const char* arrow;
+};
+constexpr Neighbour NEIGHBOURS[] = {
+    {-1, 0, "↑"}, {1, 0, "↓"}, {0, -1, "←"}, {0, 1, "→"},
+};
+
+// A registration mark: a cross in a circle, drawn alike on both pages of a band.
+void alignment_cross(cairo_t* cr, PlanPoint at, double arm) {
+    cairo_move_to(cr, at.x - arm, at.y);
+    cairo_line_to(cr, at.x + arm, at.y);
+    cairo_move_to(cr, at.x, at.y - arm);
+    cairo_line_to(cr, at.x, at.y + arm);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, at.x, at.y, arm * 0.6, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 0.2);
+    cairo_stroke(cr);
+}
+
+// The band this tile shares with a neighbour, in the kite's coordinates, and the two
+// points in it where both pages carry a cross.
+struct Band {
+    PlanBox box;
+    PlanPoint crosses[2];
+};
+
+Band shared_band(const PlanTiling& t, long long row, long long column, const Neighbour& n) {
+    const PlanPoint own = tile_origin(t, row, column);
+    const double w = t.frame.width, h = t.frame.height, o = t.overlap;
+    PlanBox box{};
+    if (n.rows != 0) {
+        box = {own.x, n.rows < 0 ? own.y : own.y + h - o, w, o};
+        return {box, {{box.x + w / 4, box.y + o / 2}, {box.x + w * 3 / 4, box.y + o / 2}}};
+    }
+    box = {n.columns < 0 ? own.x : own.x + w - o, own.y, o, h};
+    return {box, {{box.x + o / 2, box.y + h / 4}, {box.x + o / 2, box.y + h * 3 / 4}}};
+}
+
+// The neighbour's name in the margin on its side: above, below, or turned along the side.
+void neighbour_label(cairo_t* cr, const PlanTiling& t, const Neighbour& n, const std::string& text) {
+    const double w = t.sheet_width, h = t.sheet_height;
+    cairo_save(cr);
+    if (n.rows < 0) {
+        cairo_translate(cr, w / 2, PLAN_PAPER_EDGE + 5.5);
+    } else if (n.rows > 0) {
+        cairo_translate(cr, w / 2, h - PLAN_MARGIN_BOTTOM + 1);
+    } else if (n.columns < 0) {
+        cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, h / 2);
+        cairo_rotate(cr, -M_PI / 2);
+    } else {
+        cairo_translate(cr, w - PLAN_PAPER_EDGE - 0.5, h / 2);
+        cairo_rotate(cr, M_PI / 2);
+    }
+    draw_text(cr, 0, 0, text, LABEL, false, TextAlign::Centre);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+std::string tile_name(const PlanTiling& t, long long row, long long column) {
+    return "page " + std::to_string(tile_page(t, row, column)) + ": row " + std::to_string(row + 1) +
+           ", column " + std::to_string(column + 1);
+}
+
+void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
+    const PlanTiling& t = plan.tiling;
+    const PlanPoint origin = tile_origin(t, row, column);
+
+    cairo_save(cr);
+    cairo_rectangle(cr, t.frame.x, t.frame.y, t.frame.width, t.frame.height);
+    cairo_clip(cr);
+    cairo_translate(cr, t.frame.x - origin.x, t.frame.y - origin.y);
+    for (const Neighbour& n : NEIGHBOURS) {
+        if (t.overlap <= 0 || tile_page(t, row + n.rows, column + n.columns) == 0) continue;
+        const Band band = shared_band(t, row, column, n);
+        cairo_set_source_rgb(cr, BAND_GREY, BAND_GREY, BAND_GREY);
+        cairo_rectangle(cr, band.box.x, band.box.y, band.box.width, band.box.height);
+        cairo_fill(cr);
+    }
+    draw_kite(cr, plan.shape, plan.figures);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const Neighbour& n : NEIGHBOURS) {
+        if (t.overlap <= 0 || tile_page(t, row + n.rows, column + n.columns) == 0) continue;
+        const Band band = shared_band(t, row, column, n);
+        for (PlanPoint at : band.crosses) alignment_cross(cr, at, std::min(4.0, t.overlap * 0.4));
+    }
+    cairo_restore(cr);
+
+    // The frame: where a page is trimmed to lie over its neighbour.
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_rectangle(cr, t.frame.x, t.frame.y, t.frame.width, t.frame.height);
+    cairo_set_line_width(cr, 0.15);
+    cairo_stroke(cr);
+
+    draw_text(cr, PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE, tile_name(t, row, column), 4, true);
+    draw_text(cr, t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5, plan.figures.title,
+              LABEL, false, TextAlign::Right);
+    for (const Neighbour& n : NEIGHBOURS) {
+        if (tile_page(t, row + n.rows, column + n.columns) == 0) continue;
+        neighbour_label(cr, t, n,
+                        std::string(n.arrow) + " " + tile_name(t, row + n.rows, column + n.columns));
+    }
+    draw_calibration_bars(cr, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
+}

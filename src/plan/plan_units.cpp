@@ -1,0 +1,73 @@
+#include "plan/plan_units.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+constexpr PlanUnit UNITS[] = {
+    {"mm", 1.0, true},   {"cm", 10.0, true},  {"m", 1000.0, true},
+    {"in", 25.4, false}, {"ft", 304.8, false},
+};
+
+constexpr PlanPaper PAPERS[] = {
+    {"a4", "A4", 210, 297},           {"a3", "A3", 297, 420},
+    {"a2", "A2", 420, 594},           {"a1", "A1", 594, 841},
+    {"a0", "A0", 841, 1189},          {"letter", "Letter", 215.9, 279.4},
+    {"legal", "Legal", 215.9, 355.6}, {"tabloid", "Tabloid", 279.4, 431.8},
+};
+
+template <typename Row, size_t N>
+const Row* row_named(const Row (&rows)[N], std::string_view name) {
+    for (const Row& row : rows) {
+        if (name == row.name) return &row;
+    }
+    return nullptr;
+}
+
+template <typename Row, size_t N>
+std::string names_of(const Row (&rows)[N]) {
+    std::string names;
+    for (const Row& row : rows) names += (names.empty() ? "" : ", ") + std::string(row.name);
+    return names;
+}
+
+} // namespace
+
+const PlanUnit* plan_unit_named(std::string_view name) { return row_named(UNITS, name); }
+const PlanPaper* plan_paper_named(std::string_view name) { return row_named(PAPERS, name); }
+std::string plan_unit_names() { return names_of(UNITS); }
+std::string plan_paper_names() { return names_of(PAPERS); }
+
+std::string other_system_length(double millimetres, const PlanUnit& unit) {
+    char text[64];
+    if (!unit.metric) {
+        std::snprintf(text, sizeof text, "%.0f mm", std::round(millimetres));
+        return text;
+    }
+    const double sixteenths = std::round(millimetres / 25.4 * 16);
+    const double inches = std::floor(sixteenths / 16);
+    int fraction = static_cast<int>(sixteenths - inches * 16);
+    int denominator = 16;
+    while (fraction != 0 && fraction % 2 == 0) {
+        fraction /= 2;
+        denominator /= 2;
+    }
+    if (fraction == 0) {
+        std::snprintf(text, sizeof text, "%.0f in", inches);
+    } else if (inches == 0) {
+        std::snprintf(text, sizeof text, "%d/%d in", fraction, denominator);
+    } else {
+        std::snprintf(text, sizeof text, "%.0f %d/%d in", inches, fraction, denominator);
+    }
+    return text;
+}
+
+std::string millimetre_text(double millimetres) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", millimetres);
+    std::string shown = text;
+    if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
+    return shown + " mm";
+}

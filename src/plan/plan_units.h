@@ -1,0 +1,35 @@
+// The units a plan's width may be given in, the papers it may be printed on, and the
+// lengths of one system shown in the other.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A unit of length: its name as typed, its size, and whether it is metric.
+struct PlanUnit {
+    const char* name;
+    double millimetres;
+    bool metric;
+};
+
+// A sheet of paper in portrait: its name as typed, its name as printed, its size.
+struct PlanPaper {
+    const char* name;
+    const char* title;
+    double width_mm, height_mm;
+};
+
+// The unit or paper of that name (lower case as typed), or nullptr.
+const PlanUnit* plan_unit_named(std::string_view name);
+const PlanPaper* plan_paper_named(std::string_view name);
+
+// The names, for messages and --help: "mm, cm, m, in, ft".
+std::string plan_unit_names();
+std::string plan_paper_names();
+
+// A length in millimetres in the other system from `unit`'s: to 1 mm beside inches and
+// feet ("305 mm"), to 1/16 in beside metric units ("11 13/16 in"). Not negative.
+std::string other_system_length(double millimetres, const PlanUnit& unit);
+
+// A length in millimetres, to 0.1 mm, as a plan prints its own figures ("12.7 mm").
+std::string millimetre_text(double millimetres);

@@ -1,0 +1,27 @@
+// The plan's two files: the tiled PDF and the one-sheet SVG, written through a cairo
+// stream so that the caller decides where the bytes go and sees every write fail.
+#pragma once
+
+#include <cairo.h>
+
+#include "plan/plan_figures.h"
+#include "plan/plan_layout.h"
+#include "plan/plan_units.h"
+
+struct PlanDocument {
+    const PlanUnit* unit;
+    const PlanPaper* paper;
+    PlanShape shape;
+    PlanFigures figures;
+    PlanTiling tiling;
+};
+
+// The SVG's one sheet: its size, and where the kite's A stands on it.
+PlanBox svg_sheet(const PlanShape& shape);
+// An SVG's sides stay within 1 km, where its coordinates are still exact to 1/256 mm.
+constexpr double PLAN_LARGEST_SHEET = 1e6;
+
+// Each gives cairo's status at the end: CAIRO_STATUS_SUCCESS when every byte was
+// written, CAIRO_STATUS_WRITE_ERROR when `write` failed.
+cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write, void* closure);
+cairo_status_t write_plan_svg(const PlanDocument& plan, cairo_write_func_t write, void* closure);
