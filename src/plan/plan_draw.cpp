@@ -15,6 +15,16 @@ constexpr double LABEL = 3.5;       // labels on the drawing
 PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size, bool bold,
                          double wrap) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    // Glyphs placed exactly as designed: positions and metrics rounded to whole units
+    // would be rounded to whole millimetres here.
+    PangoContext* context = pango_layout_get_context(layout);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
     PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);

@@ -1,0 +1,237 @@
+#!/usr/bin/python3
+"""The plan command from outside, as a builder would check it: the lengths it prints,
+the PDF's pages and text (pdfinfo, pdftotext), a tile printed at 254 dpi (pdftoppm, 10
+pixels per mm) where the bars measure 100 mm and 4 in and the sail edge runs on across
+the band two pages share, the SVG's sail drawn at its true width (rsvg-convert), and
+every refusal: its message, its status, and no file left behind."""
+import os
+import subprocess
+import sys
+import tempfile
+
+TOOL = sys.argv[1]
+PX_PER_MM = 10
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def plan(*args, limit=None):
+    preexec = None
+    if limit is not None:
+        import resource
+        preexec = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    return subprocess.run([TOOL, *args], capture_output=True, text=True, preexec_fn=preexec)
+
+
+def read_pgm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, at = [], 0
+    while len(fields) < 4:  # P5, width, height, maximum
+        while data[at:at + 1].isspace():
+            at += 1
+        start = at
+        while not data[at:at + 1].isspace():
+            at += 1
+        fields.append(data[start:at])
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at + 1:]
+    return width, height, [pixels[y * width:(y + 1) * width] for y in range(height)]
+
+
+def pdf_page(pdf, page, folder):
+    stem = os.path.join(folder, f"page{page}")
+    subprocess.run(["pdftoppm", "-r", "254", "-gray", "-f", str(page), "-l", str(page),
+                    "-singlefile", pdf, stem], check=True)
+    return read_pgm(stem + ".pgm")
+
+
+def dark_runs(values, threshold=128):
+    """(start, length) of each run of dark pixels in a row or column."""
+    runs, start = [], None
+    for i, v in enumerate(list(values) + [255]):
+        if v < threshold and start is None:
+            start = i
+        elif v >= threshold and start is not None:
+            runs.append((start, i - start))
+            start = None
+    return runs
+
+
+def column(rows, x):
+    return bytes(row[x] for row in rows)
+
+
+def pdf_info(pdf):
+    out = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+    return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
+
+
+def check_table():
+    # The width read as the prompt reads it: every form of 30 gives the same kite.
+    outputs = [plan(width, "cm") for width in ("30", "3E1", "&H1E", "30!")]
+    for result in outputs:
+        check(result.returncode == 0, f"table: status {result.returncode} {result.stderr}")
+        check(result.stdout == outputs[0].stdout, "table: forms of 30 differ")
+    table = outputs[0].stdout
+    for label, value, other in [("Spar D-E", "30 cm", "11 13/16 in"),
+                                ("Spine A-C", "21 cm", "8 1/4 in"),
+                                ("Spine section A-B", "6 cm", "2 3/8 in"),
+                                ("Spine section B-C", "15 cm", "5 7/8 in"),
+                                ("Port centre from A", "15 cm", "5 7/8 in"),
+                                ("Port diameter", "6 cm", "2 3/8 in"),
+                                ("Tail length", "96 cm", "37 13/16 in"),
+                                ("Bridle attachment from the top", "3 cm", "1 3/16 in"),
+                                ("Bridle attachment from the bottom", "3 cm", "1 3/16 in"),
+                                ("Bridle triangle height", "6 cm", "2 3/8 in"),
+                                ("Sail cloth (with a 10 mm hem)", "33.6 × 23.5 cm", "")]:
+        line = next((l for l in table.splitlines() if l.startswith(label + " ")), "")
+        check(line.split() [-len((value + " " + other).split()):] == (value + " " + other).split()
+              if other else value in line, f"table: {label!r} reads {line!r}")
+    check("TAIL AND BRIDLE LENGTHS GIVEN ARE ONLY STARTING POINTS." in table, "table: no notice")
+    # 30 cm and 300 mm are different kites, as on the screens; inches show beside them mm.
+    check(" 231 mm " in plan("300", "mm").stdout, "300 mm: the spine is not 231 mm")
+    inches = plan("12", "in").stdout
+    check(" 7 in   178 mm" in inches and "with a 1/2 in hem" in inches, "12 in: " + inches)
+    # The lengths are printed as the screens print them: the bridle at half a unit.
+    check(" .5 cm " in plan("5", "cm").stdout, "5 cm: the bridle is not .5 cm")
+
+
+def check_pdf(folder):
+    pdf = os.path.join(folder, "kite.pdf")
+    result = plan("1000", "mm", "-o", pdf)
+    check(result.returncode == 0, f"pdf: status {result.returncode} {result.stderr}")
+    info = pdf_info(pdf)
+    check(info.get("Pages", "").strip() == "19", f"pdf: pages {info.get('Pages')}")
+    check(info.get("Page size", "").split()[:3] == ["841.89", "x", "595.276"],
+          f"pdf: page size {info.get('Page size')} is not A4 landscape")
+    text = subprocess.run(["pdftotext", "-layout", "-f", "1", "-l", "1", pdf, "-"],
+                          capture_output=True, text=True, check=True).stdout
+    for figure in ["Spar D-E", "1000 mm", "Spine A-C", "777 mm", "Tail length", "3200 mm",
+                   "Bridle attachment from the top", "111 mm", "page", "actual size",
+                   "ONLY STARTING POINTS"]:
+        check(figure in text, f"pdf: the cover has no {figure!r}")
+    tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
+                           capture_output=True, text=True, check=True).stdout
+    check("page 2: row 1, column 2" in tiles and "page 3: row 1, column 3" in tiles,
+          "pdf: page 2 does not name itself and its right neighbour: " + tiles)
+
+    # Page 4 is row 2, column 1 and page 5 row 2, column 2; they share a band 10 mm wide.
+    width, height, left = pdf_page(pdf, 4, folder)
+    _, _, right = pdf_page(pdf, 5, folder)
+    check(abs(width - 2970) <= 1 and abs(height - 2100) <= 1,
+          f"pdf: page at 254 dpi is {width} x {height}")
+    # Nothing within 6 mm of the paper's edge.
+    edge = 6 * PX_PER_MM
+    for name, rows in (("4", left), ("5", right)):
+        border = [v for y, row in enumerate(rows) for x, v in enumerate(row)
+                  if (y < edge or y >= height - edge or x < edge or x >= width - edge) and v < 250]
+        check(not border, f"pdf: page {name} draws {len(border)} pixels within 6 mm of the edge")
+    # The bars: the two longest dark runs in the bottom margin, 100 mm and 4 in long, 3 mm high.
+    bars = {}
+    for y in range(height - 28 * PX_PER_MM, height):
+        for start, length in dark_runs(left[y]):
+            if length > 500:
+                bars.setdefault(length, []).append(y)
+    lengths = sorted(bars)
+    check(any(abs(l - 1000) <= 2 for l in lengths), f"pdf: no 100 mm bar of 1000 px: {lengths}")
+    check(any(abs(l - 1016) <= 2 for l in lengths), f"pdf: no 4 in bar of 1016 px: {lengths}")
+    for length, ys in bars.items():
+        check(abs(len(ys) - 30) <= 2, f"pdf: the {length} px bar is {len(ys)} px high")
+    # The band: 10 mm at the right of page 4's frame, 10 mm at the left of page 5's. A
+    # column a quarter of the way into it shows the same lines on both pages.
+    x_left = 2970 - 12 * PX_PER_MM - 10 * PX_PER_MM + 25
+    x_right = 12 * PX_PER_MM + 25
+    frame = slice(18 * PX_PER_MM, 2100 - 28 * PX_PER_MM)
+    lines_left = [(s + l / 2) for s, l in dark_runs(column(left[frame], x_left))]
+    lines_right = [(s + l / 2) for s, l in dark_runs(column(right[frame], x_right))]
+    check(len(lines_left) >= 2, f"pdf: the band shows no sail edge: {lines_left}")
+    check(len(lines_left) == len(lines_right) and
+          all(abs(a - b) <= 0.5 * PX_PER_MM for a, b in zip(lines_left, lines_right)),
+          f"pdf: the band differs between the pages: {lines_left} against {lines_right}")
+
+
+def check_svg(folder):
+    svg = os.path.join(folder, "kite.svg")
+    result = plan("30", "cm", "--hem", "0", "-o", svg)
+    check(result.returncode == 0, f"svg: status {result.returncode} {result.stderr}")
+    png, pgm = svg + ".png", svg + ".pgm"
+    subprocess.run(["rsvg-convert", "-d", "254", "-p", "254", "-o", png, svg], check=True)
+    subprocess.run(["convert", png, "-background", "white", "-flatten", "-colorspace", "Gray",
+                    pgm], check=True)
+    width, height, rows = read_pgm(pgm)
+    # The spar's row has the most dark pixels above the bars; from D's round corner to
+    # E's it spans the width and the edge line's own 0.3 mm.
+    upper = rows[:height - 20 * PX_PER_MM]
+    spar = max(range(len(upper)), key=lambda y: sum(v < 128 for v in upper[y]))
+    runs = dark_runs(upper[spar])
+    span = runs[-1][0] + runs[-1][1] - runs[0][0]
+    check(abs(span - 3 - 3000) <= 2, f"svg: D-E measures {span} px at 10 px/mm, not 3000 + 3")
+
+
+def check_refusals(folder):
+    out = os.path.join(folder, "refused")
+    os.mkdir(out)
+    target = os.path.join(out, "kite.pdf")
+    cases = [
+        (["0", "cm"], 2, 'the width "0" must be more than 0'),
+        (["-30", "cm"], 2, 'the width "-30" must be more than 0'),
+        (["thirty", "cm"], 2, 'the width "thirty" is not one number (Redo from start)'),
+        (["3x", "cm"], 2, "(Redo from start)"),
+        (["30", "yd"], 2, 'unknown unit "yd"'),
+        (["30", "cm", "--paper", "a5"], 2, 'unknown paper "a5"'),
+        (["2E38", "cm"], 2, "tail length does not fit in a number (Overflow)"),
+        (["4", "cm"], 2, "section A-B comes out 0 cm; the smallest width that works is 4.505 cm"),
+        (["20000", "mm"], 2, "pages of A4 (at most 500): choose a larger --paper, or write an SVG"),
+        (["30", "cm", "--hem", "-1"], 2, 'the hem "-1" is not a length'),
+        (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is not a length'),
+        (["30", "cm", "--frobnicate"], 2, "unknown option"),
+        (["30"], 2, "give the width and its unit"),
+    ]
+    for args, status, message in cases:
+        result = plan(*args, "-o", target)
+        check(result.returncode == status, f"{args}: status {result.returncode}, not {status}")
+        check(message in result.stderr, f"{args}: message {result.stderr!r}")
+    check(not os.listdir(out), f"refusals left {os.listdir(out)}")
+
+    for name, status, message in [("kite.png", 2, "must end in .pdf"),
+                                  ("missing/kite.pdf", 1, "No such file or directory")]:
+        result = plan("30", "cm", "-o", os.path.join(out, name))
+        check(result.returncode == status and message in result.stderr,
+              f"{name}: status {result.returncode} {result.stderr!r}")
+    # A write that fails part way (a file size limit standing in for a full disk)
+    # leaves the older plan as it was and no temporary file.
+    with open(target, "wb") as f:
+        f.write(b"older plan")
+    result = plan("2000", "mm", "-o", target, limit=20000)
+    check(result.returncode == 1 and "could not be written" in result.stderr,
+          f"full disk: status {result.returncode} {result.stderr!r}")
+    check(os.listdir(out) == ["kite.pdf"], f"full disk left {os.listdir(out)}")
+    with open(target, "rb") as f:
+        check(f.read() == b"older plan", "full disk spoiled the older plan")
+    result = subprocess.run([TOOL, "30", "cm"], stdout=open("/dev/full", "w"),
+                            stderr=subprocess.PIPE, text=True)
+    check(result.returncode == 1, f"/dev/full: status {result.returncode}")
+
+
+def check_help():
+    result = plan("--help")
+    check(result.returncode == 0 and result.stdout.startswith("usage: tessary-kite-plan"),
+          "--help")
+    result = plan("--version")
+    check(result.returncode == 0 and result.stdout.startswith("tessary-kite-plan "), "--version")
+
+
+with tempfile.TemporaryDirectory() as folder:
+    check_table()
+    check_help()
+    check_pdf(folder)
+    check_svg(folder)
+    check_refusals(folder)
+print(f"plan command: {len(failures)} failure(s)")
+sys.exit(1 if failures else 0)
