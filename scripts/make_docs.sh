@@ -11,3 +11,9 @@ cp "$out/000.png" docs/title.png
 cp "$out/001.png" docs/diagram.png
 cp "$out/002.png" docs/bridle.png
 echo "docs/title.png docs/diagram.png docs/bridle.png"
+
+# The plan of the same kite in cm: its cover and a tile, as pdftoppm prints them.
+build/tessary-kite-plan 30 cm -o "$out/kite.pdf" >/dev/null
+pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$out/kite.pdf" docs/plan-cover
+pdftoppm -r 60 -png -f 3 -l 3 -singlefile "$out/kite.pdf" docs/plan-tile
+echo "docs/plan-cover.png docs/plan-tile.png"

@@ -39,6 +39,7 @@ test_packages=(
   valgrind                             # the memcheck pass, tests/window/valgrind_test.sh
   clang libclang-rt-14-dev             # fuzz targets and sanitizer runtimes
   desktop-file-utils                   # desktop-file-validate, for the installed entry
+  time bc                              # scripts/measure_plan.sh: peak memory, arithmetic
 )
 
 case "${1:-test}" in

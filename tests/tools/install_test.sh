@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix as a user would (cmake --install), and checks
-# what a desktop needs of it: both programs, a desktop entry that passes
+# what a desktop needs of it: the three programs, a desktop entry that passes
 # desktop-file-validate and names the program and its icon, and the icon at 48, 128 and
 # 256 pixels; then that removing the files listed in install_manifest.txt leaves
 # nothing behind.
@@ -11,7 +11,7 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for program in tessary-kite tessary-kite-frames; do
+for program in tessary-kite tessary-kite-frames tessary-kite-plan; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 entry="$prefix/share/applications/tessary-kite.desktop"
@@ -25,7 +25,7 @@ for size in 48 128 256; do
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] ||
     fail "the $size-pixel icon is $(identify -format '%wx%h' "$icon")"
 done
-echo "ok: installed both programs, a valid desktop entry and the icons at 48, 128, 256"
+echo "ok: installed the three programs, a valid desktop entry and the icons at 48, 128, 256"
 
 xargs rm -f <"$build/install_manifest.txt"
 left=$(find "$prefix" -type f)
