@@ -20,9 +20,11 @@ step "sanitizer build (address, undefined) in build-asan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITE_SANITIZE=ON >/dev/null
 # Only what the tests run: the window tests and the benchmarks are left out.
 asan_targets=(kite_tests tessary-kite-frames kite-model-check)
-if cmake --build build-asan --target help | grep -w kite_host_tests >/dev/null; then
-    asan_targets+=(kite_host_tests)
-fi
+for optional in kite_host_tests tessary-kite-plan plan_tests; do
+    if cmake --build build-asan --target help | grep -w "$optional" >/dev/null; then
+        asan_targets+=("$optional")
+    fi
+done
 cmake --build build-asan -j"$jobs" --target "${asan_targets[@]}"
 
 step "sanitizer tests (ctest -E '^window\\.|^tools\\.install$')"

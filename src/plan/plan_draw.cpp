@@ -1,5 +1,6 @@
 #include "plan/plan_draw.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -92,6 +93,12 @@ cairo_status_t finish_plan(cairo_t* cr) {
     cairo_surface_destroy(surface); // the reference taken here
     cairo_surface_destroy(surface); // the writer's own
     return status;
+}
+
+void release_font_caches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void use_millimetres(cairo_t* cr) { cairo_scale(cr, 72 / 25.4, 72 / 25.4); }

@@ -12,6 +12,10 @@
 // Ends the drawing and its surface: cairo's status, an error if any write failed.
 cairo_status_t finish_plan(cairo_t* cr);
 
+// Gives back the font caches that Pango, cairo and fontconfig keep for the process, so
+// that a leak check at the end sees only what the plan itself left.
+void release_font_caches();
+
 // Makes the context's user unit one millimetre on a surface measured in points.
 void use_millimetres(cairo_t* cr);
 

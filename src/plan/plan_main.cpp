@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kite/geometry.h"
+#include "plan/plan_draw.h"
 #include "plan/plan_file.h"
 #include "plan/plan_request.h"
 #include "plan/plan_writers.h"
@@ -114,7 +115,9 @@ int main(int argc, char** argv) {
                   (plan.tiling.landscape ? " landscape" : " portrait") + " (a cover and " +
                   std::to_string(plan.tiling.pages) + " to join)";
     }
-    if (!write_whole_file(request.output, writer, error)) {
+    const bool written = write_whole_file(request.output, writer, error);
+    release_font_caches();
+    if (!written) {
         std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n",
                      request.output.c_str(), error.c_str());
         return 1;
