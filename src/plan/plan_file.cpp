@@ -16,6 +16,9 @@ struct FileStream {
     int error; // the first write's errno, 0 while every write succeeded
 };
 
+// Keeps the first failure and drops what follows it, but tells cairo every write went
+// well: cairo then finishes its surface as usual and frees all it holds (after a
+// failed write it would keep some of it), and the caller reads the failure here.
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
     auto* stream = static_cast<FileStream*>(closure);
     while (length > 0 && stream->error == 0) {
@@ -28,7 +31,7 @@ cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned 
         data += written;
         length -= static_cast<unsigned int>(written);
     }
-    return stream->error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    return CAIRO_STATUS_SUCCESS;
 }
 
 // ".NAME.XXXXXX" in the file's own folder, so that the rename stays on one file system.

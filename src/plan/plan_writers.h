@@ -21,7 +21,7 @@ PlanBox svg_sheet(const PlanShape& shape);
 // An SVG's sides stay within 1 km, where its coordinates are still exact to 1/256 mm.
 constexpr double PLAN_LARGEST_SHEET = 1e6;
 
-// Each gives cairo's status at the end: CAIRO_STATUS_SUCCESS when every byte was
-// written, CAIRO_STATUS_WRITE_ERROR when `write` failed.
+// Each gives cairo's status at the end: CAIRO_STATUS_SUCCESS unless cairo itself failed
+// (a write that fails is for `write` to keep and report).
 cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write, void* closure);
 cairo_status_t write_plan_svg(const PlanDocument& plan, cairo_write_func_t write, void* closure);
