@@ -122,13 +122,14 @@ def check_pdf(folder):
           "pdf: page 2 does not name itself and its right neighbour: " + tiles)
 
     # Page 4 is row 2, column 1 and page 5 row 2, column 2; they share a band 10 mm wide.
+    _, _, cover = pdf_page(pdf, 1, folder)
     width, height, left = pdf_page(pdf, 4, folder)
     _, _, right = pdf_page(pdf, 5, folder)
     check(abs(width - 2970) <= 1 and abs(height - 2100) <= 1,
           f"pdf: page at 254 dpi is {width} x {height}")
     # Nothing within 6 mm of the paper's edge.
     edge = 6 * PX_PER_MM
-    for name, rows in (("4", left), ("5", right)):
+    for name, rows in (("1", cover), ("4", left), ("5", right)):
         border = [v for y, row in enumerate(rows) for x, v in enumerate(row)
                   if (y < edge or y >= height - edge or x < edge or x >= width - edge) and v < 250]
         check(not border, f"pdf: page {name} draws {len(border)} pixels within 6 mm of the edge")
