@@ -69,68 +69,68 @@ double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, dou
     return y;
 }
 
-// The kite small, with every tile over it: its page number and place, or left out.
+// One tile on the map: its frame, and its page number and place, or "left out".
+void map_tile(cairo_t* cr, PlanBox tile, int page, long long row, long long column) {
+    cairo_rectangle(cr, tile.x, tile.y, tile.width, tile.height);
+    if (page == 0) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.06);
+        cairo_fill_preserve(cr);
+    }
+    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+    cairo_set_line_width(cr, 0.2);
+    cairo_stroke(cr);
+    const double middle_x = tile.x + tile.width / 2, middle_y = tile.y + tile.height / 2;
+    const double small = std::min(2.5, tile.width / 14);
+    if (page == 0) {
+        draw_text(cr, middle_x, middle_y - small / 2, "left out", small, false, TextAlign::Centre);
+        return;
+    }
+    const double size = std::min(5.0, tile.height / 4);
+    draw_text(cr, middle_x, middle_y - size, std::to_string(page), size, true, TextAlign::Centre);
+    draw_text(cr, middle_x, middle_y + 0.5,
+              "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1), small,
+              false, TextAlign::Centre);
+}
+
+// The kite small, lettered, with every tile over it.
 void page_map(cairo_t* cr, const PlanDocument& plan, PlanBox box) {
     const PlanTiling& t = plan.tiling;
-    const double step_x = t.frame.width - t.overlap, step_y = t.frame.height - t.overlap;
-    const double grid_w = double(t.columns) * step_x + t.overlap;
-    const double grid_h = double(t.rows) * step_y + t.overlap;
+    const PlanPoint end = tile_origin(t, t.rows - 1, t.columns - 1);
+    const double grid_w = end.x + t.frame.width - t.origin.x;
+    const double grid_h = end.y + t.frame.height - t.origin.y;
     const double scale = std::min(box.width / grid_w, box.height / grid_h);
-    cairo_save(cr);
-    cairo_translate(cr, box.x + (box.width - grid_w * scale) / 2,
-                    box.y + (box.height - grid_h * scale) / 2);
+    // Where a point of the kite (in millimetres from A) falls on the map.
+    const double left = box.x + (box.width - grid_w * scale) / 2 - t.origin.x * scale;
+    const double top = box.y + (box.height - grid_h * scale) / 2 - t.origin.y * scale;
+    auto on_map = [&](PlanPoint p) { return PlanPoint{left + p.x * scale, top + p.y * scale}; };
+
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
-            const PlanPoint at = tile_origin(t, row, column);
-            const double x = (at.x - t.origin.x) * scale, y = (at.y - t.origin.y) * scale;
-            const double w = t.frame.width * scale, h = t.frame.height * scale;
-            const int page = tile_page(t, row, column);
-            cairo_rectangle(cr, x, y, w, h);
-            if (page == 0) {
-                cairo_set_source_rgba(cr, 0, 0, 0, 0.06);
-                cairo_fill_preserve(cr);
-            }
-            cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
-            cairo_set_line_width(cr, 0.2);
-            cairo_stroke(cr);
-            const double size = std::min(5.0, h / 4);
-            const std::string place = page == 0 ? "left out" : "row " + std::to_string(row + 1) +
-                                                                   ", column " +
-                                                                   std::to_string(column + 1);
-            const double small = std::min(2.5, w / 14);
-            if (page != 0) {
-                draw_text(cr, x + w / 2, y + h / 2 - size, std::to_string(page), size, true,
-                          TextAlign::Centre);
-            }
-            draw_text(cr, x + w / 2, y + h / 2 + (page == 0 ? -small / 2 : 0.5), place, small,
-                      false, TextAlign::Centre);
+            const PlanPoint at = on_map(tile_origin(t, row, column));
+            map_tile(cr, {at.x, at.y, t.frame.width * scale, t.frame.height * scale},
+                     tile_page(t, row, column), row, column);
         }
     }
-    // The kite's outline, traced at the map's scale but stroked after the scale is undone
-    // (a path outlives the state it was made in), so that its line stays 0.5 mm wide.
-    cairo_translate(cr, -t.origin.x * scale, -t.origin.y * scale);
-    cairo_scale(cr, scale, scale);
-    trace_edge(cr, plan.shape);
-    cairo_restore(cr);
+    const PlanShape& k = plan.shape;
+    for (size_t i = 0; i < k.edge.size(); ++i) {
+        const PlanPoint p = on_map(k.edge[i]);
+        i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
 
-    // The corner letters, just outside the outline.
     struct Letter {
         const char* name;
         PlanPoint corner;
-        double dx, dy;
+        double dx, dy; // outward, in millimetres on the map
     };
-    const PlanShape& k = plan.shape;
-    const Letter letters[] = {{"A", k.a, 0, -1}, {"B", k.b, 1, -1}, {"C", k.c, 0, 1},
-                              {"D", k.d, -1, 0}, {"E", k.e, 1, 0}};
-    const double map_x = box.x + (box.width - grid_w * scale) / 2 - t.origin.x * scale;
-    const double map_y = box.y + (box.height - grid_h * scale) / 2 - t.origin.y * scale;
+    const Letter letters[] = {{"A", k.a, 0, -3}, {"B", k.b, 3.5, -3}, {"C", k.c, 0, 3},
+                              {"D", k.d, -3.5, 0}, {"E", k.e, 3.5, 0}};
     for (const Letter& l : letters) {
-        const double x = map_x + l.corner.x * scale + l.dx * 3.5;
-        const double y = map_y + l.corner.y * scale + l.dy * 3 - 2;
-        draw_text(cr, x, y, l.name, 4, true, TextAlign::Centre);
+        const PlanPoint p = on_map(l.corner);
+        draw_text(cr, p.x + l.dx, p.y + l.dy - 2, l.name, 4, true, TextAlign::Centre);
     }
 }
 

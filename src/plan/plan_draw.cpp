@@ -125,8 +125,6 @@ TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, dou
     return measured;
 }
 
-void trace_edge(cairo_t* cr, const PlanShape& shape) { outline(cr, shape.edge); }
-
 void draw_kite(cairo_t* cr, const PlanShape& s, const PlanFigures& figures) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);

@@ -38,9 +38,6 @@ TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bo
 // port with its centre cross and the bridle points, each labelled.
 void draw_kite(cairo_t* cr, const PlanShape& shape, const PlanFigures& figures);
 
-// The finished edge alone, as a thin outline: for the cover's small drawing.
-void trace_edge(cairo_t* cr, const PlanShape& shape);
-
 // A solid bar exactly 100 mm long and one exactly 4 in long, each 3 mm high, labelled,
 // from (x, y), the second 7 mm under the first. They take 14 mm.
 void draw_calibration_bars(cairo_t* cr, double x, double y);
