@@ -1,5 +1,6 @@
 #include "plan/plan_units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -18,10 +19,16 @@ constexpr PlanPaper PAPERS[] = {
     {"legal", "Legal", 215.9, 355.6}, {"tabloid", "Tabloid", 279.4, 431.8},
 };
 
+// The row of that name, whatever the case of its letters ("A4", "CM").
 template <typename Row, size_t N>
 const Row* row_named(const Row (&rows)[N], std::string_view name) {
     for (const Row& row : rows) {
-        if (name == row.name) return &row;
+        const std::string_view own = row.name;
+        const bool same = own.size() == name.size() &&
+                          std::equal(own.begin(), own.end(), name.begin(), [](char a, char b) {
+                              return a == (b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+                          });
+        if (same) return &row;
     }
     return nullptr;
 }

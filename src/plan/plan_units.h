@@ -19,7 +19,7 @@ struct PlanPaper {
     double width_mm, height_mm;
 };
 
-// The unit or paper of that name (lower case as typed), or nullptr.
+// The unit or paper of that name, in either case ("cm", "A4"), or nullptr.
 const PlanUnit* plan_unit_named(std::string_view name);
 const PlanPaper* plan_paper_named(std::string_view name);
 

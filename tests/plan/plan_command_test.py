@@ -74,10 +74,10 @@ def pdf_info(pdf):
 
 def check_table():
     # The width read as the prompt reads it: every form of 30 gives the same kite.
-    outputs = [plan(width, "cm") for width in ("30", "3E1", "&H1E", "30!")]
+    outputs = [plan(width, "cm") for width in ("30", "3E1", "&H1E", "30!")] + [plan("30", "CM")]
     for result in outputs:
         check(result.returncode == 0, f"table: status {result.returncode} {result.stderr}")
-        check(result.stdout == outputs[0].stdout, "table: forms of 30 differ")
+        check(result.stdout == outputs[0].stdout, "table: forms of 30 cm differ")
     table = outputs[0].stdout
     for label, value, other in [("Spar D-E", "30 cm", "11 13/16 in"),
                                 ("Spine A-C", "21 cm", "8 1/4 in"),
