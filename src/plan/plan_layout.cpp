@@ -104,6 +104,35 @@ PlanPoint tile_origin(const PlanTiling& tiling, long long row, long long column)
             tiling.origin.y + static_cast<double>(row) * (tiling.frame.height - tiling.overlap)};
 }
 
+namespace {
+
+// Per row of tiles, the first and last column that the cut sail reaches into.
+using ColumnRuns = std::vector<std::pair<long long, long long>>;
+
+// The tiles the cut sail reaches into, row by row: a run of columns in each, the sail
+// being convex. Only an overlap of more than a hair counts, so that a sail touching a
+// tile's edge leaves the tile out.
+long long count_tiles(const PlanShape& shape, const PlanTiling& t, ColumnRuns& runs) {
+    constexpr double HAIR = 1e-6;
+    const double step_x = t.frame.width - t.overlap;
+    runs.assign(static_cast<size_t>(t.rows), {0, -1});
+    long long tiles = 0;
+    for (long long row = 0; row < t.rows; ++row) {
+        const PlanPoint top = tile_origin(t, row, 0);
+        double x0, x1;
+        if (!band_extent(shape.cut, top.y + HAIR, top.y + t.frame.height - HAIR, x0, x1)) continue;
+        const long long first = std::max(0LL, static_cast<long long>(
+            std::floor((x0 - t.origin.x - t.frame.width + HAIR) / step_x) + 1));
+        const long long last = std::min(t.columns - 1, static_cast<long long>(
+            std::floor((x1 - t.origin.x - HAIR) / step_x)));
+        runs[static_cast<size_t>(row)] = {first, last};
+        tiles += std::max(0LL, last - first + 1);
+    }
+    return tiles;
+}
+
+} // namespace
+
 PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landscape,
                      double overlap_mm) {
     PlanTiling t{};
@@ -116,37 +145,50 @@ PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landsc
     const double step_x = t.frame.width - overlap_mm;
     const double step_y = t.frame.height - overlap_mm;
 
-    // The grid covers the cloth and the room for the letters, centred over them.
+    // The fewest tiles that cover the cloth and the room for the letters.
     const PlanBox cloth = cloth_box(shape);
     const double content_w = cloth.width + 2 * PLAN_LETTER_ROOM;
     const double content_h = cloth.height + 2 * PLAN_LETTER_ROOM;
     const double columns = std::max(1.0, std::ceil((content_w - overlap_mm) / step_x));
     const double rows = std::max(1.0, std::ceil((content_h - overlap_mm) / step_y));
-    t.origin = {cloth.x - PLAN_LETTER_ROOM - (columns * step_x + overlap_mm - content_w) / 2,
-                cloth.y - PLAN_LETTER_ROOM - (rows * step_y + overlap_mm - content_h) / 2};
+    const double slack_x = columns * step_x + overlap_mm - content_w;
+    const double slack_y = rows * step_y + overlap_mm - content_h;
+    auto place = [&](double x_share, double y_share) {
+        t.origin = {cloth.x - PLAN_LETTER_ROOM - slack_x * x_share,
+                    cloth.y - PLAN_LETTER_ROOM - slack_y * y_share};
+    };
+    place(0.5, 0.5);
     if (columns > PLAN_MOST_TILES || rows > PLAN_MOST_TILES) {
-        t.rows = t.columns = 0;
         t.pages = -1;
         return t;
     }
     t.rows = static_cast<long long>(rows);
     t.columns = static_cast<long long>(columns);
+    ColumnRuns runs;
+    t.pages = count_tiles(shape, t, runs);
 
-    // Each row's tiles that the cut sail reaches into: a run of columns, the sail being
-    // convex. Only an overlap of more than a hair counts, so that a sail touching a
-    // tile's edge leaves the tile out.
-    constexpr double HAIR = 1e-6;
-    std::vector<std::pair<long long, long long>> runs(static_cast<size_t>(t.rows), {0, -1});
-    for (long long row = 0; row < t.rows; ++row) {
-        const PlanPoint top = tile_origin(t, row, 0);
-        double x0, x1;
-        if (!band_extent(shape.cut, top.y + HAIR, top.y + t.frame.height - HAIR, x0, x1)) continue;
-        const long long first = std::max(0LL, static_cast<long long>(
-            std::floor((x0 - t.origin.x - t.frame.width + HAIR) / step_x) + 1));
-        const long long last = std::min(t.columns - 1, static_cast<long long>(
-            std::floor((x1 - t.origin.x - HAIR) / step_x)));
-        runs[static_cast<size_t>(row)] = {first, last};
-        t.pages += std::max(0LL, last - first + 1);
+    // The grid may shift within its slack: of nine places each way, the one whose tiles
+    // the sail reaches fewest of, the most central of those. Not tried when there are
+    // too many pages whatever the place.
+    if (t.rows <= PLAN_MOST_PAGES && t.columns <= PLAN_MOST_PAGES) {
+        constexpr int PLACES = 8;
+        double best_x = 0.5, best_y = 0.5;
+        for (int i = 0; i <= PLACES; ++i) {
+            for (int j = 0; j <= PLACES; ++j) {
+                place(double(i) / PLACES, double(j) / PLACES);
+                const long long tiles = count_tiles(shape, t, runs);
+                const bool nearer = std::abs(i - PLACES / 2) + std::abs(j - PLACES / 2) <
+                                    std::abs(best_x * PLACES - PLACES / 2) +
+                                        std::abs(best_y * PLACES - PLACES / 2);
+                if (tiles < t.pages || (tiles == t.pages && nearer)) {
+                    t.pages = tiles;
+                    best_x = double(i) / PLACES;
+                    best_y = double(j) / PLACES;
+                }
+            }
+        }
+        place(best_x, best_y);
+        count_tiles(shape, t, runs);
     }
     if (t.pages > PLAN_MOST_PAGES) return t;
     t.page_of.assign(static_cast<size_t>(t.rows * t.columns), 0);

@@ -108,8 +108,8 @@ def check_pdf(folder):
     check(result.returncode == 0, f"pdf: status {result.returncode} {result.stderr}")
     info = pdf_info(pdf)
     check(info.get("Pages", "").strip() == "19", f"pdf: pages {info.get('Pages')}")
-    check(info.get("Page size", "").split()[:3] == ["841.89", "x", "595.276"],
-          f"pdf: page size {info.get('Page size')} is not A4 landscape")
+    check(info.get("Page size", "").split()[:3] == ["595.276", "x", "841.89"],
+          f"pdf: page size {info.get('Page size')} is not A4 portrait")
     text = subprocess.run(["pdftotext", "-layout", "-f", "1", "-l", "1", pdf, "-"],
                           capture_output=True, text=True, check=True).stdout
     for figure in ["Spar D-E", "1000 mm", "Spine A-C", "777 mm", "Tail length", "3200 mm",
@@ -118,18 +118,20 @@ def check_pdf(folder):
         check(figure in text, f"pdf: the cover has no {figure!r}")
     tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
                            capture_output=True, text=True, check=True).stdout
-    check("page 2: row 1, column 2" in tiles and "page 3: row 1, column 3" in tiles,
-          "pdf: page 2 does not name itself and its right neighbour: " + tiles)
+    check("page 2: row 1, column 2" in tiles and "page 3: row 1, column 3" in tiles and
+          "page 7: row 2, column 2" in tiles,
+          "pdf: page 2 does not name itself, its right neighbour and the one below: " + tiles)
 
-    # Page 4 is row 2, column 1 and page 5 row 2, column 2; they share a band 10 mm wide.
+    # Page 12 is row 3, column 1 and page 13 row 3, column 2; they share a band 10 mm
+    # wide, which the sail's lower edge and its cut line cross.
     _, _, cover = pdf_page(pdf, 1, folder)
-    width, height, left = pdf_page(pdf, 4, folder)
-    _, _, right = pdf_page(pdf, 5, folder)
-    check(abs(width - 2970) <= 1 and abs(height - 2100) <= 1,
+    width, height, left = pdf_page(pdf, 12, folder)
+    _, _, right = pdf_page(pdf, 13, folder)
+    check(abs(width - 2100) <= 1 and abs(height - 2970) <= 1,
           f"pdf: page at 254 dpi is {width} x {height}")
     # Nothing within 6 mm of the paper's edge.
     edge = 6 * PX_PER_MM
-    for name, rows in (("1", cover), ("4", left), ("5", right)):
+    for name, rows in (("1", cover), ("12", left), ("13", right)):
         border = [v for y, row in enumerate(rows) for x, v in enumerate(row)
                   if (y < edge or y >= height - edge or x < edge or x >= width - edge) and v < 250]
         check(not border, f"pdf: page {name} draws {len(border)} pixels within 6 mm of the edge")
@@ -144,11 +146,11 @@ def check_pdf(folder):
     check(any(abs(l - 1016) <= 2 for l in lengths), f"pdf: no 4 in bar of 1016 px: {lengths}")
     for length, ys in bars.items():
         check(abs(len(ys) - 30) <= 2, f"pdf: the {length} px bar is {len(ys)} px high")
-    # The band: 10 mm at the right of page 4's frame, 10 mm at the left of page 5's. A
-    # column a quarter of the way into it shows the same lines on both pages.
-    x_left = 2970 - 12 * PX_PER_MM - 10 * PX_PER_MM + 25
+    # The band: 10 mm at the right of page 12's frame, 10 mm at the left of page 13's.
+    # A column a quarter of the way into it shows the same lines on both pages.
+    x_left = 2100 - 12 * PX_PER_MM - 10 * PX_PER_MM + 25
     x_right = 12 * PX_PER_MM + 25
-    frame = slice(18 * PX_PER_MM, 2100 - 28 * PX_PER_MM)
+    frame = slice(18 * PX_PER_MM, 2970 - 28 * PX_PER_MM)
     lines_left = [(s + l / 2) for s, l in dark_runs(column(left[frame], x_left))]
     lines_right = [(s + l / 2) for s, l in dark_runs(column(right[frame], x_right))]
     check(len(lines_left) >= 2, f"pdf: the band shows no sail edge: {lines_left}")

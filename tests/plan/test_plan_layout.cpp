@@ -2,6 +2,8 @@
 // line, and the tiles it is laid out on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,9 +86,62 @@ TEST(PlanShape, NoHemPutsTheCutLineOnTheEdge) {
     for (size_t i = 0; i < 4; ++i) expect_point(s.cut[i], s.edge[i], "corner " + std::to_string(i));
 }
 
-// Tiles kept are those the cut sail overlaps, found here by a separating-axis test of
-// each tile against the cut line, apart from the code's row-by-row count.
-TEST(PlanTiling, PagesLeftOutAndTheOrientationWithFewerPages) {
+namespace {
+
+// Whether the tile's frame and the convex cut line overlap by more than a touch: by
+// separating axes (the frame's two and the outline's four normals), apart from the
+// code's row-by-row count.
+bool sail_reaches(const PlanTiling& t, long long row, long long column, const PlanShape& s) {
+    const PlanPoint at = tile_origin(t, row, column);
+    const PlanPoint frame[] = {at, {at.x + t.frame.width, at.y},
+                               {at.x + t.frame.width, at.y + t.frame.height},
+                               {at.x, at.y + t.frame.height}};
+    std::vector<PlanPoint> axes = {{1, 0}, {0, 1}};
+    for (size_t i = 0; i < 4; ++i) {
+        const PlanPoint p = s.cut[i], q = s.cut[(i + 1) % 4];
+        axes.push_back({q.y - p.y, p.x - q.x});
+    }
+    for (PlanPoint axis : axes) {
+        double sail_min = INFINITY, sail_max = -INFINITY, frame_min = INFINITY, frame_max = -INFINITY;
+        for (PlanPoint p : s.cut) {
+            sail_min = std::min(sail_min, axis.x * p.x + axis.y * p.y);
+            sail_max = std::max(sail_max, axis.x * p.x + axis.y * p.y);
+        }
+        for (PlanPoint p : frame) {
+            frame_min = std::min(frame_min, axis.x * p.x + axis.y * p.y);
+            frame_max = std::max(frame_max, axis.x * p.x + axis.y * p.y);
+        }
+        if (sail_max <= frame_min + 1e-6 || frame_max <= sail_min + 1e-6) return false;
+    }
+    return true;
+}
+
+void expect_pages_where_the_sail_reaches(const PlanTiling& t, const PlanShape& s) {
+    int page = 2;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            const bool kept = sail_reaches(t, row, column, s);
+            EXPECT_EQ(tile_page(t, row, column), kept ? page : 0) << row << ", " << column;
+            page += kept;
+        }
+    }
+    EXPECT_EQ(t.pages, page - 2);
+}
+
+// The grid covers the cloth and the room for its letters.
+void expect_grid_covers(const PlanTiling& t, const PlanShape& s) {
+    const PlanBox cloth = cloth_box(s);
+    const PlanPoint end = tile_origin(t, t.rows - 1, t.columns - 1);
+    EXPECT_LE(t.origin.x, cloth.x - PLAN_LETTER_ROOM);
+    EXPECT_LE(t.origin.y, cloth.y - PLAN_LETTER_ROOM);
+    EXPECT_GE(end.x + t.frame.width, cloth.x + cloth.width + PLAN_LETTER_ROOM);
+    EXPECT_GE(end.y + t.frame.height, cloth.y + cloth.height + PLAN_LETTER_ROOM);
+}
+
+} // namespace
+
+TEST(PlanTiling, PagesWhereTheSailReachesInTheOrientationWithFewest) {
+    // 30 cm: 2 x 2 tiles wherever the grid stands, so it stands centred.
     const PlanShape small = shape_of("30", "cm", 10);
     const PlanTiling t30 = best_tiling(small, *plan_paper_named("a4"), 10);
     EXPECT_FALSE(t30.landscape) << "4 pages either way: portrait";
@@ -96,23 +151,25 @@ TEST(PlanTiling, PagesLeftOutAndTheOrientationWithFewerPages) {
     EXPECT_EQ(t30.frame.width, 186);
     EXPECT_EQ(t30.frame.height, 251);
 
-    const PlanShape large = shape_of("1000", "mm", 10);
-    const PlanTiling portrait = tile_plan(large, *plan_paper_named("a4"), false, 10);
-    EXPECT_EQ(kept_tiles(portrait),
-              (std::vector<std::string>{"XXXXXX", "XXXXXX", "XXXXXX", "..XX.."}));
-    const PlanTiling best = best_tiling(large, *plan_paper_named("a4"), 10);
-    EXPECT_TRUE(best.landscape) << "18 pages against 20";
-    EXPECT_EQ(best.pages, 18);
-    EXPECT_EQ(kept_tiles(best),
-              (std::vector<std::string>{".XX.", "XXXX", "XXXX", "XXXX", ".XX.", ".XX."}));
-    expect_point(best.origin, {-531.0, -76.5}, "1000 mm grid origin");
-    // Reading order from page 2, the cover being page 1.
-    EXPECT_EQ(tile_page(best, 0, 1), 2);
-    EXPECT_EQ(tile_page(best, 0, 2), 3);
-    EXPECT_EQ(tile_page(best, 1, 0), 4);
-    EXPECT_EQ(tile_page(best, 5, 2), 19);
-    EXPECT_EQ(tile_page(best, 0, 0), 0);
-    EXPECT_EQ(tile_page(best, -1, 0), 0) << "outside the grid";
+    // Worked by trying the grid's nine places each way for each orientation: 1000 mm
+    // needs 18 tiles at best either way (centred, portrait needs 20), so portrait;
+    // 2000 mm needs 54 in portrait and 57 in landscape.
+    struct Case {
+        const char* width;
+        long long pages;
+        bool landscape;
+    };
+    for (const Case& c : {Case{"1000", 18, false}, Case{"2000", 54, false}}) {
+        const PlanShape shape = shape_of(c.width, "mm", 10);
+        const PlanTiling t = best_tiling(shape, *plan_paper_named("a4"), 10);
+        EXPECT_EQ(t.pages, c.pages) << c.width;
+        EXPECT_EQ(t.landscape, c.landscape) << c.width;
+        expect_pages_where_the_sail_reaches(t, shape);
+        expect_grid_covers(t, shape);
+    }
+    const PlanTiling landscape = tile_plan(shape_of("2000", "mm", 10), *plan_paper_named("a4"), true, 10);
+    EXPECT_EQ(landscape.pages, 57);
+    EXPECT_EQ(tile_page(t30, -1, 0), 0) << "outside the grid";
 }
 
 TEST(PlanTiling, TooManyPagesAreCountedNotNumbered) {
