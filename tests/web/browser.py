@@ -139,10 +139,12 @@ class Browser:
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=False)
 
-    def until_wait(self, count):
+    def until_wait(self, count, seconds=10):
         """Waits until the program has begun its wait number `count` of this run, or has
-        ended; gives the kind of that wait ("end" once ended)."""
+        ended; gives the kind of that wait ("end" once ended, "none" when neither came
+        within the time)."""
         return self.evaluate(f"""new Promise(done => {{
+            setTimeout(() => done('none'), {seconds * 1000});
             const check = () => {{
                 if (kite.status !== null) done('end');
                 else if (kite.waits >= {count}) done(kite.kind);

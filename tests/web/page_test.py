@@ -104,22 +104,27 @@ def check_run(browser, tool, keys, status, number, work):
     pending = list(frames)
     for index, token in enumerate(keys):
         kind = browser.until_wait(index + 1)
+        if kind in ("none", "end"):
+            fail(f"run {number}, before key {index} ({token}): the program "
+                 f"{'waits no more' if kind == 'none' else 'has ended'}")
+            return False
         if kind != "again":
             if not pending or pending[0][0] != kind:
                 fail(f"run {number}, before key {index} ({token}): the page waits at {kind}, "
                      f"the frames tool at {pending[0][0] if pending else 'its end'}")
-                return
+                return False
             compare_canvas(browser, pending.pop(0)[1], f"run {number}, before key {index} ({token})")
         browser.key(*event_of(token))
     if browser.until_wait(len(keys) + 1) != "end":
         fail(f"run {number}: the program did not end after its keys")
-        return
+        return False
     shown = browser.evaluate("[kite.status, document.getElementById('ended').hidden, "
                              "document.getElementById('ended-text').textContent]")
     if shown != [status, False, f"The program has ended (status {status})."]:
         fail(f"run {number}: the page shows the end as {shown}, not status {status}")
     if pending:
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
+    return True
 
 
 def check_screenshots(browser, tool, url, work):
@@ -158,7 +163,8 @@ def main():
                 if number > 1:  # a new run from the page's button
                     browser.evaluate("document.getElementById('again').click()")
                     browser.until_wait(1)
-                check_run(browser, tool, keys, status, number, work)
+                if not check_run(browser, tool, keys, status, number, work):
+                    break
             check_screenshots(browser, tool, site.url, work)
         for error in browser.errors():
             fail("the console reports " + error)
