@@ -11,3 +11,7 @@ cp "$out/000.png" docs/title.png
 cp "$out/001.png" docs/diagram.png
 cp "$out/002.png" docs/bridle.png
 echo "docs/title.png docs/diagram.png docs/bridle.png"
+# The page in a browser, as scripts/web.sh builds it.
+scripts/web.sh --no-serve
+/usr/bin/python3 scripts/page_screenshot.py build-web/site docs/page.png
+echo "docs/page.png"
