@@ -17,3 +17,8 @@ build/tessary-kite-plan 30 cm -o "$out/kite.pdf" >/dev/null
 pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$out/kite.pdf" docs/plan-cover
 pdftoppm -r 60 -png -f 3 -l 3 -singlefile "$out/kite.pdf" docs/plan-tile
 echo "docs/plan-cover.png docs/plan-tile.png"
+
+# The page in a browser, as scripts/web.sh builds it.
+scripts/web.sh --no-serve
+/usr/bin/python3 scripts/page_screenshot.py build-web/site docs/page.png
+echo "docs/page.png"

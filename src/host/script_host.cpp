@@ -68,17 +68,6 @@ const std::vector<ScriptFrame>& script_frames() { return frames; }
 int script_beep_count() { return beeps; }
 int script_pause_count() { return pauses; }
 
-const char* wait_kind_name(WaitKind kind) {
-    switch (kind) {
-    case WaitKind::Input: return "input";
-    case WaitKind::AnyKey: return "anykey";
-    case WaitKind::Choice: return "choice";
-    case WaitKind::Report: return "report";
-    case WaitKind::Again: return "again";
-    }
-    return "?";
-}
-
 void script_flush_output() {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

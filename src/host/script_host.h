@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/wait_kind_name.h"
 
 // Thrown by host_exit: the program ended with this status.
 struct ScriptExit {
@@ -68,9 +69,6 @@ void script_flush_output();
 const std::vector<ScriptFrame>& script_frames();
 int script_beep_count();
 int script_pause_count();
-
-// The name printed for a wait: input, anykey, choice or report.
-const char* wait_kind_name(WaitKind kind);
 
 // The program's icon, `size` x `size` pixels (0xAARRGGBB), cut from the title picture:
 // the small kite in flight.

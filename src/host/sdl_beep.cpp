@@ -12,15 +12,13 @@
 #include <dlfcn.h>
 #endif
 
+#include "host/beep_tone.h"
 #include "host/host.h"
 
 constexpr int BEEP_RATE = 44100; // samples per second
-constexpr int BEEP_HERTZ = 800;
-constexpr int BEEP_SAMPLES = BEEP_RATE / 4; // a quarter of a second
-constexpr int BEEP_MS = 1000 * BEEP_SAMPLES / BEEP_RATE;
+constexpr int BEEP_SAMPLES = BEEP_RATE * BEEP_MS / 1000;
 constexpr int DEVICE_SAMPLES = 1024;        // the device's own buffer, played after the queue
 constexpr int DEVICE_MS = 1000 * DEVICE_SAMPLES / BEEP_RATE + 1;
-constexpr int16_t BEEP_LEVEL = 6000;        // well below full scale
 
 static SDL_AudioDeviceID beep_device;
 static bool sound_unavailable;

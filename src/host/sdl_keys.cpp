@@ -60,20 +60,6 @@ static int column_of(uint16_t modifiers) {
     return static_cast<int>((modifiers & KMOD_SHIFT) != 0 ? PcColumn::Shift : PcColumn::Plain);
 }
 
-static HostKey key_in_column(const PcKey* key, int column) {
-    return key == nullptr ? HostKey{} : pc_key_text(key->codes[column]);
-}
-
-// The keypad's digit keys, as on a PC: Shift gives the other half of the key.
-static HostKey keypad_key(const PcKeypadKey& pad, int column, bool num_lock) {
-    const int shift = static_cast<int>(PcColumn::Shift);
-    if (column == static_cast<int>(PcColumn::Alt)) return {};
-    if (column != static_cast<int>(PcColumn::Ctrl) && num_lock != (column == shift))
-        return HostKey(1, pad.digit);
-    if (pad.cursor_key == nullptr) return {};
-    return key_in_column(pc_key_named(pad.cursor_key), column == shift ? 0 : column);
-}
-
 // The US layout's letter or digit at a key position: Ctrl and Alt combinations keep
 // working on layouts whose letters are not Latin.
 static SDL_Keycode latin_key_at(SDL_Scancode position) {
@@ -91,12 +77,13 @@ HostKey host_key_of(const SDL_Keysym& keysym) {
     // The keypad is known by position: its key codes follow Num Lock on some systems.
     if (keysym.scancode >= SDL_SCANCODE_KP_DIVIDE && keysym.scancode <= SDL_SCANCODE_KP_PERIOD)
         key = SDL_SCANCODE_TO_KEYCODE(keysym.scancode);
+    const auto pc_column = static_cast<PcColumn>(column);
     std::string name = pc_name_of(key);
     if (const PcKeypadKey* pad = pc_keypad_key_named(name))
-        return keypad_key(*pad, column, (keysym.mod & KMOD_NUM) != 0);
+        return pc_keypad_text(*pad, pc_column, (keysym.mod & KMOD_NUM) != 0);
     if (pc_key_named(name) == nullptr && column >= static_cast<int>(PcColumn::Ctrl))
         name = pc_name_of(latin_key_at(keysym.scancode));
-    return key_in_column(pc_key_named(name), column);
+    return pc_key_text_in(pc_key_named(name), pc_column);
 }
 
 // The codes of typed text that code page 437 has, one key each.

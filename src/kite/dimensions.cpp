@@ -1,18 +1,18 @@
 #include "kite/dimensions.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "base/bit_cast.h"
 #include "text/single_range.h"
 
 // The program's constants, given by their single-precision bit patterns: 0.666 and 3.2
 // are a little above their decimals, which shows at the floor of negative widths.
-constexpr float TWO_THIRDS_FACTOR = std::bit_cast<float>(uint32_t{0x3F2A7EFA}); // 0.666
-constexpr float SPINE_DIVISOR = std::bit_cast<float>(uint32_t{0x40400000});     // 3
-constexpr float LOWER_SPINE_FACTOR = std::bit_cast<float>(uint32_t{0x40200000}); // 2.5
-constexpr float TAIL_FACTOR = std::bit_cast<float>(uint32_t{0x404CCCCD});       // 3.2
-constexpr float BRIDLE_DIVISOR = std::bit_cast<float>(uint32_t{0x40000000});    // 2
+constexpr float TWO_THIRDS_FACTOR = bit_cast<float>(uint32_t{0x3F2A7EFA}); // 0.666
+constexpr float SPINE_DIVISOR = bit_cast<float>(uint32_t{0x40400000});     // 3
+constexpr float LOWER_SPINE_FACTOR = bit_cast<float>(uint32_t{0x40200000}); // 2.5
+constexpr float TAIL_FACTOR = bit_cast<float>(uint32_t{0x404CCCCD});       // 3.2
+constexpr float BRIDLE_DIVISOR = bit_cast<float>(uint32_t{0x40000000});    // 2
 
 // Rounds a result to the nearest single as it is stored; false when its magnitude is
 // beyond the single range (or the result is invalid). Tiny results need no check.

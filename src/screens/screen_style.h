@@ -1,7 +1,7 @@
 // The attributes and ellipse aspects that the three screens draw with.
 #pragma once
 
-#include <bit>
+#include "base/bit_cast.h"
 
 // Attributes by the colour they show in the default palette; attribute 0 shows the
 // green background and 8, the outlines and all text, is the border of every fill.
@@ -13,7 +13,7 @@ constexpr int YELLOW = 14;
 
 // The aspects as the program stores them: the single-precision bit patterns, each a
 // little above its decimal value; 0.5 is exact.
-constexpr float ASPECT_0_9 = std::bit_cast<float>(0x3F666668u); // 0.90000010
-constexpr float ASPECT_0_7 = std::bit_cast<float>(0x3F333335u); // 0.70000011
-constexpr float ASPECT_0_6 = std::bit_cast<float>(0x3F19999Au); // 0.60000002
+constexpr float ASPECT_0_9 = bit_cast<float>(0x3F666668u); // 0.90000010
+constexpr float ASPECT_0_7 = bit_cast<float>(0x3F333335u); // 0.70000011
+constexpr float ASPECT_0_6 = bit_cast<float>(0x3F19999Au); // 0.60000002
 constexpr float ASPECT_0_5 = 0.5f;

@@ -1,8 +1,9 @@
 #include "text/exact_decimal.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
+
+#include "base/bit_cast.h"
 
 // 2^24 x 5^149, the longest expansion (the smallest single's), has 112 digits.
 constexpr int MAX_DIGITS = 120;
@@ -38,7 +39,7 @@ static void multiply_power(DigitArray& n, uint32_t base, int power, uint32_t ste
 }
 
 ExactDecimal exact_decimal(float value) {
-    uint32_t bits = std::bit_cast<uint32_t>(value);
+    uint32_t bits = bit_cast<uint32_t>(value);
     uint32_t biased = (bits >> 23) & 0xFF;
     uint32_t mantissa = bits & 0x7FFFFF;
     int exponent = -149;

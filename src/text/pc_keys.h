@@ -208,3 +208,22 @@ inline std::string pc_key_text(PcCode code) {
         return std::string(1, static_cast<char>(code));
     return scan_key(static_cast<uint8_t>(code - 256));
 }
+
+// A key's code in a column as the keyboard queues it; empty when there is no key or it
+// gives nothing in that column.
+inline std::string pc_key_text_in(const PcKey* key, PcColumn column) {
+    return key == nullptr ? std::string{} : pc_key_text(key->codes[static_cast<int>(column)]);
+}
+
+// A keypad digit key as on a PC: the digit when Num Lock is on, else the key it stands
+// for; Shift gives the other half of the key, Alt gives nothing.
+inline std::string pc_keypad_text(const PcKeypadKey& pad, PcColumn column, bool num_lock) {
+    if (column == PcColumn::Alt)
+        return {};
+    if (column != PcColumn::Ctrl && num_lock != (column == PcColumn::Shift))
+        return std::string(1, pad.digit);
+    if (pad.cursor_key == nullptr)
+        return {};
+    const PcColumn cursor_column = column == PcColumn::Shift ? PcColumn::Plain : column;
+    return pc_key_text_in(pc_key_named(pad.cursor_key), cursor_column);
+}

@@ -8,6 +8,7 @@ src="$1"
 layer_of() {
   case "$1" in
     host/host.h)                 echo 0 ;; # the platform boundary
+    base/*)                      echo 0 ;; # language helpers: bit_cast
     failure/*)                   echo 1 ;; # the failure type
     display/*)                   echo 2 ;; # the canvas
     text/*)                      echo 3 ;; # cells, cursor, keys, numbers, line editor

@@ -1,0 +1,7 @@
+// The page's canvas: the picture as the window shows it at the canvas's size.
+#pragma once
+
+#include "host/host.h"
+
+// Shows the picture when it differs from the one shown, or when none is shown yet.
+void show_picture(const HostPicture& picture);

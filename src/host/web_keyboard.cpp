@@ -1,0 +1,59 @@
+// The page's key queue. The page writes each keydown's event.code and event.key into
+// the two fields of web_key_fields and calls web_key_down, which queues the press's
+// key; the page then wakes the program's wait.
+#include "host/web_keyboard.h"
+
+#include <emscripten.h>
+
+#include <deque>
+
+#include "host/web_keys.h"
+
+constexpr int KEY_FIELD_SIZE = 64; // event.code and event.key, UTF-8, each cut to fit
+
+static std::deque<HostKey> queued_keys;
+static char key_fields[2][KEY_FIELD_SIZE];
+
+// The modifier bits of web_key_down, as the page sets them.
+enum KeyModifier : int {
+    SHIFT = 1,
+    CTRL = 2,
+    ALT = 4,
+    ALT_GRAPH = 8,
+    NUM_LOCK = 16,
+};
+
+// What web_key_down did with a press.
+enum KeyUse : int { KEY_UNUSED = 0, KEY_QUEUED = 1, KEY_FULL_SCREEN = 2 };
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* web_key_fields() { return &key_fields[0][0]; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int web_key_down(int modifiers) {
+    key_fields[0][KEY_FIELD_SIZE - 1] = key_fields[1][KEY_FIELD_SIZE - 1] = '\0';
+    const WebKeyPress press{key_fields[0],
+                            key_fields[1],
+                            (modifiers & SHIFT) != 0,
+                            (modifiers & CTRL) != 0,
+                            (modifiers & ALT) != 0,
+                            (modifiers & ALT_GRAPH) != 0,
+                            (modifiers & NUM_LOCK) != 0};
+    if (is_full_screen_press(press))
+        return KEY_FULL_SCREEN;
+    HostKey key = host_key_of_press(press);
+    if (key.empty())
+        return KEY_UNUSED;
+    queued_keys.push_back(std::move(key));
+    return KEY_QUEUED;
+}
+
+bool take_queued_key(HostKey& key) {
+    if (queued_keys.empty())
+        return false;
+    key = std::move(queued_keys.front());
+    queued_keys.pop_front();
+    return true;
+}
+
+bool key_queued() { return !queued_keys.empty(); }
+
+void clear_queued_keys() { queued_keys.clear(); }

@@ -1,0 +1,25 @@
+// The page's keyboard: a browser key press as the PC key it gives the program, through
+// the PC key table of text/pc_keys.h. Plain C++, so that the native tests check it.
+#pragma once
+
+#include <string_view>
+
+#include "host/host.h"
+
+// What a keydown event says of a press.
+struct WebKeyPress {
+    std::string_view code; // event.code: the key's position, named as on a US keyboard
+    std::string_view key;  // event.key: the character it types (UTF-8), or the key's name
+    bool shift, ctrl, alt;
+    bool alt_graph; // getModifierState("AltGraph")
+    bool num_lock;  // getModifierState("NumLock")
+};
+
+// The PC key of a press; empty when it gives none (a modifier alone, a dead key, a
+// character outside code page 437). Printable characters come from the key, so that
+// every layout and AltGr give the character printed on the key; keys without one and
+// the Ctrl and Alt combinations come from the PC key table.
+HostKey host_key_of_press(const WebKeyPress& press);
+
+// Whether the press is Alt+Enter, which switches full screen.
+bool is_full_screen_press(const WebKeyPress& press);

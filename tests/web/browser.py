@@ -1,0 +1,240 @@
+"""The page in a real browser, for the page's tests and measurements: the built site
+served on 127.0.0.1 by python3's http.server, headless Chromium driven through the
+DevTools protocol (python3-websocket), real key events, and the canvas read back."""
+import base64
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+import websocket
+
+CHROMIUM = "/usr/bin/chromium"
+BAR_HEIGHT = 40  # the page's bar of buttons below the picture (web/page.css)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for(check, what, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise SystemExit(f"browser: timed out waiting for {what}")
+
+
+class Site:
+    """A folder served on a free port of 127.0.0.1."""
+
+    def __init__(self, folder):
+        self.port = free_port()
+        self.process = subprocess.Popen(
+            [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port),
+             "--directory", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.url = f"http://127.0.0.1:{self.port}/"
+
+        def answers():
+            try:
+                socket.create_connection(("127.0.0.1", self.port), 0.2).close()
+                return True
+            except OSError:
+                return False
+        wait_for(answers, "the page's server")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Browser:
+    """Headless Chromium with one page, attached through the DevTools protocol."""
+
+    def __init__(self):
+        if not os.access(CHROMIUM, os.X_OK):
+            raise SystemExit(f"browser: {CHROMIUM} is missing (package chromium)")
+        self.profile = tempfile.mkdtemp(prefix="kite-chromium-")
+        flags = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--force-color-profile=srgb", "--mute-audio",
+                 f"--user-data-dir={self.profile}", "--remote-debugging-port=0"]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")  # Chromium refuses to start as root without it
+        self.log = open(os.path.join(self.profile, "chromium.log"), "w")
+        self.process = subprocess.Popen([CHROMIUM, *flags, "about:blank"],
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+
+        def port_written():
+            if self.process.poll() is not None:
+                raise SystemExit("browser: Chromium ended at its start:\n" + self.log_tail())
+            try:
+                with open(port_file) as f:
+                    lines = f.read().split("\n")
+                return lines if len(lines) >= 2 and lines[1] else None
+            except OSError:
+                return None
+        port, path = wait_for(port_written, "Chromium's DevTools port")[:2]
+        self.socket = websocket.create_connection(f"ws://127.0.0.1:{port}{path}", timeout=60,
+                                                  suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.session = self.call("Target.attachToTarget", targetId=target,
+                                 flatten=True)["sessionId"]
+        self.send("Runtime.enable")
+        self.send("Page.enable")
+        self.send("Log.enable")
+
+    def log_tail(self):
+        self.log.flush()
+        with open(self.log.name) as f:
+            return "".join(f.readlines()[-20:])
+
+    def call(self, method, session=None, **params):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        self.socket.send(json.dumps(message))
+        while True:
+            reply = json.loads(self.socket.recv())
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise SystemExit(f"browser: {method}: {reply['error']}")
+                return reply["result"]
+            if "method" in reply:
+                self.events.append(reply)
+
+    def send(self, method, **params):
+        """A command to the page."""
+        return self.call(method, self.session, **params)
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page; a promise is awaited."""
+        result = self.send("Runtime.evaluate", expression=expression, awaitPromise=True,
+                           returnByValue=True)
+        if "exceptionDetails" in result:
+            raise SystemExit(f"browser: {expression[:60]}...: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def open(self, url, width, height, scale=1):
+        """Loads the page in a viewport of this CSS size and device pixel ratio."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=False)
+        self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        self.send("Page.navigate", url=url)
+        wait_for(lambda: self.evaluate("window.kite ? kite.waits : 0"), "the page's first wait")
+
+    def resize(self, width, height, scale=1):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=False)
+
+    def until_wait(self, count, seconds=10):
+        """Waits until the program has begun its wait number `count` of this run, or has
+        ended; gives the kind of that wait ("end" once ended, "none" when neither came
+        within the time)."""
+        return self.evaluate(f"""new Promise(done => {{
+            setTimeout(() => done('none'), {seconds * 1000});
+            const check = () => {{
+                if (kite.status !== null) done('end');
+                else if (kite.waits >= {count}) done(kite.kind);
+                else return false;
+                removeEventListener('kitewait', check); removeEventListener('kiteend', check);
+                return true;
+            }};
+            if (!check()) {{ addEventListener('kitewait', check); addEventListener('kiteend', check); }}
+        }})""")
+
+    def key(self, key, code, text="", modifiers=0, key_code=0):
+        """One key pressed and released, as the keyboard sends it."""
+        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+                "modifiers": modifiers, "windowsVirtualKeyCode": key_code}
+        if text:
+            down["text"] = text
+        self.send("Input.dispatchKeyEvent", **down)
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
+                  modifiers=modifiers, windowsVirtualKeyCode=key_code)
+
+    def canvas_rgb(self):
+        """The canvas's size and its pixels as RGB bytes."""
+        width, height, data = self.evaluate("""(() => {
+            const c = document.getElementById('picture');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let s = '';
+            for (let i = 0; i < d.length; i += 0x8000)
+                s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+            return [c.width, c.height, btoa(s)];
+        })()""")
+        return width, height, rgb_of_rgba(base64.b64decode(data))
+
+    def screenshot_rgb(self, x, y, width, height):
+        """The page's pixels in a CSS rectangle, as the screen shows them (device pixels)."""
+        png = self.send("Page.captureScreenshot", format="png",
+                        clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        return png_rgb(base64.b64decode(png["data"]))
+
+    def errors(self):
+        """The console's errors and the page's uncaught exceptions so far."""
+        found = []
+        for event in self.events:
+            method, params = event["method"], event.get("params", {})
+            if method == "Runtime.exceptionThrown":
+                found.append(params["exceptionDetails"].get("text", "exception") + " " +
+                             str(params["exceptionDetails"].get("exception", {}).get("description", "")))
+            elif method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "assert"):
+                found.append("console: " + " ".join(str(a.get("value", a.get("description")))
+                                                    for a in params.get("args", [])))
+            elif method == "Log.entryAdded" and params["entry"].get("level") == "error":
+                found.append("log: " + params["entry"].get("text", ""))
+        return found
+
+    def close(self):
+        try:
+            self.call("Browser.close")
+        except Exception:
+            pass
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def rgb_of_rgba(rgba):
+    rgb = bytearray(len(rgba) // 4 * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = rgba[0::4], rgba[1::4], rgba[2::4]
+    return bytes(rgb)
+
+
+def png_rgb(png):
+    """A PNG's width, height and RGB bytes, through ImageMagick."""
+    out = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=png,
+                         capture_output=True, check=True).stdout
+    size = subprocess.run(["identify", "-format", "%w %h", "png:-"], input=png,
+                          capture_output=True, check=True).stdout.split()
+    return int(size[0]), int(size[1]), out
+
+
+def png_file_rgb(path):
+    with open(path, "rb") as f:
+        return png_rgb(f.read())
+
+
+def differing_pixels(a, b):
+    if a == b:
+        return 0
+    if len(a) != len(b):
+        return max(len(a), len(b)) // 3
+    return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])

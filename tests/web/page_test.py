@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""The page in headless Chromium, keys as real key events: at each wait of the program
+the canvas is read back and compared with the frames tool's frame for the same keys at
+the canvas's size (0 differing pixels); screenshots of the page at three sizes and at
+device pixel ratio 2 equal the frames tool's frame of that size; the end and its
+status show in the page, a new run starts from its button, and nothing is reported on
+the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import BAR_HEIGHT, Browser, Site, differing_pixels, png_file_rgb  # noqa: E402
+
+CTRL, ALT, SHIFT = 2, 1, 8  # the DevTools protocol's modifier bits
+
+# How a keyboard sends each key of the runs: key, code, text, modifiers, key code.
+# Characters outside US ASCII come as on the layouts that have them on a key.
+# clang-format off
+NAMED_KEYS = {
+    "{Enter}":      ("Enter", "Enter", "\r", 0, 13),
+    "{Left}":       ("ArrowLeft", "ArrowLeft", "", 0, 37),
+    "{Del}":        ("Delete", "Delete", "", 0, 46),
+    "{Ctrl+G}":     ("g", "KeyG", "", CTRL, 71),
+    "{Ctrl+C}":     ("c", "KeyC", "", CTRL, 67),
+    "{Ctrl+Break}": ("Cancel", "Pause", "", CTRL, 3),
+    "{F5}":         ("F5", "F5", "", 0, 116),
+    "é":            ("é", "Digit2", "é", 0, 50),         # French
+    "£":            ("£", "Digit3", "£", SHIFT, 51),     # British
+    "ü":            ("ü", "BracketLeft", "ü", 0, 186),   # German
+    "@":            ("@", "KeyQ", "@", CTRL | ALT, 81),  # German AltGr, sent as Ctrl+Alt
+}
+# The page's second key for a key that browsers keep: Ctrl+Alt+T for Ctrl+T.
+SECOND_KEYS = {"{Ctrl+T}": ("t", "KeyT", "", CTRL | ALT, 84)}
+# clang-format on
+
+# Each run: the keys in the frames tool's notation, one a wait, and the end status.
+RUNS = [
+    # refusals, "Redo from start", non-US text, the second key, a pass, R, a second pass
+    (["é", "£", "ü", "@", "{Enter}", "0", "{Enter}", "{Ctrl+G}", "{F5}", "{Ctrl+T}", "3", "x",
+      "{Left}", "{Del}", "0", "{Enter}", "x", "r", "4", "5", "{Enter}", "x", "e"], 0),
+    (["2", "E", "3", "8", "{Enter}", "x"], 6),          # an overflow report
+    (["1", "2", "{Ctrl+C}", "x"], 130),                  # *Break*
+    (["7", "{Ctrl+Break}", "x"], 130),
+]
+
+VIEWPORT = (800, 600 + BAR_HEIGHT)  # a canvas of 800 x 600
+SCREENSHOT_SIZES = [(1024, 768 + BAR_HEIGHT, 1), (700, 460 + BAR_HEIGHT, 1),
+                    (500, 700 + BAR_HEIGHT, 1), (640, 360 + BAR_HEIGHT, 2)]
+
+failures = []
+compared = [0]  # canvas frames compared
+
+
+def fail(message):
+    print("page_test: " + message)
+    failures.append(message)
+
+
+def event_of(token):
+    if token in SECOND_KEYS:
+        return SECOND_KEYS[token]
+    if token in NAMED_KEYS:
+        return NAMED_KEYS[token]
+    code = ("Digit" + token) if token.isdigit() else ("Key" + token.upper())
+    return (token, code, token, SHIFT if token.isupper() else 0, ord(token.upper()))
+
+
+def frames_of(tool, keys, width, height, folder):
+    """The frames tool's frames for these keys at this size: [(kind, path)], status."""
+    run = subprocess.run([tool, "--shown", f"{width}x{height}", folder, "".join(keys)],
+                         capture_output=True, text=True)
+    frames, status = [], None
+    for line in run.stdout.splitlines():
+        number, word = (line.split() + [""])[:2]
+        if number == "keys-ended":
+            continue
+        if number == "end":
+            status = int(word)
+        else:
+            frames.append((word, os.path.join(folder, number + ".png")))
+    return frames, status
+
+
+def compare_canvas(browser, frame, what):
+    width, height, canvas = browser.canvas_rgb()
+    frame_width, frame_height, expected = png_file_rgb(frame)
+    if (width, height) != (frame_width, frame_height):
+        fail(f"{what}: the canvas is {width}x{height}, the frame {frame_width}x{frame_height}")
+        return
+    compared[0] += 1
+    differing = differing_pixels(canvas, expected)
+    if differing:
+        fail(f"{what}: {differing} pixels differ from {os.path.basename(frame)}")
+
+
+def check_run(browser, tool, keys, status, number, work):
+    width, height = browser.evaluate("[picture.width, picture.height]")
+    folder = os.path.join(work, f"run{number}")
+    frames, tool_status = frames_of(tool, keys, width, height, folder)
+    if tool_status != status:
+        fail(f"run {number}: the frames tool ended with {tool_status}, not {status}")
+    pending = list(frames)
+    for index, token in enumerate(keys):
+        kind = browser.until_wait(index + 1)
+        if kind in ("none", "end"):
+            fail(f"run {number}, before key {index} ({token}): the program "
+                 f"{'waits no more' if kind == 'none' else 'has ended'}")
+            return False
+        if kind != "again":
+            if not pending or pending[0][0] != kind:
+                fail(f"run {number}, before key {index} ({token}): the page waits at {kind}, "
+                     f"the frames tool at {pending[0][0] if pending else 'its end'}")
+                return False
+            compare_canvas(browser, pending.pop(0)[1], f"run {number}, before key {index} ({token})")
+        browser.key(*event_of(token))
+    if browser.until_wait(len(keys) + 1) != "end":
+        fail(f"run {number}: the program did not end after its keys")
+        return False
+    shown = browser.evaluate("[kite.status, document.getElementById('ended').hidden, "
+                             "document.getElementById('ended-text').textContent]")
+    if shown != [status, False, f"The program has ended (status {status})."]:
+        fail(f"run {number}: the page shows the end as {shown}, not status {status}")
+    if pending:
+        fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
+    return True
+
+
+def check_screenshots(browser, tool, url, work):
+    """The title at each size, as the screen shows it, redrawn after each size change (a
+    new pixel ratio in a new page: the browser's emulation of one tells the page nothing)."""
+    browser.open(url, *SCREENSHOT_SIZES[0])
+    for width, height, scale in SCREENSHOT_SIZES:
+        if scale == 1:
+            browser.resize(width, height, scale)
+        else:
+            browser.open(url, width, height, scale)
+        device = (width * scale, (height - BAR_HEIGHT) * scale)
+        browser.evaluate(f"""new Promise(done => {{ const check = () =>
+            picture.width === {device[0]} && picture.height === {device[1]} ?
+            requestAnimationFrame(() => requestAnimationFrame(done)) : setTimeout(check, 10);
+            check(); }})""")
+        folder = os.path.join(work, f"shot{width}x{height}x{scale}")
+        frames, _ = frames_of(tool, [], device[0], device[1], folder)
+        shot_width, shot_height, shot = browser.screenshot_rgb(0, 0, width, height - BAR_HEIGHT)
+        frame_width, frame_height, expected = png_file_rgb(frames[0][1])
+        what = f"screenshot at {width}x{height - BAR_HEIGHT}, ratio {scale}"
+        if (shot_width, shot_height) != (frame_width, frame_height):
+            fail(f"{what}: {shot_width}x{shot_height}, the frame {frame_width}x{frame_height}")
+        elif differing_pixels(shot, expected):
+            fail(f"{what}: {differing_pixels(shot, expected)} pixels differ from the frame")
+
+
+def main():
+    site_dir, tool = sys.argv[1], sys.argv[2]
+    site = Site(site_dir)
+    browser = Browser()
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            browser.open(site.url, *VIEWPORT)
+            for number, (keys, status) in enumerate(RUNS, 1):
+                if number > 1:  # a new run from the page's button
+                    browser.evaluate("document.getElementById('again').click()")
+                    browser.until_wait(1)
+                if not check_run(browser, tool, keys, status, number, work):
+                    break
+            check_screenshots(browser, tool, site.url, work)
+        for error in browser.errors():
+            fail("the console reports " + error)
+    finally:
+        browser.close()
+        site.close()
+    if failures:
+        sys.exit(1)
+    print(f"page_test: {compared[0]} frames of {len(RUNS)} runs and {len(SCREENSHOT_SIZES)} "
+          "screenshots equal the frames tool's frames")
+
+
+main()
