@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
                   millimetre_text(sheet.height);
     } else {
         plan.tiling = best_tiling(plan.shape, *request.paper, request.overlap_mm);
-        if (plan.tiling.pages < 0 || plan.tiling.pages > PLAN_MOST_PAGES) {
+        // The cover is a page too.
+        if (plan.tiling.pages < 0 || plan.tiling.pages + 1 > PLAN_MOST_PAGES) {
             return refuse(too_many_pages(plan));
         }
         writer = [&](cairo_write_func_t write, void* closure) {
