@@ -13,13 +13,8 @@ namespace {
 
 constexpr const char* USAGE_HINT = "\n(tessary-kite-plan --help tells more)";
 
-bool ends_with_lower(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    for (size_t i = 0; i < suffix.size(); ++i) {
-        const char c = text[text.size() - suffix.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != suffix[i]) return false;
-    }
-    return true;
+bool ends_with(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && same_name(text.substr(text.size() - suffix.size()), suffix);
 }
 
 // "1cm", "0.5 in", "12" (in the kite's unit): a length in millimetres, or -1.
@@ -170,8 +165,8 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
         return false;
     }
     if (!r.output.empty()) {
-        r.svg = ends_with_lower(r.output, ".svg");
-        if (!r.svg && !ends_with_lower(r.output, ".pdf")) {
+        r.svg = ends_with(r.output, ".svg");
+        if (!r.svg && !ends_with(r.output, ".pdf")) {
             error = "the file \"" + r.output + "\" must end in .pdf (the tiled plan) or .svg "
                     "(the kite on one sheet)";
             return false;

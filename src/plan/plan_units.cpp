@@ -19,16 +19,10 @@ constexpr PlanPaper PAPERS[] = {
     {"legal", "Legal", 215.9, 355.6}, {"tabloid", "Tabloid", 279.4, 431.8},
 };
 
-// The row of that name, whatever the case of its letters ("A4", "CM").
 template <typename Row, size_t N>
 const Row* row_named(const Row (&rows)[N], std::string_view name) {
     for (const Row& row : rows) {
-        const std::string_view own = row.name;
-        const bool same = own.size() == name.size() &&
-                          std::equal(own.begin(), own.end(), name.begin(), [](char a, char b) {
-                              return a == (b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-                          });
-        if (same) return &row;
+        if (same_name(name, row.name)) return &row;
     }
     return nullptr;
 }
@@ -41,6 +35,13 @@ std::string names_of(const Row (&rows)[N]) {
 }
 
 } // namespace
+
+bool same_name(std::string_view typed, std::string_view name) {
+    return typed.size() == name.size() &&
+           std::equal(name.begin(), name.end(), typed.begin(), [](char own, char c) {
+               return own == (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+           });
+}
 
 const PlanUnit* plan_unit_named(std::string_view name) { return row_named(UNITS, name); }
 const PlanPaper* plan_paper_named(std::string_view name) { return row_named(PAPERS, name); }

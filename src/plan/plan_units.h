@@ -19,6 +19,9 @@ struct PlanPaper {
     double width_mm, height_mm;
 };
 
+// Whether a typed name is this lower-case name, whatever the case it was typed in.
+bool same_name(std::string_view typed, std::string_view name);
+
 // The unit or paper of that name, in either case ("cm", "A4"), or nullptr.
 const PlanUnit* plan_unit_named(std::string_view name);
 const PlanPaper* plan_paper_named(std::string_view name);
