@@ -1,15 +1,14 @@
 // Indexed PNG frames: pixel value = attribute, PLTE = the 16 displayed colours.
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <png.h>
 #include <zlib.h>
-#include <unistd.h>
 
 #include <vector>
 
 #include "host/script_host.h"
 #include "host/sharp_scale.h"
+#include "host/whole_file.h"
 
 // libpng's own handlers print to standard error; a failure here is reported by the
 // caller instead, so these only end the write.
@@ -96,34 +95,6 @@ bool write_rgb_png(const std::string& path, const uint32_t* argb, int width, int
     return write_png_file(path, {width, height, nullptr, nullptr, argb});
 }
 
-// The failed step's errno; EIO when the step failed without one (a libpng failure).
-static int failure_errno() { return errno != 0 ? errno : EIO; }
-
-// Writes the whole frame to a new file at `temporary`; 0 or the failing step's errno.
-// The file is created exclusively and never through a symlink, and removed again when
-// the write fails.
-static int write_new_png(const std::string& temporary, const PngImage& image) {
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        int failure = errno;
-        close(fd);
-        unlink(temporary.c_str());
-        return failure;
-    }
-    errno = 0;
-    bool written = write_png_stream(file, image);
-    int failure = written ? 0 : failure_errno();
-    errno = 0;
-    if (std::fclose(file) != 0 && failure == 0)
-        failure = failure_errno();
-    if (failure != 0)
-        unlink(temporary.c_str());
-    return failure;
-}
-
 // The frame as written: the attributes as they are, or the picture as the window shows
 // it at the shown size.
 static PngImage frame_image(const HostPicture& picture, int shown_width, int shown_height,
@@ -137,15 +108,9 @@ static PngImage frame_image(const HostPicture& picture, int shown_width, int sho
 
 int write_frame_png(const std::string& directory, const std::string& name,
                     const HostPicture& picture, int shown_width, int shown_height) {
-    std::string temporary = directory + "/." + name + "." + std::to_string(getpid()) + ".tmp";
     std::vector<uint32_t> shown;
-    int failure =
-        write_new_png(temporary, frame_image(picture, shown_width, shown_height, shown));
-    if (failure != 0)
-        return failure;
-    if (std::rename(temporary.c_str(), (directory + "/" + name).c_str()) != 0) {
-        failure = errno;
-        unlink(temporary.c_str());
-    }
-    return failure;
+    const PngImage image = frame_image(picture, shown_width, shown_height, shown);
+    return write_whole_file(directory + "/" + name, [&](FILE* file) {
+        return write_png_stream(file, image) ? 0 : errno != 0 ? errno : EIO;
+    });
 }

@@ -1,18 +1,15 @@
 #include "plan/plan_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+
+#include "host/whole_file.h"
 
 namespace {
 
 struct FileStream {
-    int fd;
+    FILE* file;
     int error; // the first write's errno, 0 while every write succeeded
 };
 
@@ -21,64 +18,24 @@ struct FileStream {
 // failed write it would keep some of it), and the caller reads the failure here.
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
     auto* stream = static_cast<FileStream*>(closure);
-    while (length > 0 && stream->error == 0) {
-        const ssize_t written = ::write(stream->fd, data, length);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            stream->error = written < 0 ? errno : ENOSPC;
-            break;
-        }
-        data += written;
-        length -= static_cast<unsigned int>(written);
+    if (stream->error == 0 && std::fwrite(data, 1, length, stream->file) != length) {
+        stream->error = errno != 0 ? errno : EIO;
     }
     return CAIRO_STATUS_SUCCESS;
 }
 
-// ".NAME.XXXXXX" in the file's own folder, so that the rename stays on one file system.
-std::string temporary_pattern(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return folder + "." + name + ".XXXXXX";
-}
-
 } // namespace
 
-bool write_whole_file(const std::string& path, const PlanWriter& write, std::string& error) {
-    std::string pattern = temporary_pattern(path);
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
+bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error) {
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    const int failure = write_whole_file(path, [&](FILE* file) {
+        FileStream stream{file, 0};
+        status = write(write_to_file, &stream);
+        return stream.error != 0 ? stream.error : status != CAIRO_STATUS_SUCCESS ? EIO : 0;
+    });
+    if (failure != 0) {
+        error = status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status)
+                                               : std::strerror(failure);
     }
-    // The permissions a new file gets (mkostemp makes it private to its owner).
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-
-    FileStream stream{fd, 0};
-    const cairo_status_t status = write(write_to_file, &stream);
-    bool written = status == CAIRO_STATUS_SUCCESS && stream.error == 0;
-    int reason = stream.error != 0 ? stream.error : EIO;
-    if (written && fsync(fd) != 0) {
-        written = false;
-        reason = errno;
-    }
-    if (close(fd) != 0 && written) {
-        written = false;
-        reason = errno;
-    }
-    if (written && rename(temporary.data(), path.c_str()) != 0) {
-        written = false;
-        reason = errno;
-    }
-    if (!written) {
-        unlink(temporary.data());
-        error = status != CAIRO_STATUS_SUCCESS && stream.error == 0
-                    ? cairo_status_to_string(status)
-                    : std::strerror(reason);
-    }
-    return written;
+    return failure == 0;
 }

@@ -1,6 +1,5 @@
-// Writing a plan's file whole or not at all: to a temporary file beside it, renamed over
-// it only once every byte is written, so that a failed run leaves no half plan and
-// keeps an older plan of the same name.
+// Writing a plan's file whole or not at all (see host/whole_file.h): a failed run leaves
+// no half plan and keeps an older plan of the same name.
 #pragma once
 
 #include <cairo.h>
@@ -12,4 +11,4 @@
 // its closure and returns cairo's status. False, with the reason in `error`, when the
 // file could not be written; nothing is left behind then.
 using PlanWriter = std::function<cairo_status_t(cairo_write_func_t, void*)>;
-bool write_whole_file(const std::string& path, const PlanWriter& write, std::string& error);
+bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error);

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                   (plan.tiling.landscape ? " landscape" : " portrait") + " (a cover and " +
                   std::to_string(plan.tiling.pages) + " to join)";
     }
-    const bool written = write_whole_file(request.output, writer, error);
+    const bool written = write_plan_file(request.output, writer, error);
     release_font_caches();
     if (!written) {
         std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n",
