@@ -8,6 +8,13 @@
 
 namespace {
 
+// A length of the kite as the screens show it, with its unit: "30 cm", "1E+30 mm".
+std::string unit_length(float value, const PlanUnit& unit) {
+    std::string number = format_single(value);
+    if (number.starts_with(' ')) number.erase(0, 1);
+    return number + " " + unit.name;
+}
+
 // A length worked out by the plan, not by the program (the cloth), to 1 mm in the unit.
 std::string measured_length(double millimetres, const PlanUnit& unit) {
     const int decimals = std::max(0, static_cast<int>(std::ceil(std::log10(unit.millimetres))));
@@ -32,12 +39,6 @@ std::string without_unit(const std::string& length) {
 }
 
 } // namespace
-
-std::string unit_length(float value, const PlanUnit& unit) {
-    std::string number = format_single(value);
-    if (number.starts_with(' ')) number.erase(0, 1);
-    return number + " " + unit.name;
-}
 
 PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const PlanShape& shape) {
     const float bridle = bridle_offset(k);

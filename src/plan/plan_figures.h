@@ -24,8 +24,5 @@ struct PlanFigures {
 PlanFigures plan_figures(const KiteDimensions& dimensions, const PlanUnit& unit,
                          const PlanShape& shape);
 
-// A length of the kite as the screens show it, with its unit: "30 cm", "1E+30 mm".
-std::string unit_length(float value, const PlanUnit& unit);
-
 // The figures as lines of text, in aligned columns, for standard output.
 std::string figures_text(const PlanFigures& figures);

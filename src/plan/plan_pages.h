@@ -12,6 +12,3 @@ void draw_cover(cairo_t* cr, const PlanDocument& plan);
 // The page of one tile: its part of the kite at full size, its label and its neighbours',
 // the shared bands with their crosses, and the calibration bars.
 void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column);
-
-// "page 3: row 1, column 2"
-std::string tile_name(const PlanTiling& tiling, long long row, long long column);

@@ -33,6 +33,16 @@ bool smallest_sections_above_zero(const KiteDimensions& dimensions) {
     return dimensions.ab > 0 && dimensions.bc > 0;
 }
 
+// The smallest width, to three decimals, whose spine sections all come out above 0.
+std::string smallest_width_text() {
+    for (int thousandths = 1;; ++thousandths) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000, thousandths % 1000);
+        const ParseResult parsed = parse_number(text);
+        if (smallest_sections_above_zero(compute_dimensions(parsed.value).dimensions)) return text;
+    }
+}
+
 // The width's own checks, in the order the program meets them.
 bool read_width(PlanRequest& r, std::string& error) {
     const std::string quoted = "the width \"" + r.width_text + "\"";
@@ -91,15 +101,6 @@ bool looks_like_option(std::string_view arg) {
 }
 
 } // namespace
-
-std::string smallest_width_text() {
-    for (int thousandths = 1;; ++thousandths) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000, thousandths % 1000);
-        const ParseResult parsed = parse_number(text);
-        if (smallest_sections_above_zero(compute_dimensions(parsed.value).dimensions)) return text;
-    }
-}
 
 bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
     r = PlanRequest{};

@@ -21,6 +21,3 @@ struct PlanRequest {
 // Reads the arguments after the command's name. False, with the message in `error`,
 // when they do not make a plan.
 bool read_plan_request(int argc, char** argv, PlanRequest& request, std::string& error);
-
-// The smallest width, to three decimals, whose spine sections all come out above 0.
-std::string smallest_width_text();

@@ -67,12 +67,13 @@ void neighbour_label(cairo_t* cr, const PlanTiling& t, const Neighbour& n, const
     cairo_restore(cr);
 }
 
-} // namespace
-
+// "page 3: row 1, column 2"
 std::string tile_name(const PlanTiling& t, long long row, long long column) {
     return "page " + std::to_string(tile_page(t, row, column)) + ": row " + std::to_string(row + 1) +
            ", column " + std::to_string(column + 1);
 }
+
+} // namespace
 
 void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
