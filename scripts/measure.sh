@@ -76,8 +76,8 @@ start_yardstick() {
     shift
     "$@" >"$work/yardstick.log" 2>&1 &
     yard_pid=$!
-    yard_window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" |
-        head -n 1) || fail "no visible window of $* within 20 s: $(cat "$work/yardstick.log")"
+    yard_window=$(find_window "$title" 20)
+    [ -n "$yard_window" ] || fail "no visible window of $* within 20 s: $(cat "$work/yardstick.log")"
     focus_window "$yard_window"
     sleep 0.5 # its first frame
 }

@@ -77,12 +77,26 @@ start_display() {
     echo "virtual display $DISPLAY, 1280 x 1024${wm_pid:+, window manager openbox}"
 }
 
+# Prints the first visible window titled exactly $1, searching again until one shows or
+# $2 seconds have passed (then prints nothing). A search that meets a window while it
+# is being destroyed (the frame of the window before, say) ends in an X error; that
+# only means search again, so no single search is trusted to wait by itself.
+find_window() {
+    local end=$((SECONDS + $2)) found
+    while :; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || found=
+        [ -z "$found" ] || { echo "$found"; return; }
+        [ "$SECONDS" -lt "$end" ] || return 0
+        sleep 0.1
+    done
+}
+
 # Starts the program and sets `window` to its window once that is visible.
 start_program() {
     "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
-    window=$(timeout $((2 * wait_seconds)) xdotool search --sync --onlyvisible \
-        --name '^Tessary Kite$' | head -n 1) ||
+    window=$(find_window 'Tessary Kite' $((2 * wait_seconds)))
+    [ -n "$window" ] ||
         fail "no visible window titled \"Tessary Kite\" within $((2 * wait_seconds)) seconds"
     if [ -n "$wm_pid" ]; then
         xdotool windowactivate --sync "$window" 2>/dev/null || true
