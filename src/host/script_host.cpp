@@ -7,6 +7,7 @@
 
 #include "host/font.h"
 #include "host/script_host.h"
+#include "host/whole_file.h"
 
 static std::deque<HostKey> script_keys;  // not yet typed: one is handed over per wait
 static std::deque<HostKey> keyboard_queue; // typed, waiting to be read
@@ -71,7 +72,7 @@ int script_pause_count() { return pauses; }
 void script_flush_output() {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        int failure = errno != 0 ? errno : EIO;
+        const int failure = failure_errno();
         throw ScriptWriteFailed{std::string("cannot write to standard output: ") +
                                 std::strerror(failure)};
     }

@@ -1,5 +1,4 @@
 // Indexed PNG frames: pixel value = attribute, PLTE = the 16 displayed colours.
-#include <cerrno>
 #include <cstdio>
 #include <png.h>
 #include <zlib.h>
@@ -111,6 +110,6 @@ int write_frame_png(const std::string& directory, const std::string& name,
     std::vector<uint32_t> shown;
     const PngImage image = frame_image(picture, shown_width, shown_height, shown);
     return write_whole_file(directory + "/" + name, [&](FILE* file) {
-        return write_png_stream(file, image) ? 0 : errno != 0 ? errno : EIO;
+        return write_png_stream(file, image) ? 0 : failure_errno();
     });
 }

@@ -20,10 +20,9 @@ std::vector<char> temporary_pattern(const std::string& path) {
     return text;
 }
 
-// The failed step's errno; EIO when the step failed without one.
-int failure_errno() { return errno != 0 ? errno : EIO; }
-
 } // namespace
+
+int failure_errno() { return errno != 0 ? errno : EIO; }
 
 int write_whole_file(const std::string& path, const WholeFileWriter& write) {
     std::vector<char> temporary = temporary_pattern(path);

@@ -12,6 +12,9 @@
 // Writes into the open file; 0, or the errno of what failed (EIO when there is none).
 using WholeFileWriter = std::function<int(FILE* file)>;
 
+// The errno of a step that has just failed; EIO when it failed without setting one.
+int failure_errno();
+
 // Writes the file at `path` through `write`: into ".NAME.XXXXXX" in the same folder
 // (created new, with the permissions a new file gets), flushed to the disk, closed, and
 // renamed onto `path`. Returns 0, or the errno of the step that failed; nothing is left

@@ -1,6 +1,5 @@
 #include "plan/plan_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -19,7 +18,7 @@ struct FileStream {
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
     auto* stream = static_cast<FileStream*>(closure);
     if (stream->error == 0 && std::fwrite(data, 1, length, stream->file) != length) {
-        stream->error = errno != 0 ? errno : EIO;
+        stream->error = failure_errno();
     }
     return CAIRO_STATUS_SUCCESS;
 }
