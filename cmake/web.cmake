@@ -34,11 +34,11 @@ file(GLOB KITE_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/host/web_*.cpp)
 list(FILTER KITE_WEB_HOST_SOURCES EXCLUDE REGEX "web_font_header_main\\.cpp$")
 add_executable(kite ${KITE_WEB_HOST_SOURCES} ${KITE_WEB_FONT_DIR}/web_font_glyphs.h)
 target_include_directories(kite PRIVATE ${KITE_WEB_FONT_DIR})
-target_link_libraries(kite PRIVATE kite_core kite_scaler)
+target_link_libraries(kite PRIVATE kite_core kite_scaler kite_host_shared)
 target_compile_options(kite PRIVATE ${KITE_WARNINGS})
-target_compile_options(kite_core PUBLIC -fexceptions)
-target_compile_options(kite_model PUBLIC -fexceptions)
+target_compile_options(kite_model PUBLIC -fexceptions) # and kite_core, which links it
 target_compile_options(kite_scaler PUBLIC -fexceptions)
+target_compile_options(kite_host_shared PUBLIC -fexceptions)
 target_link_options(kite PRIVATE -fexceptions -sASYNCIFY
   -sASYNCIFY_IMPORTS=page_wait_for_key,page_pause -sMODULARIZE=1
   -sEXPORT_NAME=createKite -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sFILESYSTEM=0

@@ -5,9 +5,9 @@
 #include "host/sdl_keys.h"
 
 #include <cctype>
-#include <deque>
 #include <string>
 
+#include "host/key_queue.h"
 #include "text/code_page.h"
 #include "text/pc_keys.h"
 
@@ -45,9 +45,6 @@ static std::string pc_name_of(SDL_Keycode key) {
             return k.name;
     return {};
 }
-
-// The keys waiting for the program, oldest first.
-static std::deque<HostKey> queued_keys;
 
 // Alt with AltGr, or Ctrl with Alt (how some systems send AltGr), select no column:
 // such a press types a character, which arrives as text.
@@ -89,7 +86,7 @@ HostKey host_key_of(const SDL_Keysym& keysym) {
 // The codes of typed text that code page 437 has, one key each.
 static void queue_text(const char* utf8) {
     for (const char code : cp437_from_utf8(utf8))
-        queued_keys.emplace_back(1, code);
+        queue_key(HostKey(1, code));
 }
 
 // Whether typed text is the character of the key just pressed, so that the press and
@@ -121,20 +118,5 @@ void queue_key_event(const SDL_Event& event) {
         if (!text_of_key(next.text.text, key, event.key.keysym)) return; // AltGr: text wins
         SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
     }
-    queued_keys.push_back(key);
-}
-
-bool take_queued_key(HostKey& key) {
-    if (queued_keys.empty()) return false;
-    key = std::move(queued_keys.front());
-    queued_keys.pop_front();
-    return true;
-}
-
-bool key_queued() {
-    return !queued_keys.empty();
-}
-
-void clear_queued_keys() {
-    queued_keys.clear();
+    queue_key(key);
 }

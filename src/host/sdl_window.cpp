@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/key_queue.h"
 #include "host/sdl_beep.h"
 #include "host/sdl_endings.h"
 #include "host/sdl_icon.h"

@@ -4,9 +4,9 @@
 
 #include "host/beep_tone.h"
 #include "host/host.h"
+#include "host/key_queue.h"
 #include "host/wait_kind_name.h"
 #include "host/web_canvas.h"
-#include "host/web_keyboard.h"
 #include "host/web_page.h"
 
 void host_wait_key(WaitKind kind, const HostPicture& picture) {

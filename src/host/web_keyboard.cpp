@@ -1,17 +1,13 @@
-// The page's key queue. The page writes each keydown's event.code and event.key into
+// The page's keyboard. The page writes each keydown's event.code and event.key into
 // the two fields of web_key_fields and calls web_key_down, which queues the press's
 // key; the page then wakes the program's wait.
-#include "host/web_keyboard.h"
-
 #include <emscripten.h>
 
-#include <deque>
-
+#include "host/key_queue.h"
 #include "host/web_keys.h"
 
 constexpr int KEY_FIELD_SIZE = 64; // event.code and event.key, UTF-8, each cut to fit
 
-static std::deque<HostKey> queued_keys;
 static char key_fields[2][KEY_FIELD_SIZE];
 
 // The modifier bits of web_key_down, as the page sets them.
@@ -42,18 +38,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_key_down(int modifiers) {
     HostKey key = host_key_of_press(press);
     if (key.empty())
         return KEY_UNUSED;
-    queued_keys.push_back(std::move(key));
+    queue_key(std::move(key));
     return KEY_QUEUED;
 }
-
-bool take_queued_key(HostKey& key) {
-    if (queued_keys.empty())
-        return false;
-    key = std::move(queued_keys.front());
-    queued_keys.pop_front();
-    return true;
-}
-
-bool key_queued() { return !queued_keys.empty(); }
-
-void clear_queued_keys() { queued_keys.clear(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/key_queue.h"
 #include "host/sdl_keys.h"
 #include "text/pc_keys.h"
 
