@@ -70,8 +70,8 @@
   // The page's side of the web host (src/host/web_page.cpp).
   const page = {
     canvas,
-    putImage(rgba, width, height) {
-      context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    putImage(rgba, width, height, first, last) {
+      context.putImageData(new ImageData(rgba, width, height), 0, 0, 0, first, width, last - first);
       if (kite.firstFrameMs === null) kite.firstFrameMs = performance.now();
     },
     waitForKey(kind) {

@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,12 +19,14 @@
 #include "host/sdl_icon.h"
 #include "host/sdl_keys.h"
 #include "host/sharp_scale.h"
+#include "host/picture_change.h"
 
 static SDL_Window* window;
 static bool window_visible;
-static bool needs_draw;  // the window's pixels are to be drawn again
-static bool draw_whole;  // all of them; else only the picture rows that changed
-static int changed_top = PICTURE_HEIGHT, changed_bottom = 0; // those rows, [top, bottom)
+// What the next draw draws: the whole window, or else the picture rows [top, bottom)
+// that changed since the last (none when top >= bottom).
+static bool draw_whole;
+static int changed_top = PICTURE_HEIGHT, changed_bottom = 0;
 static SDL_Surface* drawn_surface; // the window surface last drawn whole
 
 // Only for a video driver that gives the window no pixels of its own: one streaming
@@ -34,11 +35,6 @@ static SDL_Renderer* renderer;
 static SDL_Texture* frame_texture;
 static int texture_width, texture_height;
 static std::vector<uint32_t> frame_pixels;
-
-// The picture last shown, to show it again on expose and to see when it changed.
-static std::array<uint8_t, PICTURE_WIDTH * PICTURE_HEIGHT> shown_attributes;
-static std::array<uint32_t, 16> shown_rgb;
-static bool picture_shown;
 
 // The mouse pointer hides in full screen once the mouse has rested this long.
 constexpr Uint64 POINTER_REST_MS = 2000;
@@ -79,7 +75,6 @@ static void close_window() {
     renderer = nullptr;
     window = nullptr;
     drawn_surface = nullptr;
-    picture_shown = false;
 }
 
 static std::string display_names() {
@@ -141,7 +136,6 @@ static bool draw_into_window_surface(const HostPicture& picture) {
     const Uint32 format = surface->format->format;
     const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const bool whole = draw_whole || surface != drawn_surface || !direct;
-    if (!whole && changed_top >= changed_bottom) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         drawn_surface = nullptr; // the next draw is a whole one
         return true;
@@ -192,45 +186,26 @@ static void draw_through_texture(const HostPicture& picture) {
 
 // Draws the last shown picture into the window, letterboxed.
 static void draw_window() {
-    if (window != nullptr && picture_shown) {
-        const HostPicture shown{shown_attributes.data(), shown_rgb};
+    if (window != nullptr && picture_taken()) {
+        const HostPicture shown = taken_picture();
         if (renderer != nullptr || !draw_into_window_surface(shown)) draw_through_texture(shown);
     }
-    needs_draw = draw_whole = false;
+    draw_whole = false;
     changed_top = PICTURE_HEIGHT;
     changed_bottom = 0;
 }
 
 static void redraw_whole_window() {
-    needs_draw = draw_whole = true;
+    draw_whole = true;
 }
 
-static bool row_differs(const HostPicture& picture, int row) {
-    const size_t at = static_cast<size_t>(row) * PICTURE_WIDTH;
-    return std::memcmp(picture.attributes + at, shown_attributes.data() + at, PICTURE_WIDTH) != 0;
-}
-
-// Takes over the picture when it differs from the one shown, noting the rows that
-// changed; false when it is the same.
-static bool take_picture(const HostPicture& picture) {
-    if (!picture_shown || picture.rgb != shown_rgb) {
-        std::memcpy(shown_attributes.data(), picture.attributes, shown_attributes.size());
-        shown_rgb = picture.rgb;
-        picture_shown = true;
-        redraw_whole_window();
-        return true;
-    }
-    int top = 0, bottom = PICTURE_HEIGHT;
-    while (top < bottom && !row_differs(picture, top)) ++top;
-    if (top == bottom) return false;
-    while (!row_differs(picture, bottom - 1)) --bottom;
-    const size_t from = static_cast<size_t>(top) * PICTURE_WIDTH;
-    std::memcpy(shown_attributes.data() + from, picture.attributes + from,
-                static_cast<size_t>(bottom - top) * PICTURE_WIDTH);
-    changed_top = std::min(changed_top, top);
-    changed_bottom = std::max(changed_bottom, bottom);
-    needs_draw = true;
-    return true;
+// Takes over the picture, noting the rows it changed for the next draw.
+static void take_picture(const HostPicture& picture) {
+    const PictureChange change = take_picture_change(picture);
+    if (change.whole) redraw_whole_window();
+    if (change.top == change.bottom) return;
+    changed_top = std::min(changed_top, change.top);
+    changed_bottom = std::max(changed_bottom, change.bottom);
 }
 
 static void show_picture(const HostPicture& picture) {
@@ -328,7 +303,7 @@ static void handle_waiting_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle_event(event);
-    if (needs_draw) draw_window();
+    if (draw_whole || changed_top < changed_bottom) draw_window();
 }
 
 // The time until the sound device or the pointer needs a look, in ms; -1 for never.

@@ -1,42 +1,47 @@
 // The page's canvas. The picture is scaled by the shared sharp scaler straight to the
-// canvas's size in device pixels and put on it whole, so that the page shows exactly
-// what the window shows at that size. The page asks for a redraw when the canvas's
-// size changes (web_redraw); nothing is drawn while nothing changes.
+// canvas's size in device pixels, so that the page shows exactly what the window shows
+// at that size. A new picture is scaled and put only where its rows changed; the page
+// asks for the whole again when the canvas's size changes (web_redraw). Nothing is
+// drawn while nothing changes.
 #include "host/web_canvas.h"
 
 #include <emscripten.h>
 
-#include <array>
-#include <cstring>
 #include <vector>
 
 #include "host/sharp_scale.h"
+#include "host/picture_change.h"
 #include "host/web_page.h"
 
-static std::array<uint8_t, PICTURE_WIDTH * PICTURE_HEIGHT> shown_attributes;
-static std::array<uint32_t, 16> shown_rgb;
-static bool picture_shown;
 static std::vector<uint32_t> canvas_pixels; // R, G, B, A bytes, as the canvas holds them
+static int drawn_width, drawn_height;       // the size they were last drawn whole at
 
-static void draw_canvas() {
+// Draws the picture rows [top, bottom) of the shown picture, or all of it when the
+// canvas has another size than it was drawn at or `whole` asks for it.
+static void draw_canvas(bool whole, int top, int bottom) {
     const int width = page_canvas_width(), height = page_canvas_height();
-    if (!picture_shown || width <= 0 || height <= 0)
+    if (!picture_taken() || width <= 0 || height <= 0)
         return;
-    canvas_pixels.resize(static_cast<size_t>(width) * height);
-    sharp_scale({shown_attributes.data(), shown_rgb}, canvas_pixels.data(), width, height, width,
-                PixelLayout::RgbaBytes);
-    page_put_image(canvas_pixels.data(), width, height);
+    const HostPicture picture = taken_picture();
+    if (whole || width != drawn_width || height != drawn_height) {
+        canvas_pixels.resize(static_cast<size_t>(width) * height);
+        sharp_scale(picture, canvas_pixels.data(), width, height, width, PixelLayout::RgbaBytes);
+        drawn_width = width;
+        drawn_height = height;
+        page_put_image(canvas_pixels.data(), width, height, 0, height);
+        return;
+    }
+    const RowSpan rows = sharp_scale_rows(picture, canvas_pixels.data(), width, height, width, top,
+                                          bottom, PixelLayout::RgbaBytes);
+    if (rows.first < rows.last)
+        page_put_image(canvas_pixels.data(), width, height, rows.first, rows.last);
 }
 
 void show_picture(const HostPicture& picture) {
-    if (picture_shown && picture.rgb == shown_rgb &&
-        std::memcmp(picture.attributes, shown_attributes.data(), shown_attributes.size()) == 0)
-        return;
-    std::memcpy(shown_attributes.data(), picture.attributes, shown_attributes.size());
-    shown_rgb = picture.rgb;
-    picture_shown = true;
-    draw_canvas();
+    const PictureChange change = take_picture_change(picture);
+    if (change.whole || change.top < change.bottom)
+        draw_canvas(change.whole, change.top, change.bottom);
 }
 
-// The canvas's size changed: the picture again at the new size.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_redraw() { draw_canvas(); }
+// The canvas's size changed (which also cleared it): the whole picture again.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_redraw() { draw_canvas(true, 0, PICTURE_HEIGHT); }

@@ -3,5 +3,5 @@
 
 #include "host/host.h"
 
-// Shows the picture when it differs from the one shown, or when none is shown yet.
+// Shows the picture where it differs from the one shown, or whole when none is shown yet.
 void show_picture(const HostPicture& picture);

@@ -11,8 +11,9 @@ extern "C" {
 int page_canvas_width();
 int page_canvas_height();
 
-// Puts `width` x `height` RGBA pixels on the canvas with one putImageData.
-void page_put_image(const uint32_t* rgba, int width, int height);
+// Puts the rows [first, last) of `width` x `height` RGBA pixels on the canvas with one
+// putImageData.
+void page_put_image(const uint32_t* rgba, int width, int height, int first, int last);
 
 // Tells the page that the program waits (`kind` as the frames tool names it), and
 // sleeps until the page has queued a key.

@@ -1,0 +1,21 @@
+// The picture a host showed last: kept to show it again (on expose, at a new size) and
+// to tell which of its rows a new picture changed, so that only those are drawn again.
+#pragma once
+
+#include "host/host.h"
+
+// What a new picture changed: the picture rows [top, bottom), none when top == bottom.
+// Whole when there was no picture before or the palette changed: every row then.
+struct PictureChange {
+    bool whole;
+    int top, bottom;
+};
+
+// Takes over `picture` as the one shown, and gives what it changed.
+PictureChange take_picture_change(const HostPicture& picture);
+
+// Whether a picture has been taken yet.
+bool picture_taken();
+
+// The picture taken last (all black before the first).
+HostPicture taken_picture();
