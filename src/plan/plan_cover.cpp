@@ -148,5 +148,4 @@ void draw_cover(cairo_t* cr, const PlanDocument& plan) {
                                       foot - top}
                             : PlanBox{left, text_foot + 2, right - left, foot - text_foot - 2};
     page_map(cr, plan, map);
-    draw_calibration_bars(cr, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
 }

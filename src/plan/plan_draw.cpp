@@ -53,11 +53,6 @@ void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners) {
     cairo_close_path(cr);
 }
 
-void cross(cairo_t* cr, PlanPoint at, double arm) {
-    line(cr, {at.x - arm, at.y}, {at.x + arm, at.y});
-    line(cr, {at.x, at.y - arm}, {at.x, at.y + arm});
-}
-
 void stroke(cairo_t* cr, double width, std::initializer_list<double> dashes = {}) {
     cairo_set_line_width(cr, width);
     cairo_set_dash(cr, dashes.begin(), static_cast<int>(dashes.size()), 0);
@@ -101,7 +96,10 @@ void release_font_caches() {
     FcFini();
 }
 
-void use_millimetres(cairo_t* cr) { cairo_scale(cr, 72 / 25.4, 72 / 25.4); }
+void cross(cairo_t* cr, PlanPoint at, double arm) {
+    line(cr, {at.x - arm, at.y}, {at.x + arm, at.y});
+    line(cr, {at.x, at.y - arm}, {at.x, at.y + arm});
+}
 
 TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold, double wrap) {
     PangoLayout* layout = text_layout(cr, text, size, bold, wrap);

@@ -16,9 +16,6 @@ cairo_status_t finish_plan(cairo_t* cr);
 // that a leak check at the end sees only what the plan itself left.
 void release_font_caches();
 
-// Makes the context's user unit one millimetre on a surface measured in points.
-void use_millimetres(cairo_t* cr);
-
 enum class TextAlign { Left, Centre, Right };
 
 // Text of this height (in millimetres, the font's size) with its top at y, placed from
@@ -37,6 +34,9 @@ TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bo
 // finished edge solid, the spine and spar as centre lines, B, the corner letters, the
 // port with its centre cross and the bridle points, each labelled.
 void draw_kite(cairo_t* cr, const PlanShape& shape, const PlanFigures& figures);
+
+// Adds a cross of two arms `arm` long each way from `at` to the path.
+void cross(cairo_t* cr, PlanPoint at, double arm);
 
 // A solid bar exactly 100 mm long and one exactly 4 in long, each 3 mm high, labelled,
 // from (x, y), the second 7 mm under the first. They take 14 mm.

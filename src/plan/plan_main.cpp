@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
             return refuse("the kite is too large for one sheet: an SVG's sides stay within " +
                           std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km");
         }
-        writer = [&](cairo_write_func_t write, void* closure) {
-            return write_plan_svg(plan, write, closure);
+        writer = [&plan, sheet](cairo_write_func_t write, void* closure) {
+            return write_plan_svg(plan, sheet, write, closure);
         };
         summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
                   millimetre_text(sheet.height);

@@ -7,6 +7,12 @@ namespace {
 
 constexpr double POINTS_PER_MM = 72 / 25.4;
 
+// Every page ends with the calibration bars under its frame.
+void end_page(cairo_t* cr, const PlanTiling& t) {
+    draw_calibration_bars(cr, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
+    cairo_show_page(cr);
+}
+
 } // namespace
 
 cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write, void* closure) {
@@ -17,14 +23,14 @@ cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write
                                    (plan.figures.title + ": building plan").c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tessary-kite-plan");
     cairo_t* cr = cairo_create(surface);
-    use_millimetres(cr);
+    cairo_scale(cr, POINTS_PER_MM, POINTS_PER_MM); // the drawing's unit is the millimetre
     draw_cover(cr, plan);
-    cairo_show_page(cr);
+    end_page(cr, t);
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             if (tile_page(t, row, column) == 0) continue;
             draw_tile(cr, plan, row, column);
-            cairo_show_page(cr);
+            end_page(cr, t);
         }
     }
     return finish_plan(cr);

@@ -44,9 +44,9 @@ std::string smallest_width_text() {
 }
 
 // The width's own checks, in the order the program meets them.
-bool read_width(PlanRequest& r, std::string& error) {
-    const std::string quoted = "the width \"" + r.width_text + "\"";
-    const ParseResult parsed = parse_number(r.width_text);
+bool read_width(const std::string& text, PlanRequest& r, std::string& error) {
+    const std::string quoted = "the width \"" + text + "\"";
+    const ParseResult parsed = parse_number(text);
     switch (parsed.outcome) {
     case ParseOutcome::NotANumber:
         error = quoted + " is not one number (Redo from start)";
@@ -139,7 +139,6 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
                 std::string(USAGE_HINT);
         return false;
     }
-    r.width_text = positional[0];
     r.unit = plan_unit_named(positional[1]);
     if (r.unit == nullptr) {
         error = "unknown unit \"" + positional[1] + "\": use one of " + plan_unit_names();
@@ -173,5 +172,5 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
             return false;
         }
     }
-    return read_width(r, error);
+    return read_width(positional[0], r, error);
 }

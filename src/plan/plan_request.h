@@ -9,7 +9,6 @@
 
 struct PlanRequest {
     bool help, version;
-    std::string width_text;     // as typed
     KiteDimensions dimensions;  // of the width, in its unit
     const PlanUnit* unit;
     const PlanPaper* paper;

@@ -22,8 +22,8 @@ PlanBox svg_sheet(const PlanShape& shape) {
             SVG_TITLE + cloth.height + 2 * SVG_MARGIN + SVG_BARS};
 }
 
-cairo_status_t write_plan_svg(const PlanDocument& plan, cairo_write_func_t write, void* closure) {
-    const PlanBox sheet = svg_sheet(plan.shape);
+cairo_status_t write_plan_svg(const PlanDocument& plan, const PlanBox& sheet,
+                              cairo_write_func_t write, void* closure) {
     // The SVG's user unit is the millimetre: its size is given in mm, its view box in
     // the same numbers.
     cairo_surface_t* surface =

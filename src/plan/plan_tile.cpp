@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "plan/plan_draw.h"
 #include "plan/plan_pages.h"
@@ -19,10 +20,7 @@ constexpr Neighbour NEIGHBOURS[] = {
 
 // A registration mark: a cross in a circle, drawn alike on both pages of a band.
 void alignment_cross(cairo_t* cr, PlanPoint at, double arm) {
-    cairo_move_to(cr, at.x - arm, at.y);
-    cairo_line_to(cr, at.x + arm, at.y);
-    cairo_move_to(cr, at.x, at.y - arm);
-    cairo_line_to(cr, at.x, at.y + arm);
+    cross(cr, at, arm);
     cairo_new_sub_path(cr);
     cairo_arc(cr, at.x, at.y, arm * 0.6, 0, 2 * M_PI);
     cairo_set_line_width(cr, 0.2);
@@ -83,18 +81,21 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
     cairo_rectangle(cr, t.frame.x, t.frame.y, t.frame.width, t.frame.height);
     cairo_clip(cr);
     cairo_translate(cr, t.frame.x - origin.x, t.frame.y - origin.y);
+    // The bands shared with the neighbours that are kept: shaded under the kite, their
+    // crosses over it.
+    std::vector<Band> bands;
     for (const Neighbour& n : NEIGHBOURS) {
-        if (t.overlap <= 0 || tile_page(t, row + n.rows, column + n.columns) == 0) continue;
-        const Band band = shared_band(t, row, column, n);
-        cairo_set_source_rgb(cr, BAND_GREY, BAND_GREY, BAND_GREY);
+        if (t.overlap > 0 && tile_page(t, row + n.rows, column + n.columns) != 0)
+            bands.push_back(shared_band(t, row, column, n));
+    }
+    cairo_set_source_rgb(cr, BAND_GREY, BAND_GREY, BAND_GREY);
+    for (const Band& band : bands) {
         cairo_rectangle(cr, band.box.x, band.box.y, band.box.width, band.box.height);
         cairo_fill(cr);
     }
     draw_kite(cr, plan.shape, plan.figures);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    for (const Neighbour& n : NEIGHBOURS) {
-        if (t.overlap <= 0 || tile_page(t, row + n.rows, column + n.columns) == 0) continue;
-        const Band band = shared_band(t, row, column, n);
+    for (const Band& band : bands) {
         for (PlanPoint at : band.crosses) alignment_cross(cr, at, std::min(4.0, t.overlap * 0.4));
     }
     cairo_restore(cr);
@@ -113,5 +114,4 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
         neighbour_label(cr, t, n,
                         std::string(n.arrow) + " " + tile_name(t, row + n.rows, column + n.columns));
     }
-    draw_calibration_bars(cr, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
 }

@@ -24,4 +24,6 @@ constexpr double PLAN_LARGEST_SHEET = 1e6;
 // Each gives cairo's status at the end: CAIRO_STATUS_SUCCESS unless cairo itself failed
 // (a write that fails is for `write` to keep and report).
 cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write, void* closure);
-cairo_status_t write_plan_svg(const PlanDocument& plan, cairo_write_func_t write, void* closure);
+// The SVG is drawn on the sheet that svg_sheet gives for the plan's shape.
+cairo_status_t write_plan_svg(const PlanDocument& plan, const PlanBox& sheet,
+                              cairo_write_func_t write, void* closure);
