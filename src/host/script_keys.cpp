@@ -34,7 +34,7 @@ static bool named_key(std::string_view name, HostKey& key, std::string& error) {
         error = "unknown key name " + braced;
         return false;
     }
-    key = pc_key_text(pc->codes[static_cast<int>(column)]);
+    key = pc_key_text_in(pc, column);
     if (key.empty()) {
         error = braced + " is no key of the PC keyboard; type its character instead";
         return false;

@@ -63,13 +63,13 @@ static FinalChoice run_pass() {
     return read_final_choice();
 }
 
-// The flow's state back to its start (lengths, last key, outline cursor); then the
-// layers below reset theirs.
+// The flow's state back to its start (lengths, last key, outline cursor), and the
+// graphics state's.
 static void restart_pass() {
     kite_dimensions = {};
     last_key.clear();
     reset_cursor();
-    restart_program();
+    reset_graphics_state();
 }
 
 void run_kite_program() {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "display/surface.h"
 #include "host/host.h"
 #include "text/keyboard.h"
 #include "text/screen_mode.h"
@@ -51,11 +50,12 @@ int failure_status(RunError error) {
 
 void report_failure(const RunFailure& failure) {
     const RunError error = failure.error;
-    host_failure_status(failure_status(error));
+    const int status = failure_status(error);
+    host_failure_status(status);
     if (error.number == BREAK_KEY.number) {
         host_discard_keys();
         put_text(error.message);
-        close_report(failure_status(error));
+        close_report(status);
     }
     FailLocation where = fail_location(failure.site);
     char address[10];
@@ -68,12 +68,10 @@ void report_failure(const RunFailure& failure) {
     put_text(" at address ");
     put_text(address);
     new_line();
-    close_report(failure_status(error));
+    close_report(status);
 }
 
 void end_program() {
     restore_start_screen();
     host_exit(0);
 }
-
-void restart_program() { reset_graphics_state(); }

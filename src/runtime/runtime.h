@@ -1,4 +1,4 @@
-// The run's end: the failure report, the quiet end, and the restart of a new pass.
+// The run's end: the failure report and the quiet end.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,6 @@ FailLocation fail_location(FailSite site);
 
 // Ends the program quietly after the user chose E or e: status 0. Never returns.
 [[noreturn]] void end_program();
-
-// Resets the graphics state for a new pass; keeps the graphics mode, the pixels, the
-// palette, the text cursor and the keys typed ahead.
-void restart_program();
 
 // The exit status after a failure report: the failure's number, 130 for "*Break*".
 int failure_status(RunError error);
