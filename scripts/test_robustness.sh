@@ -31,6 +31,7 @@ step "sanitizer tests (ctest -E '^window\\.|^tools\\.install$')"
 (cd build-asan &&
     KITE_SOAK_KEYS="${KITE_SOAK_KEYS:-250000}" \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$root/tests/plan/leak_suppressions.txt" G_SLICE=always-malloc \
     ctest --output-on-failure -j"$jobs" -E '^window\.|^tools\.install$')
 
 step "fuzz build (clang++, libFuzzer) in build-fuzz"

@@ -1,6 +1,5 @@
 #include "plan/plan_draw.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -88,12 +87,6 @@ cairo_status_t finish_plan(cairo_t* cr) {
     cairo_surface_destroy(surface); // the reference taken here
     cairo_surface_destroy(surface); // the writer's own
     return status;
-}
-
-void release_font_caches() {
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
 }
 
 void cross(cairo_t* cr, PlanPoint at, double arm) {

@@ -12,10 +12,6 @@
 // Ends the drawing and its surface: cairo's status, an error if any write failed.
 cairo_status_t finish_plan(cairo_t* cr);
 
-// Gives back the font caches that Pango, cairo and fontconfig keep for the process, so
-// that a leak check at the end sees only what the plan itself left.
-void release_font_caches();
-
 enum class TextAlign { Left, Centre, Right };
 
 // Text of this height (in millimetres, the font's size) with its top at y, placed from

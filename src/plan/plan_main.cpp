@@ -117,7 +117,6 @@ int main(int argc, char** argv) {
                   std::to_string(plan.tiling.pages) + " to join)";
     }
     const bool written = write_plan_file(request.output, writer, error);
-    release_font_caches();
     if (!written) {
         std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n",
                      request.output.c_str(), error.c_str());
