@@ -40,7 +40,6 @@ source "$root/tests/window/window_common.sh" "$PWD/tessary-kite"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ticks_per_second=$(getconf CLK_TCK)
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; } # utime + stime of process $1
 
 # The yardstick program running beside the program, and its window.
 yard_pid=
@@ -57,16 +56,6 @@ trap 'stop_yardstick; cleanup' EXIT
 x_server_note() {
     kill -0 "$xvfb_pid" 2>/dev/null ||
         echo " (the X server has ended: $(tail -n 5 "$work/xvfb.log" | paste -sd' ' -))"
-}
-
-# Focuses the window $1 as start_program does: through the window manager when there
-# is one.
-focus_window() {
-    if [ -n "$wm_pid" ]; then
-        xdotool windowactivate --sync "$1" 2>/dev/null || true
-    else
-        xdotool windowfocus --sync "$1" 2>/dev/null || true
-    fi
 }
 
 # Starts the yardstick given by the second argument on, and waits for its window,
@@ -105,9 +94,9 @@ idle_cpu() {
     local before after runs0 ns0 runs1 ns1
     sleep 0.5
     read -r runs0 ns0 < <(runs_and_ns "$program_pid")
-    before=$(ticks "$program_pid")
+    before=$(cpu_ticks "$program_pid")
     sleep 5
-    after=$(ticks "$program_pid")
+    after=$(cpu_ticks "$program_pid")
     read -r runs1 ns1 < <(runs_and_ns "$program_pid")
     awk -v t=$((after - before)) -v hz="$ticks_per_second" -v n=$((runs1 - runs0)) \
         -v ns=$((ns1 - ns0)) 'BEGIN { printf "%.1f %% of one core (%d of %d ticks; %d wake-ups, %.1f ms)",
@@ -117,10 +106,10 @@ idle_cpu() {
 # Waits until the process $1 has used no clock tick for 0.3 s, at most 10 s.
 wait_until_still() {
     local last now
-    last=$(ticks "$1")
+    last=$(cpu_ticks "$1")
     for _ in $(seq 33); do
         sleep 0.3
-        now=$(ticks "$1")
+        now=$(cpu_ticks "$1")
         [ "$now" != "$last" ] || return 0
         last=$now
     done
@@ -186,7 +175,7 @@ declare -A resize_ticks
 resize_probe() {
     local pid=$2 win=$3 before after i d
     sleep 0.3
-    before=$(ticks "$pid")
+    before=$(cpu_ticks "$pid")
     for ((i = 0; i < resizes; i++)); do
         d=$((i % 40 < 20 ? i % 40 : 40 - i % 40))
         xdotool windowsize --sync "$win" $((800 + 16 * d)) $((600 + 12 * d)) 2>/dev/null ||
@@ -194,7 +183,7 @@ resize_probe() {
         sleep 0.01
     done
     wait_until_still "$pid"
-    after=$(ticks "$pid")
+    after=$(cpu_ticks "$pid")
     resize_ticks[$1]=$((after - before))
     echo "resizes, $1: ${resize_ticks[$1]} ticks" >&2
     xdotool windowsize --sync "$win" "$win_w" "$win_h" 2>/dev/null || true

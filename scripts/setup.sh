@@ -49,6 +49,8 @@ case "${1:-test}" in
   test) packages=("${run_packages[@]}" "${plan_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
   *) echo "usage: setup.sh [run | plan | web | test]" >&2; exit 2 ;;
 esac
+# Each package once, where the groups share some (the build's).
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,8 +20,9 @@ step "sanitizer build (address, undefined) in build-asan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITE_SANITIZE=ON >/dev/null
 # Only what the tests run: the window tests and the benchmarks are left out.
 asan_targets=(kite_tests kite_web_tests tessary-kite-frames kite-model-check)
+available=$(cmake --build build-asan --target help)
 for optional in kite_host_tests tessary-kite-plan plan_tests; do
-    if cmake --build build-asan --target help | grep -w "$optional" >/dev/null; then
+    if grep -w "$optional" >/dev/null <<<"$available"; then
         asan_targets+=("$optional")
     fi
 done

@@ -306,19 +306,15 @@ static void handle_waiting_events() {
     if (draw_whole || changed_top < changed_bottom) draw_window();
 }
 
-// The time until the sound device or the pointer needs a look, in ms; -1 for never.
-static int next_timer_ms() {
-    const int sound = settle_beep();
-    const int pointer = settle_pointer();
-    if (sound < 0 || pointer < 0) return std::max(sound, pointer);
-    return std::min(sound, pointer);
+// The sooner of two times in ms, -1 standing for never.
+static int sooner(int a, int b) {
+    return a < 0 ? b : b < 0 ? a : std::min(a, b);
 }
 
-// Sleeps until an event comes, `limit_ms` pass (-1: no limit) or a timer is due, then
-// handles what came. False when SDL cannot wait at all.
+// Sleeps until an event comes, `limit_ms` pass (-1: no limit) or the sound device or the
+// pointer needs a look, then handles what came. False when SDL cannot wait at all.
 static bool wait_and_handle(int limit_ms) {
-    int timeout = next_timer_ms();
-    if (limit_ms >= 0) timeout = timeout < 0 ? limit_ms : std::min(timeout, limit_ms);
+    const int timeout = sooner(sooner(settle_beep(), settle_pointer()), limit_ms);
     SDL_Event event;
     if (timeout < 0) {
         if (SDL_WaitEvent(&event) == 0) return false;

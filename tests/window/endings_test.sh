@@ -29,7 +29,7 @@ final-choice|3 0 Return space|$work/frames/002.png|0
 overflow-report|2 E 3 8 Return|$work/overflow-frames/001.png|6
 break-report|1 2 ctrl+c|$work/break-frames/001.png|130"
 
-# Ends the program waiting at a wait by `how`; $2 is what ends it outside a report.
+# Ends the program waiting at a wait in the way $1 names.
 end_by() {
     case $1 in
     close) wmctrl -i -c "$window" ;;

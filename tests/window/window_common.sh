@@ -98,12 +98,20 @@ start_program() {
     window=$(find_window 'Tessary Kite' $((2 * wait_seconds)))
     [ -n "$window" ] ||
         fail "no visible window titled \"Tessary Kite\" within $((2 * wait_seconds)) seconds"
+    focus_window "$window"
+}
+
+# Gives the window $1 the keyboard: through the window manager when there is one.
+focus_window() {
     if [ -n "$wm_pid" ]; then
-        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool windowactivate --sync "$1" 2>/dev/null || true
     else
-        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool windowfocus --sync "$1" 2>/dev/null || true
     fi
 }
+
+# The processor time that process $1 has used, in clock ticks (utime + stime).
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # Types on the keyboard into the focused window: xdotool key names (3 0 Return ctrl+c).
 # The window may close between the press and the release of the last key: then xdotool

@@ -85,10 +85,9 @@ pass "centre of the picture is mostly green 00AA00 (share $share of its pixels)"
 expect_crisp "$out_dir/window.png" "$title_frame" "first window size"
 
 # --- waiting uses no processor time ----------------------------------------------------
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
-before=$(cpu_ticks)
+before=$(cpu_ticks "$program_pid")
 sleep 2
-used=$(($(cpu_ticks) - before))
+used=$(($(cpu_ticks "$program_pid") - before))
 [ "$used" -le 20 ] || fail "the program used $used clock ticks of processor time in 2 s of waiting"
 pass "waiting for a key for 2 s used $used clock ticks of processor time"
 
