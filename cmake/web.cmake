@@ -25,7 +25,8 @@ add_custom_command(OUTPUT ${KITE_WEB_FONT_DIR}/web_font_glyphs.h
   COMMAND ${KITE_BUILD_MACHINE_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src
     ${KITE_WEB_FONT_TOOL_SOURCES} -lz -o ${KITE_WEB_FONT_DIR}/web-font-header
   COMMAND ${KITE_WEB_FONT_DIR}/web-font-header ${KITE_WEB_FONT_DIR}/web_font_glyphs.h
-  DEPENDS ${KITE_WEB_FONT_TOOL_SOURCES} ${CMAKE_SOURCE_DIR}/src/host/font.h VERBATIM)
+  DEPENDS ${KITE_WEB_FONT_TOOL_SOURCES} ${CMAKE_SOURCE_DIR}/src/host/font.h
+    ${CMAKE_SOURCE_DIR}/src/host/host.h VERBATIM)
 
 # Exceptions carry the program's failures to its one catch; Asyncify lets a wait sleep
 # until the page's key comes. No ports: the build has no SDL, zlib or libpng.

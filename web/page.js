@@ -17,7 +17,8 @@
   const kite = { run: 0, waits: 0, kind: '', status: null, firstFrameMs: null };
   window.kite = kite;
 
-  // The bits and answers of web_key_down (src/host/web_keyboard.cpp).
+  // The modifier bits of a press (src/host/web_keys.h) and the answers of web_key_down
+  // (src/host/web_keyboard.cpp).
   const SHIFT = 1, CTRL = 2, ALT = 4, ALT_GRAPH = 8, NUM_LOCK = 16;
   const KEY_QUEUED = 1, KEY_FULL_SCREEN = 2;
   const KEY_FIELD_SIZE = 64;

@@ -12,12 +12,11 @@
 
 #include "host/host.h"
 
-constexpr int GLYPH_HEIGHT = 14;
 constexpr int GLYPH_COUNT = 256;
 constexpr size_t PSF1_HEADER = 4;
-constexpr size_t PSF1_SIZE = PSF1_HEADER + GLYPH_COUNT * GLYPH_HEIGHT;
+constexpr size_t PSF1_SIZE = PSF1_HEADER + GLYPH_COUNT * HOST_GLYPH_ROWS;
 
-static std::array<uint8_t, GLYPH_COUNT * GLYPH_HEIGHT> font_glyphs{};
+static std::array<uint8_t, GLYPH_COUNT * HOST_GLYPH_ROWS> font_glyphs{};
 
 // Code page 437 positions that the main font fills differently, and where the patch font
 // holds the code page 437 glyph: cent, yen, right guillemet.
@@ -106,7 +105,7 @@ static bool read_psf(const std::string& path, std::vector<uint8_t>& data, std::s
         return false;
     }
     // Mode bit 0 would mean 512 glyphs; the glyph height is the fourth byte.
-    if ((data[2] & 0x01) != 0 || data[3] != GLYPH_HEIGHT) {
+    if ((data[2] & 0x01) != 0 || data[3] != HOST_GLYPH_ROWS) {
         error = "the font file " + path + " is not a 256-glyph 8 x 14 font" + package;
         return false;
     }
@@ -122,12 +121,12 @@ bool load_font_files(const std::string& main_path, const std::string& patch_path
     std::vector<uint8_t> main_font, patch_font;
     if (!read_psf(main_path, main_font, error) || !read_psf(patch_path, patch_font, error))
         return false;
-    for (int i = 0; i < GLYPH_COUNT * GLYPH_HEIGHT; ++i)
+    for (int i = 0; i < GLYPH_COUNT * HOST_GLYPH_ROWS; ++i)
         font_glyphs[i] = main_font[PSF1_HEADER + i];
     for (const GlyphPatch& p : GlyphPatches)
-        for (int row = 0; row < GLYPH_HEIGHT; ++row)
-            font_glyphs[p.code * GLYPH_HEIGHT + row] =
-                patch_font[PSF1_HEADER + p.patch_code * GLYPH_HEIGHT + row];
+        for (int row = 0; row < HOST_GLYPH_ROWS; ++row)
+            font_glyphs[p.code * HOST_GLYPH_ROWS + row] =
+                patch_font[PSF1_HEADER + p.patch_code * HOST_GLYPH_ROWS + row];
     return true;
 }
 
@@ -136,4 +135,4 @@ bool load_font(std::string& error) {
     return load_font_files(dir + "/cp865-8x14.psf.gz", dir + "/cp850-8x14.psf.gz", error);
 }
 
-const uint8_t* host_glyph(uint8_t code) { return &font_glyphs[code * GLYPH_HEIGHT]; }
+const uint8_t* host_glyph(uint8_t code) { return &font_glyphs[code * HOST_GLYPH_ROWS]; }

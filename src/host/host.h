@@ -36,6 +36,7 @@ using HostKey = std::string;
 
 // The 14 glyph rows of a code page 437 character, top row first, most significant bit
 // leftmost. Valid once the host has started.
+constexpr int HOST_GLYPH_ROWS = 14;
 const uint8_t* host_glyph(uint8_t code);
 
 // Blocks until at least one key is queued, using no processor time meanwhile. Shows

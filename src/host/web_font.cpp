@@ -3,4 +3,4 @@
 #include "host/host.h"
 #include "web_font_glyphs.h"
 
-const uint8_t* host_glyph(uint8_t code) { return &WebFontGlyphs[code * WEB_FONT_GLYPH_HEIGHT]; }
+const uint8_t* host_glyph(uint8_t code) { return &WebFontGlyphs[code * HOST_GLYPH_ROWS]; }

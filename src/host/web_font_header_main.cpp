@@ -7,8 +7,6 @@
 #include "host/font.h"
 #include "host/host.h"
 
-constexpr int GLYPH_ROWS = 14;
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: web-font-header FILE.h\n", stderr);
@@ -25,13 +23,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(out, "// Written by web-font-header from %s.\n#pragma once\n\n", CONSOLE_FONT_DIR);
-    std::fprintf(out, "#include <cstdint>\n\nconstexpr int WEB_FONT_GLYPH_HEIGHT = %d;\n",
-                 GLYPH_ROWS);
-    std::fprintf(out, "inline constexpr uint8_t WebFontGlyphs[256 * %d] = {\n", GLYPH_ROWS);
+    std::fprintf(out, "#include <cstdint>\n\n");
+    std::fprintf(out, "inline constexpr uint8_t WebFontGlyphs[256 * %d] = {\n", HOST_GLYPH_ROWS);
     for (int code = 0; code < 256; ++code) {
         const uint8_t* glyph = host_glyph(static_cast<uint8_t>(code));
         std::fputs("   ", out);
-        for (int row = 0; row < GLYPH_ROWS; ++row)
+        for (int row = 0; row < HOST_GLYPH_ROWS; ++row)
             std::fprintf(out, " 0x%02X,", glyph[row]);
         std::fprintf(out, " // %d\n", code);
     }

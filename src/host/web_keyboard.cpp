@@ -10,15 +10,6 @@ constexpr int KEY_FIELD_SIZE = 64; // event.code and event.key, UTF-8, each cut 
 
 static char key_fields[2][KEY_FIELD_SIZE];
 
-// The modifier bits of web_key_down, as the page sets them.
-enum KeyModifier : int {
-    SHIFT = 1,
-    CTRL = 2,
-    ALT = 4,
-    ALT_GRAPH = 8,
-    NUM_LOCK = 16,
-};
-
 // What web_key_down did with a press.
 enum KeyUse : int { KEY_UNUSED = 0, KEY_QUEUED = 1, KEY_FULL_SCREEN = 2 };
 
@@ -26,13 +17,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* web_key_fields() { return &key_fields[0][0
 
 extern "C" EMSCRIPTEN_KEEPALIVE int web_key_down(int modifiers) {
     key_fields[0][KEY_FIELD_SIZE - 1] = key_fields[1][KEY_FIELD_SIZE - 1] = '\0';
-    const WebKeyPress press{key_fields[0],
-                            key_fields[1],
-                            (modifiers & SHIFT) != 0,
-                            (modifiers & CTRL) != 0,
-                            (modifiers & ALT) != 0,
-                            (modifiers & ALT_GRAPH) != 0,
-                            (modifiers & NUM_LOCK) != 0};
+    const WebKeyPress press = web_key_press(key_fields[0], key_fields[1], modifiers);
     if (is_full_screen_press(press))
         return KEY_FULL_SCREEN;
     HostKey key = host_key_of_press(press);

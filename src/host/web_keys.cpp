@@ -122,3 +122,13 @@ bool is_full_screen_press(const WebKeyPress& press) {
     const bool enter = press.code == "Enter" || press.code == "NumpadEnter";
     return enter && press.alt && !press.alt_graph;
 }
+
+WebKeyPress web_key_press(std::string_view code, std::string_view key, int modifiers) {
+    return {code,
+            key,
+            (modifiers & WEB_SHIFT) != 0,
+            (modifiers & WEB_CTRL) != 0,
+            (modifiers & WEB_ALT) != 0,
+            (modifiers & WEB_ALT_GRAPH) != 0,
+            (modifiers & WEB_NUM_LOCK) != 0};
+}

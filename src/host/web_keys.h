@@ -15,6 +15,18 @@ struct WebKeyPress {
     bool num_lock;  // getModifierState("NumLock")
 };
 
+// The modifier bits that the page hands over with a press (web/page.js sets them).
+enum WebModifier : int {
+    WEB_SHIFT = 1,
+    WEB_CTRL = 2,
+    WEB_ALT = 4,
+    WEB_ALT_GRAPH = 8,
+    WEB_NUM_LOCK = 16,
+};
+
+// The press of these event.code and event.key texts with these modifier bits.
+WebKeyPress web_key_press(std::string_view code, std::string_view key, int modifiers);
+
 // The PC key of a press; empty when it gives none (a modifier alone, a dead key, a
 // character outside code page 437). Printable characters come from the key, so that
 // every layout and AltGr give the character printed on the key; keys without one and

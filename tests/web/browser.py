@@ -4,6 +4,7 @@ DevTools protocol (python3-websocket), real key events, and the canvas read back
 import base64
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -129,8 +130,7 @@ class Browser:
 
     def open(self, url, width, height, scale=1):
         """Loads the page in a viewport of this CSS size and device pixel ratio."""
-        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=scale, mobile=False)
+        self.resize(width, height, scale)
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
         self.send("Page.navigate", url=url)
         wait_for(lambda: self.evaluate("window.kite ? kite.waits : 0"), "the page's first wait")
@@ -219,12 +219,14 @@ def rgb_of_rgba(rgba):
 
 
 def png_rgb(png):
-    """A PNG's width, height and RGB bytes, through ImageMagick."""
-    out = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=png,
+    """A PNG's width, height and RGB bytes, read from ImageMagick's binary PPM of it
+    ("P6", the width, the height and 255, each followed by one white space)."""
+    ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
                          capture_output=True, check=True).stdout
-    size = subprocess.run(["identify", "-format", "%w %h", "png:-"], input=png,
-                          capture_output=True, check=True).stdout.split()
-    return int(size[0]), int(size[1]), out
+    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", ppm)
+    if header is None:
+        raise SystemExit(f"browser: ImageMagick gave no binary PPM: {ppm[:20]!r}")
+    return int(header[1]), int(header[2]), ppm[header.end():]
 
 
 def png_file_rgb(path):
