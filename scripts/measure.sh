@@ -242,9 +242,7 @@ kite_kb=$(field vm_hwm_kb kite) minimal_kb=$(field vm_hwm_kb minimal)
 texture_kb=$(field vm_hwm_kb texture)
 
 # --- keys at full screen, on a display with a window manager ----------------------------
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=
+stop_display
 start_display wm
 [ -n "$wm_pid" ] || fail "full screen needs a window manager (package openbox)"
 start_program

@@ -20,10 +20,19 @@ window=
 passed=0
 wait_seconds=${wait_seconds:-10}
 
+# Stops the virtual display and waits until it is gone, so that its display number and
+# socket are free again for the next test.
+stop_display() {
+    [ -n "$xvfb_pid" ] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
 cleanup() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
     [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,6 +40,9 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ ! -s "$work/program.log" ] || sed 's/^/  program: /' "$work/program.log"
+    # The X server's own messages, less those of the display numbers it found in use.
+    [ ! -s "$work/xvfb.log" ] ||
+        grep -v 'SocketCreateListener\|server already running' "$work/xvfb.log" | sed 's/^/  Xvfb: /' || true
     exit 1
 }
 
