@@ -80,7 +80,7 @@ inline constexpr PcKey PcKeys[] = {
     {"/",         {NO_KEY,    NO_KEY,    NO_KEY,    scan(53)}},
     {"Space",     {NO_KEY,    NO_KEY,    ' ',       ' '}},
     {"Enter",     {KEY_ENTER, KEY_ENTER, 10,        NO_KEY}}, // Alt+Enter: full screen
-    {"Backspace", {8,         8,         127,       scan(14)}},
+    {"Backspace", {KEY_BACKSPACE, KEY_BACKSPACE, 127,   scan(14)}},
     {"Tab",       {KEY_TAB,   scan(15),  scan(148), scan(165)}},
     {"Esc",       {KEY_ESC,   KEY_ESC,   KEY_ESC,   scan(1)}},
     {"Break",     {NO_KEY,    NO_KEY,    CTRL_BREAK, NO_KEY}},
