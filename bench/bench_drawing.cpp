@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "display/draw.h"
-#include "host/script_host.h"
-#include "kite/outline.h"
+#include "script/script_host.h"
+#include "screens/outline.h"
 #include "text/screen_mode.h"
 
 static void enter_graphics_mode() {

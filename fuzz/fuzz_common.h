@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "display/surface.h"
-#include "host/script_host.h"
+#include "script/script_host.h"
 #include "program_state.h"
-#include "kite/outline.h"
-#include "kite/program.h"
+#include "screens/outline.h"
+#include "flow/program.h"
 #include "text/screen_mode.h"
 #include "text/text_output.h"
 

@@ -8,7 +8,7 @@
 #include <zlib.h>
 
 #include "fuzz_common.h"
-#include "host/font.h"
+#include "shared/font.h"
 #include "host/host.h"
 
 constexpr size_t GLYPH_BYTES = 256 * 14;

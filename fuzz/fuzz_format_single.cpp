@@ -11,8 +11,8 @@
 #include <string>
 
 #include "fuzz_common.h"
-#include "text/number_format.h"
-#include "text/parse_number.h"
+#include "numbers/number_format.h"
+#include "numbers/parse_number.h"
 
 // A sign place that matches the value, 2-13 characters, and a body made only of digits,
 // one point at most, and an exponent "E+nn" or "E-nn" at the end.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz_common.h"
-#include "text/parse_number.h"
+#include "numbers/parse_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view line(reinterpret_cast<const char*>(data), size);

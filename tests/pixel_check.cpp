@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "host/script_host.h"
+#include "script/script_host.h"
 
 // Diff picture colours: a matching cleared pixel, a matching drawn pixel, a wrong one.
 constexpr uint8_t DIFF_SAME_BLANK = 0;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "display/surface.h"
-#include "kite/outline.h"
-#include "kite/program.h"
+#include "screens/outline.h"
+#include "flow/program.h"
 #include "text/screen_mode.h"
 #include "text/text_output.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/host.h"
-#include "host/sharp_scale.h"
+#include "shared/sharp_scale.h"
 
 struct OwnedPicture {
     std::vector<uint8_t> attributes; // 640 x 350

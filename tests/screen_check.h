@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kite/dimensions.h"
-#include "kite/outline.h"
+#include "screens/outline.h"
 #include "pixel_check.h"
 
 struct FillRecord {

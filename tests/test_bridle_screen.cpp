@@ -6,7 +6,7 @@
 #include "screen_check.h"
 #include "screens/screen_style.h"
 #include "screens/screens.h"
-#include "text/number_format.h"
+#include "numbers/number_format.h"
 
 // The kite's four panels, by their corners A (290, 61), B (290, 101), C (290, 211),
 // D (150, 101) and E (430, 101).

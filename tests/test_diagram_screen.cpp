@@ -5,7 +5,7 @@
 #include "screen_check.h"
 #include "screens/screen_style.h"
 #include "screens/screens.h"
-#include "text/number_format.h"
+#include "numbers/number_format.h"
 
 struct DiagramScreen : ScreenTest {
     std::vector<FillRecord> fills;

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/font.h"
+#include "shared/font.h"
 #include "host/host.h"
 
 namespace fs = std::filesystem;

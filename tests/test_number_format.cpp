@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "text/exact_decimal.h"
-#include "text/number_format.h"
-#include "text/parse_number.h"
+#include "numbers/exact_decimal.h"
+#include "numbers/number_format.h"
+#include "numbers/parse_number.h"
 
 struct FormatCase {
     float value;

@@ -1,5 +1,5 @@
 #include "display/draw.h"
-#include "kite/outline.h"
+#include "screens/outline.h"
 #include "pixel_check.h"
 
 using Outline = ScreenTest;

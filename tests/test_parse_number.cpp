@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "text/parse_number.h"
+#include "numbers/parse_number.h"
 
 // Outcomes by name in failure messages.
 static void PrintTo(ParseOutcome outcome, std::ostream* out) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/script_host.h"
+#include "script/script_host.h"
 #include "scale_reference.h"
 
 constexpr uint32_t UNTOUCHED = 0x12345678; // the padding past each row's width

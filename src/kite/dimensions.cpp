@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/bit_cast.h"
-#include "text/single_range.h"
+#include "numbers/single_range.h"
 
 // The program's constants, given by their single-precision bit patterns: 0.666 and 3.2
 // are a little above their decimals, which shows at the floor of negative widths.

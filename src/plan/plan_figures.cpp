@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "text/number_format.h"
+#include "numbers/number_format.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/whole_file.h"
+#include "shared/whole_file.h"
 
 namespace {
 

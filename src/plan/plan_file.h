@@ -1,4 +1,4 @@
-// Writing a plan's file whole or not at all (see host/whole_file.h): a failed run leaves
+// Writing a plan's file whole or not at all (see shared/whole_file.h): a failed run leaves
 // no half plan and keeps an older plan of the same name.
 #pragma once
 

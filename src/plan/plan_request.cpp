@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plan/plan_layout.h"
-#include "text/parse_number.h"
+#include "numbers/parse_number.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "display/draw.h"
-#include "kite/outline.h"
+#include "screens/outline.h"
 #include "screens/screen_style.h"
 #include "screens/screens.h"
 #include "text/text_output.h"

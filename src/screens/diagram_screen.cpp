@@ -1,6 +1,6 @@
 // The dimension diagram: the kite face-on, its corners lettered A to E, and the results.
 #include "display/draw.h"
-#include "kite/outline.h"
+#include "screens/outline.h"
 #include "screens/screen_style.h"
 #include "screens/screens.h"
 #include "text/text_output.h"

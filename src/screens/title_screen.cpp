@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "display/draw.h"
-#include "kite/outline.h"
+#include "screens/outline.h"
 #include "screens/screen_style.h"
 #include "screens/screens.h"
 #include "text/code_page.h"

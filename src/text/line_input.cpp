@@ -3,7 +3,7 @@
 
 #include "text/line_editor.h"
 #include "text/line_input.h"
-#include "text/parse_number.h"
+#include "numbers/parse_number.h"
 #include "text/text_output.h"
 
 struct RefusalMessage {

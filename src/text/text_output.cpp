@@ -7,7 +7,7 @@
 #include "display/surface.h"
 #include "host/host.h"
 #include "failure/run_error.h"
-#include "text/number_format.h"
+#include "numbers/number_format.h"
 #include "text/screen_mode.h"
 
 TextCursor text_cursor{1, 1};

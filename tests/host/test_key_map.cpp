@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/key_queue.h"
-#include "host/sdl_keys.h"
+#include "shared/key_queue.h"
+#include "window/sdl_keys.h"
 #include "text/pc_keys.h"
 
 static SDL_Keysym press(SDL_Keycode key, uint16_t modifiers = KMOD_NONE) {

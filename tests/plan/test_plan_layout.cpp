@@ -9,7 +9,7 @@
 
 #include "kite/geometry.h"
 #include "plan/plan_layout.h"
-#include "text/parse_number.h"
+#include "numbers/parse_number.h"
 
 namespace {
 

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# The layers of src/, bottom to top: each file includes only files of its own layer or
-# of a layer below it. Prints every include that reaches up and fails if there is one.
+# The layers of src/, bottom to top, by folder: each file includes only files of its
+# own folder or of a layer below it, and a front end (the window, the scripted host,
+# the page, the plan) never includes another front end's files. Prints every include
+# that breaks this and fails if there is one.
 set -euo pipefail
 src="$1"
 
-# The layer of a file under src/, by path; higher numbers sit higher.
+# The layer of a folder under src/; higher numbers sit higher. The front ends share
+# the top layer, beside each other.
+FRONT_ENDS=10
 layer_of() {
   case "$1" in
-    host/host.h)                 echo 0 ;; # the platform boundary
-    base/*)                      echo 0 ;; # language helpers: bit_cast
-    failure/*)                   echo 1 ;; # the failure type
-    display/*)                   echo 2 ;; # the canvas
-    text/*)                      echo 3 ;; # cells, cursor, keys, numbers, line editor
-    runtime/*)                   echo 4 ;; # report, end, restart
-    kite/program.*)              echo 7 ;; # the flow
-    kite/*)                      echo 5 ;; # the kite model: lengths, shape, outline table
-    screens/*)                   echo 6 ;;
-    host/*)                      echo 8 ;; # the hosts and their main files
-    plan/*)                      echo 8 ;; # the plan command, a front end beside the hosts
-    *)                           echo "layers: no layer for $1" >&2; exit 2 ;;
+    host)     echo 0 ;; # the platform boundary, host.h
+    base)     echo 0 ;; # language helpers: bit_cast
+    failure)  echo 1 ;; # the failure type
+    display)  echo 2 ;; # the canvas
+    numbers)  echo 3 ;; # reading and writing numbers in single precision
+    text)     echo 4 ;; # cells, cursor, keys, line editor
+    runtime)  echo 5 ;; # report, end, restart
+    kite)     echo 6 ;; # the kite model: lengths and shape
+    screens)  echo 7 ;; # the screens and their outline table
+    flow)     echo 8 ;; # the screens in order, the one catch of a failure
+    shared)   echo 9 ;; # the pieces that several front ends share
+    window | script | web | plan) echo "$FRONT_ENDS" ;;
+    *)        echo "layers: no layer for the folder $1" >&2; exit 2 ;;
   esac
 }
 
@@ -26,21 +31,26 @@ faults=0
 files=0
 while IFS= read -r file; do
   relative=${file#"$src"/}
-  own=$(layer_of "$relative")
+  folder=${relative%%/*}
+  own=$(layer_of "$folder")
   files=$((files + 1))
   while IFS= read -r included; do
     [ -n "$included" ] || continue
     [ -e "$src/$included" ] || continue # a system header
-    theirs=$(layer_of "$included")
+    theirs_folder=${included%%/*}
+    theirs=$(layer_of "$theirs_folder")
     if [ "$theirs" -gt "$own" ]; then
       echo "layers: $relative (layer $own) includes $included (layer $theirs)"
+      faults=$((faults + 1))
+    elif [ "$theirs" -eq "$own" ] && [ "$theirs_folder" != "$folder" ]; then
+      echo "layers: $relative includes $included, of another folder of its layer"
       faults=$((faults + 1))
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find "$src" -name '*.cpp' -o -name '*.h' | sort)
 
 if [ "$faults" -gt 0 ]; then
-  echo "layers: $faults include(s) reach up" >&2
+  echo "layers: $faults include(s) reach up or across" >&2
   exit 1
 fi
-echo "layers: $files files, no include reaches up"
+echo "layers: $files files, no include reaches up or across"

@@ -6,8 +6,8 @@
 
 #include "kite/dimensions.h"
 #include "kite/geometry.h"
-#include "text/number_format.h"
-#include "text/parse_number.h"
+#include "numbers/number_format.h"
+#include "numbers/parse_number.h"
 
 static void print_length(const char* name, double value) {
     std::printf("%s%s\n", name, format_single(static_cast<float>(value)).c_str());

@@ -15,7 +15,7 @@ import time
 import websocket
 
 CHROMIUM = "/usr/bin/chromium"
-BAR_HEIGHT = 40  # the page's bar of buttons below the picture (web/page.css)
+BAR_HEIGHT = 40  # the page's bar of buttons below the picture (src/web/page.css)
 
 
 def free_port():

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/web_keys.h"
+#include "web/web_keys.h"
 #include "text/pc_keys.h"
 
 constexpr int NONE = 0; // no modifier held

@@ -1,0 +1,127 @@
+// The scripted host: keys are handed over one at a time, only when the program waits,
+// and the picture is recorded at the start of each wait.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+
+#include "shared/font.h"
+#include "script/script_host.h"
+#include "shared/whole_file.h"
+
+static std::deque<HostKey> script_keys;  // not yet typed: one is handed over per wait
+static std::deque<HostKey> keyboard_queue; // typed, waiting to be read
+static std::vector<ScriptFrame> frames;
+static bool keep_frames = true;
+static std::string frame_directory;
+static int shown_width = 0, shown_height = 0; // frames as the window shows them, or 0
+static int frame_number = 0;
+static int beeps = 0;
+static int pauses = 0;
+
+void script_reset(const char* program) {
+    static bool font_loaded = false;
+    if (!font_loaded) {
+        std::string error;
+        if (!load_font(error)) {
+            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+            std::exit(1);
+        }
+        font_loaded = true;
+    }
+    script_keys.clear();
+    keyboard_queue.clear();
+    frames.clear();
+    keep_frames = true;
+    shown_width = shown_height = 0;
+    frame_number = 0;
+    beeps = 0;
+    pauses = 0;
+}
+
+static bool append_keys(std::deque<HostKey>& to, std::string_view keys, std::string* error) {
+    std::vector<HostKey> parsed;
+    if (!script_parse_keys(keys, parsed, error))
+        return false;
+    to.insert(to.end(), parsed.begin(), parsed.end());
+    return true;
+}
+
+bool script_type(std::string_view keys, std::string* error) {
+    return append_keys(script_keys, keys, error);
+}
+
+bool script_type_ahead(std::string_view keys, std::string* error) {
+    return append_keys(keyboard_queue, keys, error);
+}
+
+void script_type_keys(const std::vector<HostKey>& keys) {
+    script_keys.insert(script_keys.end(), keys.begin(), keys.end());
+}
+
+void script_keep_frames(bool keep) { keep_frames = keep; }
+void script_write_frames_to(const std::string& directory) { frame_directory = directory; }
+void script_show_frames_at(int width, int height) {
+    shown_width = width;
+    shown_height = height;
+}
+const std::vector<ScriptFrame>& script_frames() { return frames; }
+int script_beep_count() { return beeps; }
+int script_pause_count() { return pauses; }
+
+void script_flush_output() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int failure = failure_errno();
+        throw ScriptWriteFailed{std::string("cannot write to standard output: ") +
+                                std::strerror(failure)};
+    }
+}
+
+// Writes the frame as NNN.png in the frames folder, then prints its line.
+static void write_frame(WaitKind kind, const HostPicture& picture) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", frame_number);
+    std::string name = std::string(number) + ".png";
+    int failure = write_frame_png(frame_directory, name, picture, shown_width, shown_height);
+    if (failure != 0)
+        throw ScriptWriteFailed{"cannot write " + frame_directory + "/" + name + ": " +
+                                std::strerror(failure)};
+    std::printf("%s %s\n", number, wait_kind_name(kind));
+    script_flush_output();
+}
+
+static void record_frame(WaitKind kind, const HostPicture& picture) {
+    constexpr int size = PICTURE_WIDTH * PICTURE_HEIGHT;
+    if (!frame_directory.empty())
+        write_frame(kind, picture);
+    ++frame_number;
+    if (keep_frames)
+        frames.push_back({kind, {picture.attributes, picture.attributes + size}, picture.rgb});
+}
+
+void host_wait_key(WaitKind kind, const HostPicture& picture) {
+    if (!keyboard_queue.empty())
+        return;
+    if (kind != WaitKind::Again)
+        record_frame(kind, picture);
+    if (script_keys.empty())
+        throw ScriptKeysEnded{};
+    keyboard_queue.push_back(script_keys.front());
+    script_keys.pop_front();
+}
+
+bool host_take_key(HostKey& key) {
+    if (keyboard_queue.empty())
+        return false;
+    key = keyboard_queue.front();
+    keyboard_queue.pop_front();
+    return true;
+}
+
+void host_discard_keys() { keyboard_queue.clear(); }
+void host_pause_ms(int) { ++pauses; }
+void host_beep() { ++beeps; }
+void host_failure_status(int) {}
+void host_restore_start_screen() {}
+void host_exit(int status) { throw ScriptExit{status}; }

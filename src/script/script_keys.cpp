@@ -1,0 +1,90 @@
+// The frames tool's key notation: literal characters (UTF-8, each one of code page 437)
+// and keys named in braces as the PC key table names them, alone or after one of
+// Shift+, Ctrl+ and Alt+: {Enter}, {F1}, {Shift+Tab}, {Ctrl+C}, {Alt+X}. "{{" is a brace.
+#include <cstdio>
+#include <string>
+
+#include "script/script_host.h"
+#include "text/code_page.h"
+#include "text/pc_keys.h"
+
+struct Modifier {
+    const char* prefix;
+    PcColumn column;
+};
+
+constexpr Modifier Modifiers[] = {
+    {"Shift+", PcColumn::Shift},
+    {"Ctrl+", PcColumn::Ctrl},
+    {"Alt+", PcColumn::Alt},
+};
+
+// The key a name in braces stands for; false with the reason in `error`.
+static bool named_key(std::string_view name, HostKey& key, std::string& error) {
+    const std::string braced = "{" + std::string(name) + "}";
+    PcColumn column = PcColumn::Plain;
+    std::string_view base = name;
+    for (const Modifier& m : Modifiers)
+        if (name.starts_with(m.prefix)) {
+            column = m.column;
+            base = name.substr(std::string_view(m.prefix).size());
+        }
+    const PcKey* pc = pc_key_named(base);
+    if (pc == nullptr) {
+        error = "unknown key name " + braced;
+        return false;
+    }
+    key = pc_key_text_in(pc, column);
+    if (key.empty()) {
+        error = braced + " is no key of the PC keyboard; type its character instead";
+        return false;
+    }
+    return true;
+}
+
+// The code page 437 code of the UTF-8 character at `at`, moving past it; false with the
+// reason in `error` for malformed UTF-8 or a character the code page does not have.
+static bool literal_key(std::string_view keys, size_t& at, HostKey& key, std::string& error) {
+    const size_t start = at;
+    const long character = next_utf8_character(keys, at);
+    if (character < 0) {
+        error = "invalid UTF-8 at byte " + std::to_string(start);
+        return false;
+    }
+    const int code = cp437_of_unicode(static_cast<char32_t>(character));
+    if (code < 0) {
+        char unicode[24];
+        std::snprintf(unicode, sizeof unicode, "U+%04lX", character);
+        error = "\"" + std::string(keys.substr(start, at - start)) + "\" (" + unicode +
+                ") at byte " + std::to_string(start) + " is not in code page 437";
+        return false;
+    }
+    key = HostKey(1, static_cast<char>(code));
+    return true;
+}
+
+bool script_parse_keys(std::string_view keys, std::vector<HostKey>& out, std::string* error) {
+    std::string reason;
+    for (size_t i = 0; i < keys.size();) {
+        HostKey key;
+        if (keys.substr(i, 2) == "{{") {
+            key = "{";
+            i += 2;
+        } else if (keys[i] == '{') {
+            const size_t close = keys.find('}', i);
+            if (close == keys.npos) {
+                reason = "the key name at byte " + std::to_string(i) + " has no closing }";
+                break;
+            }
+            if (!named_key(keys.substr(i + 1, close - i - 1), key, reason))
+                break;
+            i = close + 1;
+        } else if (!literal_key(keys, i, key, reason)) {
+            break;
+        }
+        out.push_back(key);
+    }
+    if (error)
+        *error = reason;
+    return reason.empty();
+}

@@ -1,0 +1,175 @@
+// The page of Tessary Kite: runs the program (kite.js and kite.wasm, built from the
+// web host src/web/web_*) on the canvas, gives it the keys, the canvas's size and the
+// sound, and shows the end of a run with a button to start again. Nothing runs while
+// the program waits: it sleeps on a promise that the next key resolves.
+'use strict';
+(() => {
+  const canvas = document.getElementById('picture');
+  const context = canvas.getContext('2d', { alpha: false });
+  const screen = document.getElementById('screen');
+  const ended = document.getElementById('ended');
+  const endedText = document.getElementById('ended-text');
+  const again = document.getElementById('again');
+  const full = document.getElementById('full');
+
+  // The state of the current run, for the tests and the measurements: its waits (each
+  // wait of the program, with the frames tool's name for it) and its end status.
+  const kite = { run: 0, waits: 0, kind: '', status: null, firstFrameMs: null };
+  window.kite = kite;
+
+  // The modifier bits of a press (web_keys.h) and the answers of web_key_down
+  // (web_keyboard.cpp).
+  const SHIFT = 1, CTRL = 2, ALT = 4, ALT_GRAPH = 8, NUM_LOCK = 16;
+  const KEY_QUEUED = 1, KEY_FULL_SCREEN = 2;
+  const KEY_FIELD_SIZE = 64;
+
+  let program = null;   // the module of the running program; null once it has ended
+  let drawing = null;   // the module that drew the canvas last, for redraws at a new size
+  let wakeWait = null;  // ends the program's wait for a key
+  let compiled = null;  // the compiled kite.wasm: a new run needs no network
+  let audio = null;     // started by the first key, as browsers allow
+  let tone = null;
+
+  // The canvas's size in device pixels, so that each of its pixels is one of the screen's.
+  function sizeCanvas(width, height) {
+    if (width === canvas.width && height === canvas.height) return;
+    canvas.width = width;
+    canvas.height = height;
+    if (drawing) drawing._web_redraw();
+  }
+  // The device pixel box is exact where the CSS size times the ratio is not a whole
+  // number; one that is far from it (as under an emulated ratio) is not taken.
+  function measureCanvas(box) {
+    const rect = canvas.getBoundingClientRect();
+    const width = Math.round(rect.width * devicePixelRatio);
+    const height = Math.round(rect.height * devicePixelRatio);
+    if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1)
+      sizeCanvas(box.inlineSize, box.blockSize);
+    else
+      sizeCanvas(width, height);
+  }
+  measureCanvas(null);
+  new ResizeObserver(entries => {
+    const entry = entries[entries.length - 1];
+    measureCanvas(entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0]);
+  }).observe(canvas, { box: 'device-pixel-content-box' });
+  // A new device pixel ratio (a zoom, another screen) need not change the CSS size.
+  function watchPixelRatio() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      measureCanvas(null);
+      watchPixelRatio();
+    }, { once: true });
+  }
+  watchPixelRatio();
+
+  function startSound() {
+    if (audio || !window.AudioContext) return;
+    audio = new AudioContext();
+    audio.suspend(); // no sound thread runs until a beep
+  }
+
+  // The page's side of the web host (web_page.cpp).
+  const page = {
+    canvas,
+    putImage(rgba, width, height, first, last) {
+      context.putImageData(new ImageData(rgba, width, height), 0, 0, 0, first, width, last - first);
+      if (kite.firstFrameMs === null) kite.firstFrameMs = performance.now();
+    },
+    waitForKey(kind) {
+      return new Promise(resolve => {
+        wakeWait = resolve;
+        kite.waits += 1;
+        kite.kind = kind;
+        dispatchEvent(new Event('kitewait'));
+      });
+    },
+    beep(hertz, milliseconds, level) {
+      if (!audio) return;
+      if (tone) tone.stop(); // a held key beeps once at a time
+      audio.resume();
+      const oscillator = audio.createOscillator();
+      const gain = audio.createGain();
+      oscillator.type = 'square';
+      oscillator.frequency.value = hertz;
+      gain.gain.value = level;
+      oscillator.connect(gain).connect(audio.destination);
+      oscillator.onended = () => {
+        if (tone === oscillator) { tone = null; audio.suspend(); }
+      };
+      oscillator.start();
+      oscillator.stop(audio.currentTime + milliseconds / 1000);
+      tone = oscillator;
+    },
+    runEnded(status) {
+      program = null;
+      wakeWait = null;
+      kite.status = status;
+      endedText.textContent = `The program has ended (status ${status}).`;
+      ended.hidden = false;
+      again.focus();
+      dispatchEvent(new Event('kiteend'));
+    },
+  };
+
+  // The end of the run leaves the runtime by its exit exception, which no one catches.
+  const isExit = reason => reason && reason.name === 'ExitStatus';
+  addEventListener('unhandledrejection', event => { if (isExit(event.reason)) event.preventDefault(); });
+  addEventListener('error', event => { if (isExit(event.error)) event.preventDefault(); });
+
+  function start() {
+    ended.hidden = true;
+    kite.run += 1;
+    kite.waits = 0;
+    kite.kind = '';
+    kite.status = null;
+    if (!compiled) compiled = WebAssembly.compileStreaming(fetch('kite.wasm'));
+    program = {
+      kitePage: page,
+      instantiateWasm(imports, receive) {
+        compiled.then(module => WebAssembly.instantiate(module, imports))
+          .then(instance => receive(instance));
+        return {};
+      },
+    };
+    drawing = program;
+    createKite(program);
+  }
+
+  function modifiers(event) {
+    return (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) |
+      (event.getModifierState('AltGraph') ? ALT_GRAPH : 0) |
+      (event.getModifierState('NumLock') ? NUM_LOCK : 0);
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+      return;
+    }
+    // Keyboard lock, where there is one, gives the page Ctrl+T, Ctrl+W and Ctrl+N too.
+    screen.requestFullscreen()
+      .then(() => navigator.keyboard && navigator.keyboard.lock())
+      .catch(() => {});
+  }
+
+  addEventListener('keydown', event => {
+    if (!program || !program._web_key_down || event.isComposing) return;
+    event.preventDefault(); // neither scrolling nor the browser's F-keys
+    startSound();
+    const fields = program._web_key_fields();
+    program.stringToUTF8(event.code, fields, KEY_FIELD_SIZE);
+    program.stringToUTF8(event.key, fields + KEY_FIELD_SIZE, KEY_FIELD_SIZE);
+    const use = program._web_key_down(modifiers(event));
+    if (use === KEY_FULL_SCREEN) {
+      if (!event.repeat) toggleFullScreen();
+    } else if (use === KEY_QUEUED && wakeWait) {
+      const wake = wakeWait;
+      wakeWait = null;
+      wake();
+    }
+  });
+
+  full.addEventListener('click', () => { full.blur(); toggleFullScreen(); });
+  again.addEventListener('click', () => { again.blur(); start(); });
+  start();
+})();

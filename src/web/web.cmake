@@ -1,0 +1,54 @@
+# The page: the program compiled to WebAssembly behind the web host (web_*.cpp) into a
+# static site, site/, with the page beside it (index.html, page.js, page.css). Only
+# under emcmake, as scripts/web.sh builds it (build-web/). Natively, only the page's
+# key tests.
+
+if(NOT EMSCRIPTEN)
+  if(GTest_FOUND)
+    include(GoogleTest)
+    file(GLOB KITE_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/web/*.cpp)
+    add_executable(kite_web_tests ${KITE_WEB_TEST_SOURCES} src/web/web_keys.cpp)
+    target_link_libraries(kite_web_tests PRIVATE kite_core GTest::gtest_main)
+    target_compile_options(kite_web_tests PRIVATE ${KITE_WARNINGS})
+    gtest_discover_tests(kite_web_tests DISCOVERY_TIMEOUT 60)
+  endif()
+  return()
+endif()
+
+# The font's glyphs as a header, written by a small program built for this machine with
+# its own compiler and zlib: the page has neither the font files nor zlib.
+find_program(KITE_BUILD_MACHINE_CXX NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(KITE_WEB_FONT_DIR ${CMAKE_BINARY_DIR}/font)
+set(KITE_WEB_FONT_TOOL_SOURCES ${CMAKE_SOURCE_DIR}/src/web/web_font_header_main.cpp
+  ${CMAKE_SOURCE_DIR}/src/shared/font.cpp)
+add_custom_command(OUTPUT ${KITE_WEB_FONT_DIR}/web_font_glyphs.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KITE_WEB_FONT_DIR}
+  COMMAND ${KITE_BUILD_MACHINE_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src
+    ${KITE_WEB_FONT_TOOL_SOURCES} -lz -o ${KITE_WEB_FONT_DIR}/web-font-header
+  COMMAND ${KITE_WEB_FONT_DIR}/web-font-header ${KITE_WEB_FONT_DIR}/web_font_glyphs.h
+  DEPENDS ${KITE_WEB_FONT_TOOL_SOURCES} ${CMAKE_SOURCE_DIR}/src/shared/font.h
+    ${CMAKE_SOURCE_DIR}/src/host/host.h VERBATIM)
+
+# Exceptions carry the program's failures to its one catch; Asyncify lets a wait sleep
+# until the page's key comes. No ports: the build has no SDL, zlib or libpng.
+set(KITE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+file(GLOB KITE_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/web/web_*.cpp)
+list(FILTER KITE_WEB_HOST_SOURCES EXCLUDE REGEX "web_font_header_main\\.cpp$")
+add_executable(kite ${KITE_WEB_HOST_SOURCES} ${KITE_WEB_FONT_DIR}/web_font_glyphs.h)
+target_include_directories(kite PRIVATE ${KITE_WEB_FONT_DIR})
+target_link_libraries(kite PRIVATE kite_core kite_scaler kite_host_shared)
+target_compile_options(kite PRIVATE ${KITE_WARNINGS})
+target_compile_options(kite_model PUBLIC -fexceptions) # and kite_core, which links it
+target_compile_options(kite_scaler PUBLIC -fexceptions)
+target_compile_options(kite_host_shared PUBLIC -fexceptions)
+target_link_options(kite PRIVATE -fexceptions -sASYNCIFY
+  -sASYNCIFY_IMPORTS=page_wait_for_key,page_pause -sMODULARIZE=1
+  -sEXPORT_NAME=createKite -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=stringToUTF8
+  -sINCOMING_MODULE_JS_API=wasmBinary,kitePage,onExit,print,printErr)
+set_target_properties(kite PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_SITE})
+
+# The page around it: copied as they are.
+foreach(file index.html page.js page.css)
+  configure_file(src/web/${file} ${KITE_WEB_SITE}/${file} COPYONLY)
+endforeach()
