@@ -90,7 +90,7 @@ TEST(Soak, MillionRandomKeysThroughTheWholeProgram) {
 
     std::map<int, int> endings; // exit status -> runs
     int status = 0, final_status = -1;
-    KeyText final_key;
+    HostKey final_key;
     for (;;) {
         reset_program_state(); // the keys still to be typed stay
         status = exit_status_of([] { run_kite_program(); });

@@ -8,7 +8,7 @@
 #include "text/screen_mode.h"
 
 KiteDimensions kite_dimensions{};
-KeyText last_key;
+HostKey last_key;
 
 void prepare_screen() {
     hide_key_labels();

@@ -9,7 +9,7 @@ enum class FinalChoice { Restart, End };
 // The program's state: the lengths of this pass and the key read at the final choice.
 // The outline cursor (screens/outline.h) is the third item.
 extern KiteDimensions kite_dimensions;
-extern KeyText last_key;
+extern HostKey last_key;
 
 // hide_key_labels, clear_screen, set_graphics_mode(9), set_colours(8, 2).
 void prepare_screen();

@@ -30,7 +30,8 @@ inline uint32_t picture_rgb(const HostPicture& picture, int x, int y) {
 // next key of the same line, the next key of the final choice).
 enum class WaitKind { Input, AnyKey, Choice, Report, Again };
 
-// A queued key as the keyboard gives it: one character code, or 0 and a PC scan code.
+// A key as the keyboard gives it: one character code, or 0 and a PC scan code (empty:
+// no key).
 // The host gives Ctrl+Break as the two bytes 0, 0.
 using HostKey = std::string;
 
@@ -61,8 +62,8 @@ void host_beep();
 // the program stopped from outside, ends it with this status.
 void host_failure_status(int status);
 
-// Gives the screen back: the window closes.
-void host_restore_start_screen();
+// The program leaves the screen: the window closes (hosts without one do nothing).
+void host_close_window();
 
 // Ends the process with the given status. Never returns.
 [[noreturn]] void host_exit(int status);

@@ -40,7 +40,7 @@ int failure_status(RunError error) {
     put_text("Hit any key to return to system");
     host_pause_ms(REPORT_PAUSE_MS);
     host_discard_keys();
-    KeyText key;
+    HostKey key;
     for (WaitKind kind = WaitKind::Report; !take_key(key); kind = WaitKind::Again)
         wait_for_key(kind);
     new_line();

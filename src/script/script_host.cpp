@@ -123,5 +123,5 @@ void host_discard_keys() { keyboard_queue.clear(); }
 void host_pause_ms(int) { ++pauses; }
 void host_beep() { ++beeps; }
 void host_failure_status(int) {}
-void host_restore_start_screen() {}
+void host_close_window() {}
 void host_exit(int status) { throw ScriptExit{status}; }

@@ -61,7 +61,7 @@ constexpr std::array<ScanBinding, 12> ScanKeys = {{
     {SCAN_F12,        EditKey::Ignore},
 }};
 
-EditKey edit_key_of(const KeyText& key) {
+EditKey edit_key_of(const HostKey& key) {
     if (key.empty())
         return EditKey::Ignore;
     uint8_t code = static_cast<uint8_t>(key[0]);

@@ -29,7 +29,7 @@ enum class EditKey : uint8_t {
 };
 
 // The action of a key as the keyboard gives it (Ctrl+Break as 0, 0 included).
-EditKey edit_key_of(const KeyText& key);
+EditKey edit_key_of(const HostKey& key);
 
 // Whether the key turns the insert flag off before it acts.
 bool ends_insert(EditKey action);

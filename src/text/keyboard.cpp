@@ -3,10 +3,10 @@
 #include "display/surface.h"
 #include "text/pc_keys.h"
 
-bool take_key(KeyText& key) { return host_take_key(key); }
+bool take_key(HostKey& key) { return host_take_key(key); }
 
-KeyText poll_key() {
-    KeyText key;
+HostKey poll_key() {
+    HostKey key;
     if (!take_key(key) || key == ctrl_break_key())
         return {};
     return key;

@@ -5,16 +5,13 @@
 
 #include "host/host.h"
 
-// Empty (no key waiting), one character code, or 0 followed by a PC scan code.
-using KeyText = std::string;
-
-// The next waiting key, or the empty text at once. Ctrl+Break gives the empty text;
+// The next waiting key (a HostKey), or the empty text at once. Ctrl+Break gives the empty text;
 // Ctrl+C is the one-byte text 3.
-KeyText poll_key();
+HostKey poll_key();
 
 // Takes the oldest waiting key as the keyboard gives it, Ctrl+Break (0, 0) included;
 // false when none is waiting. Never waits.
-bool take_key(KeyText& key);
+bool take_key(HostKey& key);
 
 // Blocks without using the processor until a key is waiting, showing the picture first
 // when it changed. `kind` names the wait for the frames tool.

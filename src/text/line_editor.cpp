@@ -11,8 +11,8 @@ static int length_of(const LineEditor& e) { return static_cast<int>(e.line.size(
 
 // The next key; while none is waiting the cursor is shown, and removed again as soon as
 // a key arrives. Only the first wait of the line is an Input wait.
-static KeyText next_key(const LineEditor& e, WaitKind& kind) {
-    KeyText key;
+static HostKey next_key(const LineEditor& e, WaitKind& kind) {
+    HostKey key;
     while (!take_key(key)) {
         toggle_edit_cursor(e.insert);
         wait_for_key(kind);
@@ -103,7 +103,7 @@ static int word_right(const LineEditor& e) {
 }
 
 // Applies one key; true when the line is finished.
-static bool apply_key(LineEditor& e, const KeyText& key) {
+static bool apply_key(LineEditor& e, const HostKey& key) {
     EditKey action = edit_key_of(key);
     if (ends_insert(action))
         e.insert = false;

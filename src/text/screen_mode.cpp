@@ -69,5 +69,5 @@ void toggle_key_labels() { set_key_labels(!key_labels_on); }
 void restore_start_screen() {
     leave_graphics_mode();
     set_key_labels(false);
-    host_restore_start_screen();
+    host_close_window();
 }

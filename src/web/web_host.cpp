@@ -28,7 +28,7 @@ void host_beep() { page_beep(BEEP_HERTZ, BEEP_MS, BEEP_LEVEL / 32767.0); }
 void host_failure_status(int) {}
 
 // The last picture stays on the canvas, under the page's message of the end.
-void host_restore_start_screen() {}
+void host_close_window() {}
 
 // The page hears of the end before the runtime ends, then offers to start again.
 void host_exit(int status) {

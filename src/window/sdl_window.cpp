@@ -349,6 +349,6 @@ void host_pause_ms(int milliseconds) {
         wait_and_handle(static_cast<int>(end - now));
 }
 
-void host_restore_start_screen() {
+void host_close_window() {
     close_window();
 }
