@@ -1,10 +1,11 @@
 // The page's keyboard. A press is named by its position (event.code) in the PC key
-// table, and its character (event.key) is typed through code page 437, as the window
-// does with its key presses and typed text.
+// table, and its character (event.key) is typed through code page 437; the one rule of
+// shared/pc_key_press.h gives the key.
 #include "web/web_keys.h"
 
 #include <string>
 
+#include "shared/pc_key_press.h"
 #include "text/code_page.h"
 #include "text/pc_keys.h"
 
@@ -39,7 +40,7 @@ static constexpr WebKeyName WebKeyNames[] = {
 
 // Browsers keep Ctrl+T, Ctrl+W and Ctrl+N for their tabs and windows; in the page
 // Ctrl+Alt with the same letter gives them (and in full screen the keys themselves).
-static constexpr std::string_view KeptByBrowsers[] = {"KeyT", "KeyW", "KeyN"};
+static constexpr std::string_view KeptByBrowsers[] = {"T", "W", "N"};
 
 // The PC key name of a key position; empty when the PC keyboard has no such key.
 static std::string pc_name_of_code(std::string_view code) {
@@ -60,62 +61,33 @@ static long single_character(std::string_view key) {
     return at == key.size() ? character : -1;
 }
 
-// The PC key named by the character typed, when the table has it: letters in capitals.
-static std::string pc_name_of_character(long character) {
-    if (character <= ' ' || character >= 0x7F)
-        return {};
-    const char c = static_cast<char>(character);
-    const std::string name(1, c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-    return pc_key_named(name) != nullptr ? name : std::string{};
+// The press in the PC keyboard's names: the position from event.code, the layout's
+// letter and the typed character from event.key.
+static PcKeyPress pc_press_of(const WebKeyPress& web) {
+    const long character = single_character(web.key);
+    return {pc_name_of_code(web.code),
+            pc_key_name_of_character(character),
+            character >= 0 ? std::string(web.key) : std::string{},
+            web.shift,
+            web.ctrl,
+            web.alt,
+            web.alt_graph,
+            web.num_lock};
 }
 
-// Whether Ctrl+Alt typed a character of its own, as AltGr does on systems that send
-// AltGr as Ctrl+Alt: a character other than the key's own letter, digit or sign.
-static bool types_alt_graph_character(const WebKeyPress& press) {
-    const long character = single_character(press.key);
-    if (character < 0)
-        return false;
-    const std::string typed = pc_name_of_character(character);
-    return typed.empty() || typed != pc_name_of_code(press.code);
-}
-
-static PcColumn column_of(const WebKeyPress& press) {
-    if (press.alt)
-        return PcColumn::Alt;
-    if (press.ctrl)
-        return PcColumn::Ctrl;
-    return press.shift ? PcColumn::Shift : PcColumn::Plain;
-}
-
-// Ctrl+Alt and a letter the browser keeps: that letter with Ctrl; any other Ctrl+Alt
-// press gives nothing, as in the window.
-static HostKey kept_key(const WebKeyPress& press) {
-    for (std::string_view code : KeptByBrowsers)
-        if (press.code == code)
-            return pc_key_text_in(pc_key_named(pc_name_of_code(code)), PcColumn::Ctrl);
+// Ctrl+Alt and a letter the browser keeps: that letter with Ctrl.
+static HostKey kept_key(const PcKeyPress& press) {
+    for (std::string_view letter : KeptByBrowsers)
+        if (press.position == letter)
+            return pc_key_text_in(pc_key_named(press.position), PcColumn::Ctrl);
     return {};
 }
 
-HostKey host_key_of_press(const WebKeyPress& given) {
-    WebKeyPress press = given;
-    if (press.alt_graph || (press.ctrl && press.alt && types_alt_graph_character(press)))
-        press.ctrl = press.alt = false; // AltGr types the character on the key
-    else if (press.ctrl && press.alt)
+HostKey host_key_of_press(const WebKeyPress& web) {
+    const PcKeyPress press = pc_press_of(web);
+    if (press.ctrl && press.alt && !is_alt_graph_press(press))
         return kept_key(press);
-    const PcColumn column = column_of(press);
-    std::string name = pc_name_of_code(press.code);
-    if (const PcKeypadKey* pad = pc_keypad_key_named(name))
-        return pc_keypad_text(*pad, column, press.num_lock);
-    const long character = single_character(press.key);
-    if (column == PcColumn::Plain || column == PcColumn::Shift) {
-        if (character >= 0)
-            return cp437_from_utf8(press.key);
-        return pc_key_text_in(pc_key_named(name), column);
-    }
-    // Ctrl and Alt take the letter the layout puts on the key when it is Latin (as on
-    // an AZERTY keyboard), else the key's position, so that every layout has them.
-    const std::string typed = pc_name_of_character(character);
-    return pc_key_text_in(pc_key_named(typed.empty() ? name : typed), column);
+    return pc_key_of_press(press);
 }
 
 bool is_full_screen_press(const WebKeyPress& press) {

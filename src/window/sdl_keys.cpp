@@ -1,13 +1,14 @@
 // The window's keyboard. Plain characters come from SDL's typed text, so that every
 // keyboard layout and AltGr give the character printed on the key; keys without a
 // character and the Ctrl and Alt combinations come from the key presses, through the
-// PC key table of text/pc_keys.h.
+// one rule of shared/pc_key_press.h.
 #include "window/sdl_keys.h"
 
 #include <cctype>
 #include <string>
 
 #include "shared/key_queue.h"
+#include "shared/pc_key_press.h"
 #include "text/code_page.h"
 #include "text/pc_keys.h"
 
@@ -39,22 +40,11 @@ static constexpr SdlKeyName SdlKeyNames[] = {
 // The PC key name of an SDL key; empty when the PC keyboard has no such key.
 static std::string pc_name_of(SDL_Keycode key) {
     if (key > ' ' && key < 0x7F)
-        return std::string(1, static_cast<char>(std::toupper(static_cast<int>(key))));
+        return pc_key_name_of_character(key);
     for (const SdlKeyName& k : SdlKeyNames)
         if (k.key == key)
             return k.name;
     return {};
-}
-
-// Alt with AltGr, or Ctrl with Alt (how some systems send AltGr), select no column:
-// such a press types a character, which arrives as text.
-static int column_of(uint16_t modifiers) {
-    const bool alt = (modifiers & KMOD_ALT) != 0 && (modifiers & KMOD_MODE) == 0;
-    const bool ctrl = (modifiers & KMOD_CTRL) != 0;
-    if (alt && ctrl) return -1;
-    if (alt) return static_cast<int>(PcColumn::Alt);
-    if (ctrl) return static_cast<int>(PcColumn::Ctrl);
-    return static_cast<int>((modifiers & KMOD_SHIFT) != 0 ? PcColumn::Shift : PcColumn::Plain);
 }
 
 // The US layout's letter or digit at a key position: Ctrl and Alt combinations keep
@@ -67,21 +57,29 @@ static SDL_Keycode latin_key_at(SDL_Scancode position) {
     return position == SDL_SCANCODE_0 ? SDLK_0 : SDLK_UNKNOWN;
 }
 
-HostKey host_key_of(const SDL_Keysym& keysym) {
-    const int column = column_of(keysym.mod);
-    if (column < 0) return {};
-    SDL_Keycode key = keysym.sym;
-    // The keypad is known by position: its key codes follow Num Lock on some systems.
+// The PC key at a press's position: the keypad by its place (its key codes follow Num
+// Lock on some systems), letters and digits as on a US keyboard, any other key by its
+// key code, which no layout moves.
+static std::string position_of(const SDL_Keysym& keysym) {
     if (keysym.scancode >= SDL_SCANCODE_KP_DIVIDE && keysym.scancode <= SDL_SCANCODE_KP_PERIOD)
-        key = SDL_SCANCODE_TO_KEYCODE(keysym.scancode);
-    const auto pc_column = static_cast<PcColumn>(column);
-    std::string name = pc_name_of(key);
-    if (const PcKeypadKey* pad = pc_keypad_key_named(name))
-        return pc_keypad_text(*pad, pc_column, (keysym.mod & KMOD_NUM) != 0);
-    if (pc_key_named(name) == nullptr && column >= static_cast<int>(PcColumn::Ctrl))
-        name = pc_name_of(latin_key_at(keysym.scancode));
-    return pc_key_text_in(pc_key_named(name), pc_column);
+        return pc_name_of(SDL_SCANCODE_TO_KEYCODE(keysym.scancode));
+    const SDL_Keycode latin = latin_key_at(keysym.scancode);
+    return pc_name_of(latin != SDLK_UNKNOWN ? latin : keysym.sym);
 }
+
+// The press in the PC keyboard's names. Its character comes apart, as typed text.
+static PcKeyPress pc_press_of(const SDL_Keysym& keysym) {
+    return {position_of(keysym),
+            pc_name_of(keysym.sym),
+            {},
+            (keysym.mod & KMOD_SHIFT) != 0,
+            (keysym.mod & KMOD_CTRL) != 0,
+            (keysym.mod & KMOD_ALT) != 0,
+            (keysym.mod & KMOD_MODE) != 0,
+            (keysym.mod & KMOD_NUM) != 0};
+}
+
+HostKey host_key_of(const SDL_Keysym& keysym) { return pc_key_of_press(pc_press_of(keysym)); }
 
 // The codes of typed text that code page 437 has, one key each.
 static void queue_text(const char* utf8) {
@@ -97,10 +95,12 @@ static void queue_text(const char* utf8) {
 static bool text_of_key(const char* utf8, const HostKey& key, const SDL_Keysym& keysym) {
     const std::string text = cp437_from_utf8(utf8);
     if (text.size() != 1) return false;
-    if (key.size() == 1 && key == text && column_of(keysym.mod) != static_cast<int>(PcColumn::Ctrl))
+    const bool alt = (keysym.mod & KMOD_ALT) != 0 && (keysym.mod & KMOD_MODE) == 0;
+    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+    if (key.size() == 1 && key == text && (alt || !ctrl))
         return true;
     const auto base = static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(text[0])));
-    return column_of(keysym.mod) == static_cast<int>(PcColumn::Alt) && base == keysym.sym;
+    return alt && !ctrl && base == keysym.sym;
 }
 
 void queue_key_event(const SDL_Event& event) {
