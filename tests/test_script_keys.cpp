@@ -30,6 +30,8 @@ TEST(ScriptKeys, NamesAndLiterals) {
         {"{Ctrl+PgUp}{Shift+F1}{Shift+Tab}{Alt+Esc}", {scan(132), scan(84), scan(15), scan(1)}},
         {"{Ctrl+[}{Ctrl+Enter}{Kp*}", {"\x1b", "\n", "*"}},
         {"{{}", {"{", "}"}},
+        {"{Space}{Shift+Space}{Alt+Space}", {" ", " ", " "}},
+        {"1{Break}2", {"1", "2"}}, // Pause alone gives no key
         {"é½", {"\x82", "\xab"}},
     };
     for (const auto& [notation, expected] : cases)
@@ -39,13 +41,14 @@ TEST(ScriptKeys, NamesAndLiterals) {
 // Each fault is refused with what was wrong and where.
 TEST(ScriptKeys, FaultsAreRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{Enterr}", "unknown key name {Enterr}"},
-        {"{F13}", "unknown key name {F13}"},
-        {"{F99999999999999}", "unknown key name {F99999999999999}"},
-        {"{Alt+}", "unknown key name {Alt+}"},
-        {"{}", "unknown key name {}"},
-        {"{Ctrl+1}", "{Ctrl+1} is no key of the PC keyboard; type its character instead"},
-        {"{A}", "{A} is no key of the PC keyboard; type its character instead"},
+        {"{Enterr}", "unknown key name {Enterr} at byte 0"},
+        {"30{F13}", "unknown key name {F13} at byte 2"},
+        {"{F99999999999999}", "unknown key name {F99999999999999} at byte 0"},
+        {"{Alt+}", "unknown key name {Alt+} at byte 0"},
+        {"{{{}", "unknown key name {} at byte 2"},
+        {"{Ctrl+1}", "{Ctrl+1} at byte 0 is no key of the PC keyboard; type its character instead"},
+        {"x{A}", "{A} at byte 1 is no key of the PC keyboard; type its character instead"},
+        {"{Alt+Break}", "{Alt+Break} at byte 0 is no key of the PC keyboard"},
         {"12{Enter", "the key name at byte 2 has no closing }"},
         {"30\xC3", "invalid UTF-8 at byte 2"},
         {"3\x80", "invalid UTF-8 at byte 1"},

@@ -5,9 +5,11 @@
 // could not do its work.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,14 +194,14 @@ static int write_icon(const char* size_text, const std::string& path) {
     }
     const ScriptFrame& title = script_frames().front();
     const std::vector<uint32_t> icon = make_icon({title.attributes.data(), title.rgb}, size);
-    const bool written = path.ends_with(".h") ? write_icon_header(path, icon, size)
-                                              : write_rgb_png(path, icon.data(), size, size);
-    if (!written)
-        return tool_failure("cannot write " + path + ": " + std::strerror(errno));
+    const int failure = path.ends_with(".h") ? write_icon_header(path, icon, size)
+                                             : write_rgb_png(path, icon.data(), size, size);
+    if (failure != 0)
+        return tool_failure("cannot write " + path + ": " + std::strerror(failure));
     return 0;
 }
 
-int main(int argc, char** argv) {
+static int run_tool(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "--icon") {
         if (argc != 4) {
             std::fputs(USAGE, stderr);
@@ -226,4 +228,14 @@ int main(int argc, char** argv) {
         return tool_failure(failure.message);
     }
     return after_output(status);
+}
+
+int main(int argc, char** argv) {
+    // A file size limit reached is a write that fails, reported as any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return run_tool(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return tool_failure("out of memory");
+    }
 }

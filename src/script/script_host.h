@@ -74,17 +74,19 @@ int script_pause_count();
 // the small kite in flight.
 std::vector<uint32_t> make_icon(const HostPicture& title, int size);
 
-// Writes an icon as a C++ header that defines WINDOW_ICON_SIZE and WindowIcon[].
-bool write_icon_header(const std::string& path, const std::vector<uint32_t>& icon, int size);
+// The writers below write a file whole or not at all (shared/whole_file.h): an older
+// file of that name stays as it was when a write fails. Each returns 0, or the errno of
+// the step that failed.
 
-// Writes a 24-bit RGB PNG of 0xAARRGGBB pixels, the alpha left out. False when it could
-// not be written.
-bool write_rgb_png(const std::string& path, const uint32_t* argb, int width, int height);
+// Writes an icon as a C++ header that defines WINDOW_ICON_SIZE and WindowIcon[].
+int write_icon_header(const std::string& path, const std::vector<uint32_t>& icon, int size);
+
+// Writes a 24-bit RGB PNG of 0xAARRGGBB pixels, the alpha left out.
+int write_rgb_png(const std::string& path, const uint32_t* argb, int width, int height);
 
 // Writes an 8-bit indexed PNG: pixel value = attribute, PLTE = the 16 colours.
-// False when it could not be written.
-bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,
-                       int height, const std::array<uint32_t, 16>& rgb);
+int write_indexed_png(const std::string& path, const uint8_t* attributes, int width, int height,
+                      const std::array<uint32_t, 16>& rgb);
 
 // Writes the picture as the PNG DIRECTORY/NAME: indexed, or with a shown width the
 // picture as the window shows it at that size (RGB). First in full to a new hidden file

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "script/script_host.h"
+#include "shared/whole_file.h"
 
 // The square around the kite, its tail and the start of the flying line: 150 columns
 // and the 110 rows that show as tall as 150 columns are wide.
@@ -31,19 +32,18 @@ std::vector<uint32_t> make_icon(const HostPicture& title, int size) {
     return icon;
 }
 
-bool write_icon_header(const std::string& path, const std::vector<uint32_t>& icon, int size) {
-    FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr)
-        return false;
-    std::fprintf(file,
-                 "// Made by tessary-kite-frames --icon from the title screen: the window's "
-                 "icon,\n// %d x %d pixels, each 0xAARRGGBB.\n#pragma once\n\n#include "
-                 "<cstdint>\n\nconstexpr int WINDOW_ICON_SIZE = %d;\n"
-                 "constexpr uint32_t WindowIcon[] = {\n",
-                 size, size, size);
-    for (size_t i = 0; i < icon.size(); ++i)
-        std::fprintf(file, "%s0x%08X,%s", i % 8 == 0 ? "    " : "", icon[i],
-                     i % 8 == 7 ? "\n" : " ");
-    std::fprintf(file, "};\n");
-    return std::fclose(file) == 0;
+int write_icon_header(const std::string& path, const std::vector<uint32_t>& icon, int size) {
+    return write_whole_file(path, [&](FILE* file) {
+        std::fprintf(file,
+                     "// Made by tessary-kite-frames --icon from the title screen: the window's "
+                     "icon,\n// %d x %d pixels, each 0xAARRGGBB.\n#pragma once\n\n#include "
+                     "<cstdint>\n\nconstexpr int WINDOW_ICON_SIZE = %d;\n"
+                     "constexpr uint32_t WindowIcon[] = {\n",
+                     size, size, size);
+        for (size_t i = 0; i < icon.size(); ++i)
+            std::fprintf(file, "%s0x%08X,%s", i % 8 == 0 ? "    " : "", icon[i],
+                         i % 8 == 7 ? "\n" : " ");
+        std::fprintf(file, "};\n");
+        return std::ferror(file) ? failure_errno() : 0;
+    });
 }

@@ -1,6 +1,7 @@
 // The frames tool's key notation: literal characters (UTF-8, each one of code page 437)
 // and keys named in braces as the PC key table names them, alone or after one of
 // Shift+, Ctrl+ and Alt+: {Enter}, {F1}, {Shift+Tab}, {Ctrl+C}, {Alt+X}. "{{" is a brace.
+// A refusal says what is wrong and at which byte of the script it stands.
 #include <cstdio>
 #include <string>
 
@@ -19,9 +20,11 @@ constexpr Modifier Modifiers[] = {
     {"Alt+", PcColumn::Alt},
 };
 
-// The key a name in braces stands for; false with the reason in `error`.
-static bool named_key(std::string_view name, HostKey& key, std::string& error) {
-    const std::string braced = "{" + std::string(name) + "}";
+// The key a name in braces stands for, the brace at byte `at`; false with the reason in
+// `error`. {Space} and {Shift+Space} type a blank, as the space bar does; {Break} alone,
+// like the Pause key, gives no key, so `key` stays empty.
+static bool named_key(std::string_view name, size_t at, HostKey& key, std::string& error) {
+    const std::string where = "{" + std::string(name) + "} at byte " + std::to_string(at);
     PcColumn column = PcColumn::Plain;
     std::string_view base = name;
     for (const Modifier& m : Modifiers)
@@ -31,12 +34,15 @@ static bool named_key(std::string_view name, HostKey& key, std::string& error) {
         }
     const PcKey* pc = pc_key_named(base);
     if (pc == nullptr) {
-        error = "unknown key name " + braced;
+        error = "unknown key name " + where;
         return false;
     }
-    key = pc_key_text_in(pc, column);
-    if (key.empty()) {
-        error = braced + " is no key of the PC keyboard; type its character instead";
+    const bool typing = column == PcColumn::Plain || column == PcColumn::Shift;
+    key = typing && base == "Space" ? " " : pc_key_text_in(pc, column);
+    if (key.empty() && !(column == PcColumn::Plain && base == "Break")) {
+        error = where + " is no key of the PC keyboard";
+        if (base.size() == 1)
+            error += "; type its character instead";
         return false;
     }
     return true;
@@ -76,9 +82,11 @@ bool script_parse_keys(std::string_view keys, std::vector<HostKey>& out, std::st
                 reason = "the key name at byte " + std::to_string(i) + " has no closing }";
                 break;
             }
-            if (!named_key(keys.substr(i + 1, close - i - 1), key, reason))
+            if (!named_key(keys.substr(i + 1, close - i - 1), i, key, reason))
                 break;
             i = close + 1;
+            if (key.empty())
+                continue;
         } else if (!literal_key(keys, i, key, reason)) {
             break;
         }

@@ -77,20 +77,18 @@ static bool write_png_stream(FILE* file, const PngImage& image) {
     return true;
 }
 
-static bool write_png_file(const std::string& path, const PngImage& image) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = write_png_stream(file, image);
-    return std::fclose(file) == 0 && written;
+static int write_png_file(const std::string& path, const PngImage& image) {
+    return write_whole_file(path, [&](FILE* file) {
+        return write_png_stream(file, image) ? 0 : failure_errno();
+    });
 }
 
-bool write_indexed_png(const std::string& path, const uint8_t* attributes, int width,
-                       int height, const std::array<uint32_t, 16>& rgb) {
+int write_indexed_png(const std::string& path, const uint8_t* attributes, int width, int height,
+                      const std::array<uint32_t, 16>& rgb) {
     return write_png_file(path, {width, height, attributes, &rgb, nullptr});
 }
 
-bool write_rgb_png(const std::string& path, const uint32_t* argb, int width, int height) {
+int write_rgb_png(const std::string& path, const uint32_t* argb, int width, int height) {
     return write_png_file(path, {width, height, nullptr, nullptr, argb});
 }
 
@@ -108,8 +106,6 @@ static PngImage frame_image(const HostPicture& picture, int shown_width, int sho
 int write_frame_png(const std::string& directory, const std::string& name,
                     const HostPicture& picture, int shown_width, int shown_height) {
     std::vector<uint32_t> shown;
-    const PngImage image = frame_image(picture, shown_width, shown_height, shown);
-    return write_whole_file(directory + "/" + name, [&](FILE* file) {
-        return write_png_stream(file, image) ? 0 : failure_errno();
-    });
+    return write_png_file(directory + "/" + name,
+                          frame_image(picture, shown_width, shown_height, shown));
 }
