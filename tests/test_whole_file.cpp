@@ -1,0 +1,124 @@
+// Writing a file whole or not at all: what is left in the folder after a write that
+// works, fails, is refused or is ended by a signal.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "shared/whole_file.h"
+
+namespace fs = std::filesystem;
+
+struct WholeFile : ::testing::Test {
+    std::string folder;
+    void SetUp() override {
+        char pattern[] = "/tmp/kite-whole-file-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string at(const std::string& name) const { return folder + "/" + name; }
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.insert(entry.path().filename().string());
+        return found;
+    }
+    static std::string contents(const std::string& path) {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static int write_text(const std::string& path, const char* text) {
+        return write_whole_file(path, [text](FILE* file) {
+            return std::fputs(text, file) >= 0 ? 0 : failure_errno();
+        });
+    }
+    static mode_t mode_of(const std::string& path) {
+        struct stat status {};
+        stat(path.c_str(), &status);
+        return status.st_mode & 0777;
+    }
+};
+
+TEST_F(WholeFile, AFailedWriteKeepsTheOlderFileAndLeavesNothing) {
+    ASSERT_EQ(write_text(at("plan.pdf"), "older"), 0);
+    const int failure = write_whole_file(at("plan.pdf"), [](FILE* file) {
+        std::fputs("half", file);
+        return ENOSPC;
+    });
+    EXPECT_EQ(failure, ENOSPC);
+    EXPECT_EQ(contents(at("plan.pdf")), "older");
+    EXPECT_EQ(names(), std::set<std::string>{"plan.pdf"});
+}
+
+TEST_F(WholeFile, PermissionsOfANewFileAndOfAReplacedOne) {
+    const mode_t mask = umask(022);
+    ASSERT_EQ(write_text(at("new.pdf"), "x"), 0);
+    EXPECT_EQ(mode_of(at("new.pdf")), 0644u);
+    chmod(at("new.pdf").c_str(), 0600);
+    ASSERT_EQ(write_text(at("new.pdf"), "y"), 0);
+    EXPECT_EQ(mode_of(at("new.pdf")), 0600u);
+    EXPECT_EQ(contents(at("new.pdf")), "y");
+    umask(mask);
+}
+
+TEST_F(WholeFile, AnOlderFileNoOneMayWriteIsRefusedAndKept) {
+    ASSERT_EQ(write_text(at("ro.pdf"), "older"), 0);
+    chmod(at("ro.pdf").c_str(), 0444);
+    EXPECT_EQ(write_text(at("ro.pdf"), "newer"), EACCES);
+    EXPECT_EQ(contents(at("ro.pdf")), "older");
+    EXPECT_EQ(names(), std::set<std::string>{"ro.pdf"});
+}
+
+TEST_F(WholeFile, TheLongestFileNameFits) {
+    const std::string longest(255, 'k');
+    EXPECT_EQ(write_text(at(longest), "x"), 0);
+    EXPECT_EQ(names(), std::set<std::string>{longest});
+    EXPECT_EQ(write_text(at(longest + "k"), "x"), ENAMETOOLONG);
+    EXPECT_EQ(write_text("", "x"), ENOENT);
+}
+
+TEST_F(WholeFile, TemporaryFilesOfKilledRunsAreRemovedOnceStale) {
+    const std::string stale = ".tessary-kite-Ab12Cd", fresh = ".tessary-kite-Ef34Gh";
+    const std::string others[] = {".tessary-kite-toolong", ".plan.pdf.Ab12Cd", "notes.txt"};
+    for (const std::string& name : {stale, fresh, others[0], others[1], others[2]})
+        std::ofstream(at(name)) << "left";
+    const auto two_minutes_ago = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const std::string& name : {stale, others[0], others[1], others[2]})
+        fs::last_write_time(at(name), two_minutes_ago);
+    ASSERT_EQ(write_text(at("plan.pdf"), "x"), 0);
+    const std::set<std::string> kept = {fresh, others[0], others[1], others[2], "plan.pdf"};
+    EXPECT_EQ(names(), kept);
+}
+
+// A run ended by a signal while it writes: the signal ends it as it would have (the
+// shell then sees 128 + the signal), and no temporary file stays.
+TEST_F(WholeFile, ASignalDuringTheWriteRemovesTheTemporaryFile) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            write_whole_file(at("plan.pdf"), [signal](FILE* file) {
+                std::fputs("half", file);
+                std::fflush(file);
+                raise(signal);
+                return 0;
+            });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal;
+        EXPECT_TRUE(names().empty()) << "signal " << signal;
+    }
+}
