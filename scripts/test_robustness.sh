@@ -2,11 +2,14 @@
 # Robustness checks, run by scripts/test.sh after the unit tests:
 #  1. the unit and flow tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-asan), every ctest but the window tests and the install;
-#  2. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
+#  2. the page under a soak of random keys, restarts and size changes in headless
+#     Chromium (tests/web/page_soak.py), when the page is built (build-web/site);
+#  3. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
 #     short bounded time on a copy of its committed corpus.
 # Exits non-zero on a failed test, a sanitizer report or a fuzzer crash.
 #   KITE_FUZZ_SECONDS   seconds per fuzz target (default 20)
 #   KITE_SOAK_KEYS      random keys of the soak in the sanitizer run (default 250000)
+#   KITE_PAGE_SOAK_KEYS random keys of the page's soak (default 4000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -34,6 +37,11 @@ step "sanitizer tests (ctest -E '^window\\.|^tools\\.install$')"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$root/tests/plan/leak_suppressions.txt" G_SLICE=always-malloc \
     ctest --output-on-failure -j"$jobs" -E '^window\.|^tools\.install$')
+
+if [ -d build-web/site ]; then
+    step "page soak in headless Chromium"
+    /usr/bin/python3 tests/web/page_soak.py build-web/site
+fi
 
 step "fuzz build (clang++, libFuzzer) in build-fuzz"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

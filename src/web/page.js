@@ -7,7 +7,7 @@
   const canvas = document.getElementById('picture');
   const context = canvas.getContext('2d', { alpha: false });
   const screen = document.getElementById('screen');
-  const ended = document.getElementById('ended');
+  const endedBox = document.getElementById('ended');
   const endedText = document.getElementById('ended-text');
   const again = document.getElementById('again');
   const full = document.getElementById('full');
@@ -24,7 +24,9 @@
   const KEY_FIELD_SIZE = 64;
 
   let program = null;   // the module of the running program; null once it has ended
-  let drawing = null;   // the module that drew the canvas last, for redraws at a new size
+  let ready = false;    // whether the running program has started and takes keys
+  let pendingKeys = []; // presses that came while it started, given to it once it has
+  let lastPicture = null; // the finished run's last picture (640 x 350), drawn by the page
   let wakeWait = null;  // ends the program's wait for a key
   let compiled = null;  // the compiled kite.wasm: a new run needs no network
   let audio = null;     // started by the first key, as browsers allow
@@ -35,7 +37,27 @@
     if (width === canvas.width && height === canvas.height) return;
     canvas.width = width;
     canvas.height = height;
-    if (drawing) drawing._web_redraw();
+    if (ready) program._web_redraw();
+    else if (lastPicture) drawLastPicture();
+  }
+
+  // The finished run's picture at the canvas's size, as the program drew it: in the
+  // largest 4:3 box, black around it, enlarged to whole multiples without blending and
+  // then blended to the box, so that it stays sharp.
+  function drawLastPicture() {
+    const width = canvas.width, height = canvas.height;
+    const boxWidth = Math.min(width, Math.round(height * 4 / 3));
+    const boxHeight = Math.min(height, Math.round(width * 3 / 4));
+    const sharp = document.createElement('canvas');
+    sharp.width = 640 * Math.max(1, Math.ceil(boxWidth / 640));
+    sharp.height = 350 * Math.max(1, Math.ceil(boxHeight / 350));
+    const enlarging = sharp.getContext('2d');
+    enlarging.imageSmoothingEnabled = false;
+    enlarging.drawImage(lastPicture, 0, 0, sharp.width, sharp.height);
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, width, height);
+    context.imageSmoothingEnabled = true;
+    context.drawImage(sharp, (width - boxWidth) >> 1, (height - boxHeight) >> 1, boxWidth, boxHeight);
   }
   // The device pixel box is exact where the CSS size times the ratio is not a whole
   // number; one that is far from it (as under an emulated ratio) is not taken.
@@ -100,12 +122,17 @@
       oscillator.stop(audio.currentTime + milliseconds / 1000);
       tone = oscillator;
     },
-    runEnded(status) {
+    runEnded(status, rgba) {
       program = null;
+      ready = false;
       wakeWait = null;
+      lastPicture = document.createElement('canvas');
+      lastPicture.width = 640;
+      lastPicture.height = 350;
+      lastPicture.getContext('2d').putImageData(new ImageData(rgba, 640, 350), 0, 0);
       kite.status = status;
       endedText.textContent = `The program has ended (status ${status}).`;
-      ended.hidden = false;
+      endedBox.hidden = false;
       again.focus();
       dispatchEvent(new Event('kiteend'));
     },
@@ -117,13 +144,13 @@
   addEventListener('error', event => { if (isExit(event.error)) event.preventDefault(); });
 
   function start() {
-    ended.hidden = true;
+    endedBox.hidden = true;
     kite.run += 1;
     kite.waits = 0;
     kite.kind = '';
     kite.status = null;
     if (!compiled) compiled = WebAssembly.compileStreaming(fetch('kite.wasm'));
-    program = {
+    const run = {
       kitePage: page,
       instantiateWasm(imports, receive) {
         compiled.then(module => WebAssembly.instantiate(module, imports))
@@ -131,8 +158,16 @@
         return {};
       },
     };
-    drawing = program;
-    createKite(program);
+    program = run;
+    // Settled once the program has started and waits for its first key.
+    createKite(run).then(() => {
+      if (program !== run) return;
+      ready = true;
+      lastPicture = null;
+      const keys = pendingKeys;
+      pendingKeys = [];
+      keys.forEach(giveKey);
+    });
   }
 
   function modifiers(event) {
@@ -152,21 +187,29 @@
       .catch(() => {});
   }
 
-  addEventListener('keydown', event => {
-    if (!program || !program._web_key_down || event.isComposing) return;
-    event.preventDefault(); // neither scrolling nor the browser's F-keys
-    startSound();
+  // Hands a press to the program, and wakes its wait when it queued a key.
+  function giveKey(press) {
+    if (!ready) return;
     const fields = program._web_key_fields();
-    program.stringToUTF8(event.code, fields, KEY_FIELD_SIZE);
-    program.stringToUTF8(event.key, fields + KEY_FIELD_SIZE, KEY_FIELD_SIZE);
-    const use = program._web_key_down(modifiers(event));
+    program.stringToUTF8(press.code, fields, KEY_FIELD_SIZE);
+    program.stringToUTF8(press.key, fields + KEY_FIELD_SIZE, KEY_FIELD_SIZE);
+    const use = program._web_key_down(press.modifiers);
     if (use === KEY_FULL_SCREEN) {
-      if (!event.repeat) toggleFullScreen();
+      if (!press.repeat) toggleFullScreen();
     } else if (use === KEY_QUEUED && wakeWait) {
       const wake = wakeWait;
       wakeWait = null;
       wake();
     }
+  }
+
+  addEventListener('keydown', event => {
+    if (!program || event.isComposing) return;
+    event.preventDefault(); // neither scrolling nor the browser's F-keys
+    startSound();
+    const press = { code: event.code, key: event.key, modifiers: modifiers(event), repeat: event.repeat };
+    if (ready) giveKey(press);
+    else pendingKeys.push(press);
   });
 
   full.addEventListener('click', () => { full.blur(); toggleFullScreen(); });

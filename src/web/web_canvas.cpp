@@ -45,3 +45,15 @@ void show_picture(const HostPicture& picture) {
 
 // The canvas's size changed (which also cleared it): the whole picture again.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_redraw() { draw_canvas(true, 0, PICTURE_HEIGHT); }
+
+const uint32_t* last_picture_rgba() {
+    static std::vector<uint32_t> rgba(PICTURE_WIDTH * PICTURE_HEIGHT);
+    const HostPicture picture = taken_picture();
+    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+        for (int x = 0; x < PICTURE_WIDTH; ++x) {
+            const uint32_t rgb = picture_rgb(picture, x, y); // bytes R, G, B, A in memory
+            rgba[y * PICTURE_WIDTH + x] =
+                0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+        }
+    return rgba.data();
+}

@@ -30,8 +30,8 @@ void host_failure_status(int) {}
 // The last picture stays on the canvas, under the page's message of the end.
 void host_close_window() {}
 
-// The page hears of the end before the runtime ends, then offers to start again.
+// The page hears of the end, with the last picture, before the runtime ends.
 void host_exit(int status) {
-    page_run_ended(status);
+    page_run_ended(status, last_picture_rgba());
     std::exit(status);
 }

@@ -27,5 +27,8 @@ EM_JS(void, page_beep, (int hertz, int milliseconds, double level), {
     Module.kitePage.beep(hertz, milliseconds, level);
 });
 
-EM_JS(void, page_run_ended, (int status), { Module.kitePage.runEnded(status); });
+EM_JS(void, page_run_ended, (int status, const uint32_t* picture_rgba), {
+    Module.kitePage.runEnded(status, new Uint8ClampedArray(HEAPU8.buffer, picture_rgba,
+                                                           640 * 350 * 4).slice());
+});
 // clang-format on

@@ -25,7 +25,9 @@ void page_pause(int milliseconds);
 // Plays a square tone; silent until a key has started the page's sound.
 void page_beep(int hertz, int milliseconds, double level);
 
-// The run has ended with this status: the page says so and offers to start again.
-void page_run_ended(int status);
+// The run has ended with this status: the page keeps the last picture, 640 x 350 RGBA
+// pixels, to draw it itself from now on (nothing calls into a finished program), says
+// so and offers to start again.
+void page_run_ended(int status, const uint32_t* picture_rgba);
 
 } // extern "C"

@@ -120,10 +120,11 @@ class Browser:
         """A command to the page."""
         return self.call(method, self.session, **params)
 
-    def evaluate(self, expression):
-        """The value of a JavaScript expression in the page; a promise is awaited."""
+    def evaluate(self, expression, gesture=False):
+        """The value of a JavaScript expression in the page; a promise is awaited. With
+        `gesture`, as if the user had clicked (which full screen asks for)."""
         result = self.send("Runtime.evaluate", expression=expression, awaitPromise=True,
-                           returnByValue=True)
+                           returnByValue=True, userGesture=gesture)
         if "exceptionDetails" in result:
             raise SystemExit(f"browser: {expression[:60]}...: {result['exceptionDetails']}")
         return result["result"].get("value")
@@ -138,6 +139,13 @@ class Browser:
     def resize(self, width, height, scale=1):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=False)
+
+    def until_canvas(self, width, height):
+        """Waits until the canvas has this size in device pixels and has been shown."""
+        self.evaluate(f"""new Promise(done => {{ const check = () =>
+            picture.width === {width} && picture.height === {height} ?
+            requestAnimationFrame(() => requestAnimationFrame(done)) : setTimeout(check, 10);
+            check(); }})""")
 
     def until_wait(self, count, seconds=10):
         """Waits until the program has begun its wait number `count` of this run, or has

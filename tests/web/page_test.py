@@ -95,6 +95,25 @@ def compare_canvas(browser, frame, what):
         fail(f"{what}: {differing} pixels differ from {os.path.basename(frame)}")
 
 
+def shake(browser, what):
+    """Three size changes and full screen on and off, as a user turning a phone or
+    resizing the window would; back at the test's size, the canvas must not be black."""
+    for width, height in [(640, 400), (1100, 500), (500, 900)]:
+        browser.resize(width, height)
+        browser.until_canvas(width, height - BAR_HEIGHT)
+    browser.evaluate("document.getElementById('full').click()", gesture=True)
+    browser.evaluate("new Promise(done => setTimeout(done, 50))")
+    browser.evaluate("document.fullscreenElement ? document.exitFullscreen() : null", gesture=True)
+    browser.resize(*VIEWPORT)
+    browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
+    lit = browser.evaluate("""(() => { const d = picture.getContext('2d')
+        .getImageData(0, 0, picture.width, picture.height).data;
+        let lit = 0; for (let i = 0; i < d.length; i += 4) lit += d[i] | d[i + 1] | d[i + 2] ? 1 : 0;
+        return lit; })()""")
+    if not lit:
+        fail(f"{what}: the canvas is black after the size changes")
+
+
 def check_run(browser, tool, keys, status, number, work):
     width, height = browser.evaluate("[picture.width, picture.height]")
     folder = os.path.join(work, f"run{number}")
@@ -114,6 +133,7 @@ def check_run(browser, tool, keys, status, number, work):
                      f"the frames tool at {pending[0][0] if pending else 'its end'}")
                 return False
             compare_canvas(browser, pending.pop(0)[1], f"run {number}, before key {index} ({token})")
+            shake(browser, f"run {number}, before key {index} ({token})")
         browser.key(*event_of(token))
     if browser.until_wait(len(keys) + 1) != "end":
         fail(f"run {number}: the program did not end after its keys")
@@ -124,7 +144,30 @@ def check_run(browser, tool, keys, status, number, work):
         fail(f"run {number}: the page shows the end as {shown}, not status {status}")
     if pending:
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
+    shake(browser, f"run {number}, after its end")
     return True
+
+
+def check_key_while_starting(browser, tool, work):
+    """A key sent in the same task as the click on Start again reaches the new run: the
+    frames after it are those of the frames tool for the same keys."""
+    frames, _ = frames_of(tool, ["3", "0", "{Enter}", "x", "e"], VIEWPORT[0],
+                          VIEWPORT[1] - BAR_HEIGHT, os.path.join(work, "starting"))
+    browser.evaluate("document.getElementById('again').click(); "
+                     "dispatchEvent(new KeyboardEvent('keydown', {key: '3', code: 'Digit3'}))")
+    if browser.until_wait(2) != "again":
+        fail("a key typed as the run started did not reach it")
+        return
+    browser.key(*event_of("0"))
+    browser.key(*event_of("{Enter}"))
+    for number, (token, (kind, frame)) in enumerate(zip(["x", "e"], frames[1:]), 4):
+        if browser.until_wait(number) != kind:
+            fail(f"after a key typed as the run started: not at the {kind} wait")
+            return
+        compare_canvas(browser, frame, f"after a key typed as the run started, at {kind}")
+        browser.key(*event_of(token))
+    if browser.until_wait(6) != "end":
+        fail("after a key typed as the run started: the run did not end")
 
 
 def check_screenshots(browser, tool, url, work):
@@ -137,10 +180,7 @@ def check_screenshots(browser, tool, url, work):
         else:
             browser.open(url, width, height, scale)
         device = (width * scale, (height - BAR_HEIGHT) * scale)
-        browser.evaluate(f"""new Promise(done => {{ const check = () =>
-            picture.width === {device[0]} && picture.height === {device[1]} ?
-            requestAnimationFrame(() => requestAnimationFrame(done)) : setTimeout(check, 10);
-            check(); }})""")
+        browser.until_canvas(*device)
         folder = os.path.join(work, f"shot{width}x{height}x{scale}")
         frames, _ = frames_of(tool, [], device[0], device[1], folder)
         shot_width, shot_height, shot = browser.screenshot_rgb(0, 0, width, height - BAR_HEIGHT)
@@ -165,6 +205,7 @@ def main():
                     browser.until_wait(1)
                 if not check_run(browser, tool, keys, status, number, work):
                     break
+            check_key_while_starting(browser, tool, work)
             check_screenshots(browser, tool, site.url, work)
         for error in browser.errors():
             fail("the console reports " + error)
