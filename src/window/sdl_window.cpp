@@ -18,16 +18,13 @@
 #include "window/sdl_endings.h"
 #include "window/sdl_icon.h"
 #include "window/sdl_keys.h"
-#include "shared/sharp_scale.h"
 #include "shared/picture_change.h"
+#include "shared/redraw.h"
+#include "shared/sharp_scale.h"
 
 static SDL_Window* window;
 static bool window_visible;
-// What the next draw draws: the whole window, or else the picture rows [top, bottom)
-// that changed since the last (none when top >= bottom).
-static bool draw_whole;
-static int changed_top = PICTURE_HEIGHT, changed_bottom = 0;
-static SDL_Surface* drawn_surface; // the window surface last drawn whole
+static SDL_Surface* drawn_surface; // the window surface drawn last
 
 // Only for a video driver that gives the window no pixels of its own: one streaming
 // texture of the window's size, copied to it 1:1.
@@ -135,9 +132,11 @@ static bool draw_into_window_surface(const HostPicture& picture) {
     if (surface == nullptr) return false;
     const Uint32 format = surface->format->format;
     const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    const bool whole = draw_whole || surface != drawn_surface || !direct;
+    const Redraw due = take_redraw(surface->w, surface->h);
+    // A surface other than the one drawn last holds none of the picture.
+    const bool whole = due.whole || surface != drawn_surface || !direct;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        drawn_surface = nullptr; // the next draw is a whole one
+        drop_redraw();
         return true;
     }
     auto* pixels = static_cast<uint32_t*>(surface->pixels);
@@ -151,7 +150,7 @@ static bool draw_into_window_surface(const HostPicture& picture) {
         sharp_scale(picture, pixels, surface->w, surface->h, surface->pitch / 4);
     } else {
         rows = sharp_scale_rows(picture, pixels, surface->w, surface->h, surface->pitch / 4,
-                                changed_top, changed_bottom);
+                                due.top, due.bottom);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     drawn_surface = surface;
@@ -163,20 +162,24 @@ static bool draw_into_window_surface(const HostPicture& picture) {
     return true;
 }
 
-// The picture scaled into one streaming texture of the window's size, copied 1:1.
+// The whole picture scaled into one streaming texture of the window's size, copied 1:1.
 static void draw_through_texture(const HostPicture& picture) {
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr) return;
-    int width, height;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    if (frame_texture == nullptr || width != texture_width || height != texture_height) {
+    int width = 0, height = 0;
+    if (renderer != nullptr) SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (renderer != nullptr &&
+        (frame_texture == nullptr || width != texture_width || height != texture_height)) {
         if (frame_texture != nullptr) SDL_DestroyTexture(frame_texture);
         frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, width, height);
         texture_width = width;
         texture_height = height;
     }
-    if (frame_texture == nullptr) return;
+    if (renderer == nullptr || frame_texture == nullptr) {
+        drop_redraw();
+        return;
+    }
+    take_redraw(width, height); // the texture takes the whole picture every time
     frame_pixels.resize(static_cast<size_t>(width) * height);
     sharp_scale(picture, frame_pixels.data(), width, height, width);
     SDL_UpdateTexture(frame_texture, nullptr, frame_pixels.data(), width * 4);
@@ -184,28 +187,14 @@ static void draw_through_texture(const HostPicture& picture) {
     SDL_RenderPresent(renderer);
 }
 
-// Draws the last shown picture into the window, letterboxed.
+// Draws what is due of the last shown picture into the window, letterboxed.
 static void draw_window() {
-    if (window != nullptr && picture_taken()) {
-        const HostPicture shown = taken_picture();
-        if (renderer != nullptr || !draw_into_window_surface(shown)) draw_through_texture(shown);
+    if (window == nullptr || !picture_taken()) {
+        drop_redraw();
+        return;
     }
-    draw_whole = false;
-    changed_top = PICTURE_HEIGHT;
-    changed_bottom = 0;
-}
-
-static void redraw_whole_window() {
-    draw_whole = true;
-}
-
-// Takes over the picture, noting the rows it changed for the next draw.
-static void take_picture(const HostPicture& picture) {
-    const PictureChange change = take_picture_change(picture);
-    if (change.whole) redraw_whole_window();
-    if (change.top == change.bottom) return;
-    changed_top = std::min(changed_top, change.top);
-    changed_bottom = std::max(changed_bottom, change.bottom);
+    const HostPicture shown = taken_picture();
+    if (renderer != nullptr || !draw_into_window_surface(shown)) draw_through_texture(shown);
 }
 
 static void show_picture(const HostPicture& picture) {
@@ -216,11 +205,11 @@ static void show_picture(const HostPicture& picture) {
         std::fprintf(stderr, "tessary-kite: %s\n", error.c_str());
         host_exit(1);
     }
-    take_picture(picture);
+    take_picture_to_draw(picture);
     if (!window_visible) {
         SDL_ShowWindow(window);
         window_visible = true;
-        redraw_whole_window();
+        redraw_whole();
     }
 }
 
@@ -239,7 +228,7 @@ static void toggle_full_screen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     pointer_moved_at = SDL_GetTicks64();
     show_pointer(true);
-    redraw_whole_window(); // a size change event may not follow when the size stays
+    redraw_whole(); // a size change event may not follow when the size stays
 }
 
 // Hides the pointer in full screen once the mouse has rested; the time until then in
@@ -267,7 +256,7 @@ static void handle_window_event(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE: host_exit(window_close_status());
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_whole_window(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_whole(); break;
     default: break;
     }
 }
@@ -279,9 +268,9 @@ static void handle_event(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET: // the texture is lost
         if (frame_texture != nullptr) SDL_DestroyTexture(frame_texture);
         frame_texture = nullptr;
-        redraw_whole_window();
+        redraw_whole();
         break;
-    case SDL_RENDER_TARGETS_RESET: redraw_whole_window(); break;
+    case SDL_RENDER_TARGETS_RESET: redraw_whole(); break;
     case SDL_MOUSEMOTION:
         pointer_moved_at = SDL_GetTicks64();
         show_pointer(true);
@@ -303,7 +292,7 @@ static void handle_waiting_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle_event(event);
-    if (draw_whole || changed_top < changed_bottom) draw_window();
+    if (redraw_due()) draw_window();
 }
 
 // The sooner of two times in ms, -1 standing for never.
