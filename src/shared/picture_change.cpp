@@ -32,3 +32,9 @@ PictureChange take_picture_change(const HostPicture& picture) {
 bool picture_taken() { return taken; }
 
 HostPicture taken_picture() { return {shown_attributes.data(), shown_rgb}; }
+
+void forget_picture() {
+    shown_attributes.fill(0);
+    shown_rgb = {};
+    taken = false;
+}

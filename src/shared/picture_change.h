@@ -19,3 +19,6 @@ bool picture_taken();
 
 // The picture taken last (all black before the first).
 HostPicture taken_picture();
+
+// Forgets the picture taken, as before the first: the next is the first again.
+void forget_picture();

@@ -11,40 +11,42 @@
 
 #include "shared/sharp_scale.h"
 #include "shared/picture_change.h"
+#include "shared/redraw.h"
 #include "web/web_page.h"
 
 static std::vector<uint32_t> canvas_pixels; // R, G, B, A bytes, as the canvas holds them
-static int drawn_width, drawn_height;       // the size they were last drawn whole at
 
-// Draws the picture rows [top, bottom) of the shown picture, or all of it when the
-// canvas has another size than it was drawn at or `whole` asks for it.
-static void draw_canvas(bool whole, int top, int bottom) {
+// Draws what is due of the shown picture: the rows that changed, or all of it.
+static void draw_canvas() {
     const int width = page_canvas_width(), height = page_canvas_height();
-    if (!picture_taken() || width <= 0 || height <= 0)
+    if (!picture_taken() || width <= 0 || height <= 0) {
+        drop_redraw();
         return;
+    }
     const HostPicture picture = taken_picture();
-    if (whole || width != drawn_width || height != drawn_height) {
+    const Redraw due = take_redraw(width, height);
+    if (due.whole) {
         canvas_pixels.resize(static_cast<size_t>(width) * height);
         sharp_scale(picture, canvas_pixels.data(), width, height, width, PixelLayout::RgbaBytes);
-        drawn_width = width;
-        drawn_height = height;
         page_put_image(canvas_pixels.data(), width, height, 0, height);
         return;
     }
-    const RowSpan rows = sharp_scale_rows(picture, canvas_pixels.data(), width, height, width, top,
-                                          bottom, PixelLayout::RgbaBytes);
+    const RowSpan rows = sharp_scale_rows(picture, canvas_pixels.data(), width, height, width,
+                                          due.top, due.bottom, PixelLayout::RgbaBytes);
     if (rows.first < rows.last)
         page_put_image(canvas_pixels.data(), width, height, rows.first, rows.last);
 }
 
 void show_picture(const HostPicture& picture) {
-    const PictureChange change = take_picture_change(picture);
-    if (change.whole || change.top < change.bottom)
-        draw_canvas(change.whole, change.top, change.bottom);
+    take_picture_to_draw(picture);
+    if (redraw_due()) draw_canvas();
 }
 
 // The canvas's size changed (which also cleared it): the whole picture again.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_redraw() { draw_canvas(true, 0, PICTURE_HEIGHT); }
+extern "C" EMSCRIPTEN_KEEPALIVE void web_redraw() {
+    redraw_whole();
+    draw_canvas();
+}
 
 const uint32_t* last_picture_rgba() {
     static std::vector<uint32_t> rgba(PICTURE_WIDTH * PICTURE_HEIGHT);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shared/font.h"
-#include "window/sdl_window.h"
+#include "window/sdl_start.h"
 #include "flow/program.h"
 
 // Start-up failures end the program at once with one line on standard error.

@@ -1,8 +1,8 @@
-// The program's window on the desktop.
+// The program's window on the desktop: the host of host.h, its window and its events.
 #pragma once
 
 #include <string>
 
-// Starts SDL and creates the window, hidden until the first picture is shown. On
-// failure `error` is one line that says what is missing and what provides it.
-bool start_window(std::string& error);
+// Creates the window, hidden until the first picture is shown. On failure `error` is
+// one line that says why and what provides it.
+bool open_window(std::string& error);
