@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "window/sdl_display_errors.h"
 #include "window/sdl_endings.h"
 #include "window/sdl_window.h"
 
@@ -55,6 +56,7 @@ bool start_window(std::string& error) {
                 "; it takes a running X11 or Wayland desktop, or Xvfb from package xvfb";
         return false;
     }
+    install_display_error_ending();
     if (!open_window(error)) return false;
     SDL_StartTextInput();
     return true;

@@ -51,6 +51,20 @@ while IFS='|' read -r wait_name keys frame report_status; do
     done
 done <<<"$waits"
 
+# The window destroyed by another client of the display, at the prompt and in a report:
+# status 1 and one line that says so, as when the display is lost.
+for at in "width-prompt|-|$work/frames/000.png" "overflow-report|2 E 3 8 Return|$work/overflow-frames/001.png"; do
+    IFS='|' read -r wait_name keys frame <<<"$at"
+    start_program
+    [ "$keys" = - ] || press $keys
+    shot_until_frame "$work/destroyed-$wait_name.png" "$frame" || fail "no $wait_name to destroy"
+    /usr/bin/python3 "$(dirname "$0")/destroy_window.py" "$window"
+    expect_end 1 "the window destroyed from outside at the $wait_name"
+    [ "$(wc -l <"$work/program.log")" -eq 1 ] && grep -q "^tessary-kite: the display ended the window" "$work/program.log" ||
+        fail "the window destroyed from outside printed: $(head -c 500 "$work/program.log")"
+    pass "the window destroyed from outside at the $wait_name: one line"
+done
+
 # A whole pass with a beep (Ctrl+G is refused at the prompt): nothing on either stream.
 quiet_pass() {
     start_program
