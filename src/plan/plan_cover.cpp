@@ -45,8 +45,8 @@ double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, dou
     y += draw_text(cr, x, y, f.title + ": building plan", 7, true).height + 1;
     const std::string sheets = std::string(plan.paper->title) +
                                (t.landscape ? " landscape" : " portrait") + ", " +
-                               std::to_string(t.pages + 1) + " pages: this cover and " +
-                               std::to_string(t.pages) + (t.pages == 1 ? " tile" : " tiles") +
+                               std::to_string(plan_pages(t)) + " pages: this cover and " +
+                               std::to_string(t.tiles) + (t.tiles == 1 ? " tile" : " tiles") +
                                ". Every length is in " + plan.unit->name +
                                ", worked out as the program works it out for a width of " +
                                f.dimensions[0].value + ".";

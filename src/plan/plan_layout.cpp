@@ -93,6 +93,15 @@ double largest_overlap(const PlanPaper& paper) {
     return narrowest / 2;
 }
 
+long long plan_pages(const PlanTiling& tiling) {
+    return tiling.tiles < 0 ? -1 : tiling.tiles + 1;
+}
+
+bool plan_within_pages(const PlanTiling& tiling) {
+    const long long pages = plan_pages(tiling);
+    return pages >= 0 && pages <= PLAN_MOST_PAGES;
+}
+
 int tile_page(const PlanTiling& tiling, long long row, long long column) {
     if (row < 0 || column < 0 || row >= tiling.rows || column >= tiling.columns) return 0;
     const size_t index = static_cast<size_t>(row * tiling.columns + column);
@@ -159,13 +168,13 @@ PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landsc
     };
     place(0.5, 0.5);
     if (columns > PLAN_MOST_TILES || rows > PLAN_MOST_TILES) {
-        t.pages = -1;
+        t.tiles = -1;
         return t;
     }
     t.rows = static_cast<long long>(rows);
     t.columns = static_cast<long long>(columns);
     ColumnRuns runs;
-    t.pages = count_tiles(shape, t, runs);
+    t.tiles = count_tiles(shape, t, runs);
 
     // The grid may shift within its slack: of nine places each way, the one whose tiles
     // the sail reaches fewest of, the most central of those. Not tried when there are
@@ -180,8 +189,8 @@ PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landsc
                 const bool nearer = std::abs(i - PLACES / 2) + std::abs(j - PLACES / 2) <
                                     std::abs(best_x * PLACES - PLACES / 2) +
                                         std::abs(best_y * PLACES - PLACES / 2);
-                if (tiles < t.pages || (tiles == t.pages && nearer)) {
-                    t.pages = tiles;
+                if (tiles < t.tiles || (tiles == t.tiles && nearer)) {
+                    t.tiles = tiles;
                     best_x = double(i) / PLACES;
                     best_y = double(j) / PLACES;
                 }
@@ -190,7 +199,7 @@ PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landsc
         place(best_x, best_y);
         count_tiles(shape, t, runs);
     }
-    if (t.pages > PLAN_MOST_PAGES) return t;
+    if (!plan_within_pages(t)) return t;
     t.page_of.assign(static_cast<size_t>(t.rows * t.columns), 0);
     int page = 2;
     for (long long row = 0; row < t.rows; ++row) {
@@ -205,6 +214,8 @@ PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landsc
 PlanTiling best_tiling(const PlanShape& shape, const PlanPaper& paper, double overlap_mm) {
     PlanTiling portrait = tile_plan(shape, paper, false, overlap_mm);
     PlanTiling landscape = tile_plan(shape, paper, true, overlap_mm);
-    auto count = [](const PlanTiling& t) { return t.pages < 0 ? INFINITY : double(t.pages); };
+    auto count = [](const PlanTiling& t) {
+        return plan_pages(t) < 0 ? INFINITY : double(plan_pages(t));
+    };
     return count(landscape) < count(portrait) ? landscape : portrait;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const USAGE =
+const std::string USAGE = std::string(
     "usage: tessary-kite-plan WIDTH UNIT [-o FILE] [--paper NAME] [--hem LENGTH]\n"
     "                         [--overlap LENGTH]\n"
     "\n"
@@ -36,7 +36,8 @@ const char* const USAGE =
     "\n"
     "Print the PDF at actual size; the bars on every page measure 100 mm and 4 in.\n"
     "Exit status: 0 done, 2 a width, unit, paper, length or option refused (or a plan\n"
-    "over 500 pages), 1 the file or standard output could not be written.\n";
+    "over ") + std::to_string(PLAN_MOST_PAGES) +
+    " pages), 1 the file or standard output could not be written.\n";
 
 int refuse(const std::string& message) {
     std::fprintf(stderr, "tessary-kite-plan: %s\n", message.c_str());
@@ -53,8 +54,8 @@ int finish_output() {
 }
 
 std::string too_many_pages(const PlanDocument& plan) {
-    const std::string count = plan.tiling.pages < 0 ? "over a million"
-                                                    : std::to_string(plan.tiling.pages + 1);
+    const long long pages = plan_pages(plan.tiling);
+    const std::string count = pages < 0 ? "over a million" : std::to_string(pages);
     return "the plan would need " + count + " pages of " + plan.paper->title + " (at most " +
            std::to_string(PLAN_MOST_PAGES) + "): choose a larger --paper, or write an SVG "
            "(-o FILE.svg) for a plotter or a copy shop";
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
         return refuse(error);
     }
     if (request.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(USAGE.c_str(), stdout);
         return finish_output();
     }
     if (request.version) {
@@ -105,16 +106,15 @@ int main(int argc, char** argv) {
                   millimetre_text(sheet.height);
     } else {
         plan.tiling = best_tiling(plan.shape, *request.paper, request.overlap_mm);
-        // The cover is a page too.
-        if (plan.tiling.pages < 0 || plan.tiling.pages + 1 > PLAN_MOST_PAGES) {
+        if (!plan_within_pages(plan.tiling)) {
             return refuse(too_many_pages(plan));
         }
         writer = [&](cairo_write_func_t write, void* closure) {
             return write_plan_pdf(plan, write, closure);
         };
-        summary = std::to_string(plan.tiling.pages + 1) + " pages of " + request.paper->title +
+        summary = std::to_string(plan_pages(plan.tiling)) + " pages of " + request.paper->title +
                   (plan.tiling.landscape ? " landscape" : " portrait") + " (a cover and " +
-                  std::to_string(plan.tiling.pages) + " to join)";
+                  std::to_string(plan.tiling.tiles) + " to join)";
     }
     const bool written = write_plan_file(request.output, writer, error);
     if (!written) {

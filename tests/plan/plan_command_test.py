@@ -116,10 +116,13 @@ def check_pdf(folder):
                    "Bridle attachment from the top", "111 mm", "page", "actual size",
                    "ONLY STARTING POINTS"]:
         check(figure in text, f"pdf: the cover has no {figure!r}")
-    # The largest plans: 499 pages are written, 501 refused (below), the cover counted.
+    # The largest plans: 499 and 500 pages are written, 501 refused (below), the cover
+    # counted.
     largest = os.path.join(folder, "largest.pdf")
-    check(plan("6870", "mm", "-o", largest).returncode == 0 and
-          pdf_info(largest).get("Pages", "").strip() == "499", "pdf: 6870 mm is not 499 pages")
+    for width, pages in (("6870", "499"), ("6873.8", "500")):
+        result = plan(width, "mm", "-o", largest)
+        check(result.returncode == 0 and pdf_info(largest).get("Pages", "").strip() == pages and
+              f": {pages} pages of A4" in result.stdout, f"pdf: {width} mm is not {pages} pages")
     tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
                            capture_output=True, text=True, check=True).stdout
     check("page 2: row 1, column 2" in tiles and "page 3: row 1, column 3" in tiles and
@@ -195,6 +198,7 @@ def check_refusals(folder):
         (["2E38", "cm"], 2, "tail length does not fit in a number (Overflow)"),
         (["4", "cm"], 2, "section A-B comes out 0 cm; the smallest width that works is 4.505 cm"),
         (["20000", "mm"], 2, "pages of A4 (at most 500): choose a larger --paper, or write an SVG"),
+        (["6874", "mm"], 2, "would need 501 pages of A4"),
         (["6875", "mm"], 2, "would need 501 pages of A4"),
         (["30", "cm", "--hem", "-1"], 2, 'the hem "-1" is not a length'),
         (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is not a length'),

@@ -125,7 +125,7 @@ void expect_pages_where_the_sail_reaches(const PlanTiling& t, const PlanShape& s
             page += kept;
         }
     }
-    EXPECT_EQ(t.pages, page - 2);
+    EXPECT_EQ(t.tiles, page - 2);
 }
 
 // The grid covers the cloth and the room for its letters.
@@ -156,29 +156,40 @@ TEST(PlanTiling, PagesWhereTheSailReachesInTheOrientationWithFewest) {
     // 2000 mm needs 54 in portrait and 57 in landscape.
     struct Case {
         const char* width;
-        long long pages;
+        long long tiles;
         bool landscape;
     };
     for (const Case& c : {Case{"1000", 18, false}, Case{"2000", 54, false}}) {
         const PlanShape shape = shape_of(c.width, "mm", 10);
         const PlanTiling t = best_tiling(shape, *plan_paper_named("a4"), 10);
-        EXPECT_EQ(t.pages, c.pages) << c.width;
+        EXPECT_EQ(t.tiles, c.tiles) << c.width;
         EXPECT_EQ(t.landscape, c.landscape) << c.width;
         expect_pages_where_the_sail_reaches(t, shape);
         expect_grid_covers(t, shape);
     }
     const PlanTiling landscape = tile_plan(shape_of("2000", "mm", 10), *plan_paper_named("a4"), true, 10);
-    EXPECT_EQ(landscape.pages, 57);
+    EXPECT_EQ(landscape.tiles, 57);
     EXPECT_EQ(tile_page(t30, -1, 0), 0) << "outside the grid";
 }
 
-TEST(PlanTiling, TooManyPagesAreCountedNotNumbered) {
-    const PlanShape huge = shape_of("20000", "mm", 10);
-    const PlanTiling t = best_tiling(huge, *plan_paper_named("a4"), 10);
-    EXPECT_GT(t.pages, PLAN_MOST_PAGES);
-    EXPECT_TRUE(t.page_of.empty());
-    const PlanTiling beyond = best_tiling(shape_of("1E30", "mm", 10), *plan_paper_named("a0"), 10);
-    EXPECT_EQ(beyond.pages, -1) << "more tiles on a side than are counted";
+// At most 500 pages, the cover among them: a plan within them has its tiles numbered
+// up to its last page; one beyond them is counted, not numbered.
+TEST(PlanTiling, AtMostFiveHundredPagesTheCoverCounted) {
+    struct Case {
+        const char *width, *paper;
+        long long pages; // -1: more tiles on a side than are counted
+    };
+    const Case cases[] = {
+        {"6873.8", "a4", 500}, {"6874", "a4", 501}, {"20000", "a4", 3860}, {"1E30", "a0", -1},
+    };
+    for (const Case& c : cases) {
+        const PlanTiling t = best_tiling(shape_of(c.width, "mm", 10), *plan_paper_named(c.paper), 10);
+        EXPECT_EQ(plan_pages(t), c.pages) << c.width;
+        const bool within = c.pages >= 0 && c.pages <= PLAN_MOST_PAGES;
+        EXPECT_EQ(plan_within_pages(t), within) << c.width;
+        const int last = t.page_of.empty() ? 0 : *std::max_element(t.page_of.begin(), t.page_of.end());
+        EXPECT_EQ(last, within ? c.pages : 0) << c.width;
+    }
 }
 
 TEST(PlanUnits, LengthsInTheOtherSystem) {
