@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     PlanWriter writer;
     std::string summary;
     if (request.svg) {
-        const PlanBox sheet = svg_sheet(plan.shape);
+        const SvgSheet sheet = svg_sheet(plan.shape);
         if (sheet.width > PLAN_LARGEST_SHEET || sheet.height > PLAN_LARGEST_SHEET) {
             return refuse("the kite is too large for one sheet: an SVG's sides stay within " +
                           std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km");
