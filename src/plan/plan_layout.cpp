@@ -88,9 +88,10 @@ PlanBox cloth_box(const PlanShape& shape) {
 }
 
 double largest_overlap(const PlanPaper& paper) {
-    const double narrowest = std::min(paper.width_mm - 2 * PLAN_MARGIN_SIDE,
-                                      paper.width_mm - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM);
-    return narrowest / 2;
+    // The shortest side of a frame is the height of a landscape frame: the paper's short
+    // side less the top and bottom margins, which take more than the two side margins.
+    static_assert(PLAN_MARGIN_TOP + PLAN_MARGIN_BOTTOM >= 2 * PLAN_MARGIN_SIDE);
+    return (paper.width_mm - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM) / 2;
 }
 
 long long plan_pages(const PlanTiling& tiling) {
