@@ -112,11 +112,7 @@ void page_map(cairo_t* cr, const PlanDocument& plan, PlanBox box) {
         }
     }
     const PlanShape& k = plan.shape;
-    for (size_t i = 0; i < k.edge.size(); ++i) {
-        const PlanPoint p = on_map(k.edge[i]);
-        i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
-    }
-    cairo_close_path(cr);
+    outline(cr, {on_map(k.edge[0]), on_map(k.edge[1]), on_map(k.edge[2]), on_map(k.edge[3])});
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);

@@ -46,12 +46,6 @@ void line(cairo_t* cr, PlanPoint from, PlanPoint to) {
     cairo_line_to(cr, to.x, to.y);
 }
 
-void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners) {
-    cairo_move_to(cr, corners[0].x, corners[0].y);
-    for (size_t i = 1; i < corners.size(); ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
-    cairo_close_path(cr);
-}
-
 void stroke(cairo_t* cr, double width, std::initializer_list<double> dashes = {}) {
     cairo_set_line_width(cr, width);
     cairo_set_dash(cr, dashes.begin(), static_cast<int>(dashes.size()), 0);
@@ -92,6 +86,12 @@ cairo_status_t finish_plan(cairo_t* cr) {
 void cross(cairo_t* cr, PlanPoint at, double arm) {
     line(cr, {at.x - arm, at.y}, {at.x + arm, at.y});
     line(cr, {at.x, at.y - arm}, {at.x, at.y + arm});
+}
+
+void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners) {
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    for (size_t i = 1; i < corners.size(); ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
+    cairo_close_path(cr);
 }
 
 TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold, double wrap) {
