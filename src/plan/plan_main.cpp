@@ -104,8 +104,8 @@ bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::
     output.writer = [&plan](cairo_write_func_t write, void* closure) {
         return write_plan_pdf(plan, write, closure);
     };
-    output.summary = std::to_string(plan_pages(plan.tiling)) + " pages of " + plan.paper->title +
-                     (plan.tiling.landscape ? " landscape" : " portrait") + " (a cover and " +
+    output.summary = std::to_string(plan_pages(plan.tiling)) + " pages of " +
+                     plan_sheets_text(plan) + " (a cover and " +
                      std::to_string(plan.tiling.tiles) + " to join)";
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "plan/plan_figures.h"
 #include "plan/plan_layout.h"
 #include "plan/plan_units.h"
@@ -15,6 +17,13 @@ struct PlanDocument {
     PlanFigures figures;
     PlanTiling tiling;
 };
+
+// The PDF's title, on its cover and in its metadata: "Tessary Kite, spar 30 cm: building
+// plan".
+std::string plan_pdf_title(const PlanDocument& plan);
+
+// The sheets the PDF is printed on, as its cover and the command name them: "A4 portrait".
+std::string plan_sheets_text(const PlanDocument& plan);
 
 // The SVG's one sheet, in millimetres: its size, and where the kite's A stands on it.
 struct SvgSheet {
