@@ -193,7 +193,9 @@ long long count_tiles(const PlanShape& shape, const PlanTiling& t, ColumnRuns& r
 void place_on_fewest_tiles(const PlanShape& shape, const PlanGrid& g, PlanTiling& t,
                            ColumnRuns& runs) {
     constexpr int PLACES = 8;
-    auto off_centre = [](int i, int j) { return std::abs(i - PLACES / 2) + std::abs(j - PLACES / 2); };
+    auto off_centre = [](int i, int j) {
+        return std::abs(i - PLACES / 2) + std::abs(j - PLACES / 2);
+    };
     int best_i = PLACES / 2, best_j = PLACES / 2;
     place_grid(t, g, double(best_i) / PLACES, double(best_j) / PLACES);
     t.tiles = count_tiles(shape, t, runs);
@@ -201,7 +203,8 @@ void place_on_fewest_tiles(const PlanShape& shape, const PlanGrid& g, PlanTiling
         for (int j = 0; j <= PLACES; ++j) {
             place_grid(t, g, double(i) / PLACES, double(j) / PLACES);
             const long long tiles = count_tiles(shape, t, runs);
-            if (tiles < t.tiles || (tiles == t.tiles && off_centre(i, j) < off_centre(best_i, best_j))) {
+            const bool nearer = off_centre(i, j) < off_centre(best_i, best_j);
+            if (tiles < t.tiles || (tiles == t.tiles && nearer)) {
                 t.tiles = tiles;
                 best_i = i;
                 best_j = j;

@@ -175,7 +175,7 @@ TEST(PlanTiling, PagesWhereTheSailReachesInTheOrientationWithFewest) {
 // A sail only touching a tile, at a corner of its cut line or along a side, puts nothing
 // of the kite on it: the tile is left out. One just across the tile's edge keeps it.
 // On A4 portrait with no overlap (frames 186 x 251) the grid is 2 x 2 with 176 mm of
-// slack across and 241 mm down; at the grid's first place, its columns part at x = 88
+// slack across and 241 mm down; at the grid's first place, its columns meet at x = 88
 // and its rows at y = 241, where these sails end.
 TEST(PlanTiling, ASailTouchingATileLeavesItOut) {
     struct Case {
@@ -210,11 +210,13 @@ TEST(PlanTiling, AtMostFiveHundredPagesTheCoverCounted) {
         {"6873.8", "a4", 500}, {"6874", "a4", 501}, {"20000", "a4", 3860}, {"1E30", "a0", -1},
     };
     for (const Case& c : cases) {
-        const PlanTiling t = best_tiling(shape_of(c.width, "mm", 10), *plan_paper_named(c.paper), 10);
+        const PlanShape shape = shape_of(c.width, "mm", 10);
+        const PlanTiling t = best_tiling(shape, *plan_paper_named(c.paper), 10);
         EXPECT_EQ(plan_pages(t), c.pages) << c.width;
         const bool within = c.pages >= 0 && c.pages <= PLAN_MOST_PAGES;
         EXPECT_EQ(plan_within_pages(t), within) << c.width;
-        const int last = t.page_of.empty() ? 0 : *std::max_element(t.page_of.begin(), t.page_of.end());
+        const int last =
+            t.page_of.empty() ? 0 : *std::max_element(t.page_of.begin(), t.page_of.end());
         EXPECT_EQ(last, within ? c.pages : 0) << c.width;
     }
 }
