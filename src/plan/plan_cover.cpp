@@ -42,12 +42,11 @@ double figure_rows(cairo_t* cr, double x, double y, const std::vector<PlanFigure
 double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, double width) {
     const PlanFigures& f = plan.figures;
     const PlanTiling& t = plan.tiling;
-    y += draw_text(cr, x, y, f.title + ": building plan", 7, true).height + 1;
-    const std::string sheets = std::string(plan.paper->title) +
-                               (t.landscape ? " landscape" : " portrait") + ", " +
-                               std::to_string(t.pages + 1) + " pages: this cover and " +
-                               std::to_string(t.pages) + (t.pages == 1 ? " tile" : " tiles") +
-                               ". Every length is in " + plan.unit->name +
+    y += draw_text(cr, x, y, plan_pdf_title(plan), 7, true).height + 1;
+    const std::string sheets = plan_sheets_text(plan) + ", " + std::to_string(plan_pages(t)) +
+                               " pages: this cover and " + std::to_string(t.tiles) +
+                               (t.tiles == 1 ? " tile" : " tiles") + ". Every length is in " +
+                               plan.unit->name +
                                ", worked out as the program works it out for a width of " +
                                f.dimensions[0].value + ".";
     y += draw_text(cr, x, y, sheets, TEXT, false, TextAlign::Left, width).height + 4;
@@ -71,7 +70,7 @@ double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, dou
 
 // One tile on the map: its frame, and its page number and place, or "left out".
 void map_tile(cairo_t* cr, PlanBox tile, int page, long long row, long long column) {
-    cairo_rectangle(cr, tile.x, tile.y, tile.width, tile.height);
+    rectangle(cr, tile);
     if (page == 0) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0.06);
         cairo_fill_preserve(cr);
@@ -88,8 +87,7 @@ void map_tile(cairo_t* cr, PlanBox tile, int page, long long row, long long colu
     const double size = std::min(5.0, tile.height / 4);
     draw_text(cr, middle_x, middle_y - size, std::to_string(page), size, true, TextAlign::Centre);
     draw_text(cr, middle_x, middle_y + 0.5,
-              "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1), small,
-              false, TextAlign::Centre);
+              tile_place(row, column), small, false, TextAlign::Centre);
 }
 
 // The kite small, lettered, with every tile over it.
@@ -112,11 +110,7 @@ void page_map(cairo_t* cr, const PlanDocument& plan, PlanBox box) {
         }
     }
     const PlanShape& k = plan.shape;
-    for (size_t i = 0; i < k.edge.size(); ++i) {
-        const PlanPoint p = on_map(k.edge[i]);
-        i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
-    }
-    cairo_close_path(cr);
+    outline(cr, {on_map(k.edge[0]), on_map(k.edge[1]), on_map(k.edge[2]), on_map(k.edge[3])});
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);

@@ -46,12 +46,6 @@ void line(cairo_t* cr, PlanPoint from, PlanPoint to) {
     cairo_line_to(cr, to.x, to.y);
 }
 
-void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners) {
-    cairo_move_to(cr, corners[0].x, corners[0].y);
-    for (size_t i = 1; i < corners.size(); ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
-    cairo_close_path(cr);
-}
-
 void stroke(cairo_t* cr, double width, std::initializer_list<double> dashes = {}) {
     cairo_set_line_width(cr, width);
     cairo_set_dash(cr, dashes.begin(), static_cast<int>(dashes.size()), 0);
@@ -71,8 +65,7 @@ void corner_letter(cairo_t* cr, const char* letter, PlanPoint cut, double dx, do
 // A point on the spine: a short bar across it and a label to its right.
 void spine_mark(cairo_t* cr, PlanPoint at, const std::string& label) {
     line(cr, {at.x - 3, at.y}, {at.x + 3, at.y});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, at.x, at.y, 1, 0, 2 * M_PI);
+    circle(cr, at, 1);
     stroke(cr, LINE);
     draw_text(cr, at.x + 4, at.y - LABEL * 0.6, label, LABEL);
 }
@@ -92,6 +85,21 @@ cairo_status_t finish_plan(cairo_t* cr) {
 void cross(cairo_t* cr, PlanPoint at, double arm) {
     line(cr, {at.x - arm, at.y}, {at.x + arm, at.y});
     line(cr, {at.x, at.y - arm}, {at.x, at.y + arm});
+}
+
+void rectangle(cairo_t* cr, const PlanBox& box) {
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+}
+
+void circle(cairo_t* cr, PlanPoint at, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, at.x, at.y, radius, 0, 2 * M_PI);
+}
+
+void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners) {
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    for (size_t i = 1; i < corners.size(); ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
+    cairo_close_path(cr);
 }
 
 TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold, double wrap) {
@@ -134,7 +142,7 @@ void draw_kite(cairo_t* cr, const PlanShape& s, const PlanFigures& figures) {
     line(cr, s.d, s.e);
     stroke(cr, CENTRE_LINE, {8, 1.5, 1, 1.5});
 
-    cairo_arc(cr, s.b.x, s.b.y, 1.5, 0, 2 * M_PI);
+    circle(cr, s.b, 1.5);
     stroke(cr, LINE);
     draw_text(cr, s.b.x + 2.5, s.b.y - LETTER - 2, "B", LETTER, true);
     corner_letter(cr, "A", s.cut[0], 0, -1);
@@ -143,8 +151,7 @@ void draw_kite(cairo_t* cr, const PlanShape& s, const PlanFigures& figures) {
     corner_letter(cr, "E", s.cut[3], 1, -1);
 
     const PlanPoint port = s.port_centre;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, port.x, port.y, s.port_radius, 0, 2 * M_PI);
+    circle(cr, port, s.port_radius);
     stroke(cr, LINE);
     cross(cr, port, std::min(3.0, s.port_radius / 2));
     stroke(cr, CENTRE_LINE);

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <string>
 
 #include "plan/plan_figures.h"
@@ -33,6 +34,16 @@ void draw_kite(cairo_t* cr, const PlanShape& shape, const PlanFigures& figures);
 
 // Adds a cross of two arms `arm` long each way from `at` to the path.
 void cross(cairo_t* cr, PlanPoint at, double arm);
+
+// Adds the box to the path.
+void rectangle(cairo_t* cr, const PlanBox& box);
+
+// Adds a circle around `at` to the path, apart from what is on it already.
+void circle(cairo_t* cr, PlanPoint at, double radius);
+
+// Adds the closed outline through the four corners, in order, to the path: the sail's
+// finished edge or its cut line.
+void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners);
 
 // A solid bar exactly 100 mm long and one exactly 4 in long, each 3 mm high, labelled,
 // from (x, y), the second 7 mm under the first. They take 14 mm.

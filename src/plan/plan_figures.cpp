@@ -27,6 +27,13 @@ PlanFigure length_row(const char* label, float value, const PlanUnit& unit) {
     return {label, unit_length(value, unit), other_system_length(value * unit.millimetres, unit)};
 }
 
+// One piece of this length to cut, as the cutting list lists it: "1 × 21 cm".
+PlanFigure piece_row(const char* label, float value, const PlanUnit& unit) {
+    PlanFigure row = length_row(label, value, unit);
+    row.value = "1 × " + row.value;
+    return row;
+}
+
 // Characters, not bytes, for lining up columns of UTF-8 text.
 size_t text_width(const std::string& text) {
     size_t width = 0;
@@ -62,9 +69,8 @@ PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const Pl
                                                : other_system_length(shape.hem, *plan_unit_named("mm"));
     const std::string hem = shape.hem > 0 ? "with a " + hem_length + " hem" : "no hem";
     f.cutting = {
-        {"Spine", "1 × " + unit_length(k.ac, unit), other_system_length(k.ac * unit.millimetres, unit)},
-        {"Spar", "1 × " + unit_length(k.width, unit),
-         other_system_length(k.width * unit.millimetres, unit)},
+        piece_row("Spine", k.ac, unit),
+        piece_row("Spar", k.width, unit),
         {"Sail cloth (" + hem + ")",
          measured_length(cloth.width, unit) + " × " + measured_length(cloth.height, unit) + " " +
              unit.name,

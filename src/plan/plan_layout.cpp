@@ -53,6 +53,12 @@ bool band_extent(const std::array<PlanPoint, 4>& outline, double y0, double y1, 
     return x0 <= x1;
 }
 
+// How far apart neighbouring tiles' frames stand, across and down: a frame less the
+// band they share.
+PlanPoint tile_step(const PlanTiling& tiling) {
+    return {tiling.frame.width - tiling.overlap, tiling.frame.height - tiling.overlap};
+}
+
 } // namespace
 
 PlanShape plan_shape(const KiteGeometry& g, double unit_mm, double hem_mm) {
@@ -88,9 +94,19 @@ PlanBox cloth_box(const PlanShape& shape) {
 }
 
 double largest_overlap(const PlanPaper& paper) {
-    const double narrowest = std::min(paper.width_mm - 2 * PLAN_MARGIN_SIDE,
-                                      paper.width_mm - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM);
-    return narrowest / 2;
+    // The shortest side of a frame is the height of a landscape frame: the paper's short
+    // side less the top and bottom margins, which take more than the two side margins.
+    static_assert(PLAN_MARGIN_TOP + PLAN_MARGIN_BOTTOM >= 2 * PLAN_MARGIN_SIDE);
+    return (paper.width_mm - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM) / 2;
+}
+
+long long plan_pages(const PlanTiling& tiling) {
+    return tiling.tiles < 0 ? -1 : tiling.tiles + 1;
+}
+
+bool plan_within_pages(const PlanTiling& tiling) {
+    const long long pages = plan_pages(tiling);
+    return pages >= 0 && pages <= PLAN_MOST_PAGES;
 }
 
 int tile_page(const PlanTiling& tiling, long long row, long long column) {
@@ -100,11 +116,52 @@ int tile_page(const PlanTiling& tiling, long long row, long long column) {
 }
 
 PlanPoint tile_origin(const PlanTiling& tiling, long long row, long long column) {
-    return {tiling.origin.x + static_cast<double>(column) * (tiling.frame.width - tiling.overlap),
-            tiling.origin.y + static_cast<double>(row) * (tiling.frame.height - tiling.overlap)};
+    const PlanPoint step = tile_step(tiling);
+    return {tiling.origin.x + static_cast<double>(column) * step.x,
+            tiling.origin.y + static_cast<double>(row) * step.y};
 }
 
 namespace {
+
+// The sheets of this paper in this orientation, with the frame each tile stands in.
+PlanTiling sheet_tiling(const PlanPaper& paper, bool landscape, double overlap_mm) {
+    PlanTiling t{};
+    t.landscape = landscape;
+    t.sheet_width = landscape ? paper.height_mm : paper.width_mm;
+    t.sheet_height = landscape ? paper.width_mm : paper.height_mm;
+    t.frame = {PLAN_MARGIN_SIDE, PLAN_MARGIN_TOP, t.sheet_width - 2 * PLAN_MARGIN_SIDE,
+               t.sheet_height - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM};
+    t.overlap = overlap_mm;
+    return t;
+}
+
+// The fewest tiles across and down that cover the cloth and the room for its letters,
+// and the slack: how much further than that they reach.
+struct PlanGrid {
+    PlanBox cloth;
+    double columns, rows;
+    double slack_x, slack_y;
+};
+
+PlanGrid plan_grid(const PlanShape& shape, const PlanTiling& t) {
+    const PlanPoint step = tile_step(t);
+    PlanGrid g{};
+    g.cloth = cloth_box(shape);
+    const double content_w = g.cloth.width + 2 * PLAN_LETTER_ROOM;
+    const double content_h = g.cloth.height + 2 * PLAN_LETTER_ROOM;
+    g.columns = std::max(1.0, std::ceil((content_w - t.overlap) / step.x));
+    g.rows = std::max(1.0, std::ceil((content_h - t.overlap) / step.y));
+    g.slack_x = g.columns * step.x + t.overlap - content_w;
+    g.slack_y = g.rows * step.y + t.overlap - content_h;
+    return g;
+}
+
+// Sets the grid's place within its slack: 0 puts its first tile's corner nearest the
+// cloth, 1 farthest.
+void place_grid(PlanTiling& t, const PlanGrid& g, double x_share, double y_share) {
+    t.origin = {g.cloth.x - PLAN_LETTER_ROOM - g.slack_x * x_share,
+                g.cloth.y - PLAN_LETTER_ROOM - g.slack_y * y_share};
+}
 
 // Per row of tiles, the first and last column that the cut sail reaches into.
 using ColumnRuns = std::vector<std::pair<long long, long long>>;
@@ -114,7 +171,7 @@ using ColumnRuns = std::vector<std::pair<long long, long long>>;
 // tile's edge leaves the tile out.
 long long count_tiles(const PlanShape& shape, const PlanTiling& t, ColumnRuns& runs) {
     constexpr double HAIR = 1e-6;
-    const double step_x = t.frame.width - t.overlap;
+    const double step_x = tile_step(t).x;
     runs.assign(static_cast<size_t>(t.rows), {0, -1});
     long long tiles = 0;
     for (long long row = 0; row < t.rows; ++row) {
@@ -131,66 +188,35 @@ long long count_tiles(const PlanShape& shape, const PlanTiling& t, ColumnRuns& r
     return tiles;
 }
 
-} // namespace
-
-PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landscape,
-                     double overlap_mm) {
-    PlanTiling t{};
-    t.landscape = landscape;
-    t.sheet_width = landscape ? paper.height_mm : paper.width_mm;
-    t.sheet_height = landscape ? paper.width_mm : paper.height_mm;
-    t.frame = {PLAN_MARGIN_SIDE, PLAN_MARGIN_TOP, t.sheet_width - 2 * PLAN_MARGIN_SIDE,
-               t.sheet_height - PLAN_MARGIN_TOP - PLAN_MARGIN_BOTTOM};
-    t.overlap = overlap_mm;
-    const double step_x = t.frame.width - overlap_mm;
-    const double step_y = t.frame.height - overlap_mm;
-
-    // The fewest tiles that cover the cloth and the room for the letters.
-    const PlanBox cloth = cloth_box(shape);
-    const double content_w = cloth.width + 2 * PLAN_LETTER_ROOM;
-    const double content_h = cloth.height + 2 * PLAN_LETTER_ROOM;
-    const double columns = std::max(1.0, std::ceil((content_w - overlap_mm) / step_x));
-    const double rows = std::max(1.0, std::ceil((content_h - overlap_mm) / step_y));
-    const double slack_x = columns * step_x + overlap_mm - content_w;
-    const double slack_y = rows * step_y + overlap_mm - content_h;
-    auto place = [&](double x_share, double y_share) {
-        t.origin = {cloth.x - PLAN_LETTER_ROOM - slack_x * x_share,
-                    cloth.y - PLAN_LETTER_ROOM - slack_y * y_share};
+// Of nine places each way within the grid's slack, puts the grid at the one whose tiles
+// the sail reaches fewest of, the most central of those, and counts its tiles.
+void place_on_fewest_tiles(const PlanShape& shape, const PlanGrid& g, PlanTiling& t,
+                           ColumnRuns& runs) {
+    constexpr int PLACES = 8;
+    auto off_centre = [](int i, int j) {
+        return std::abs(i - PLACES / 2) + std::abs(j - PLACES / 2);
     };
-    place(0.5, 0.5);
-    if (columns > PLAN_MOST_TILES || rows > PLAN_MOST_TILES) {
-        t.pages = -1;
-        return t;
-    }
-    t.rows = static_cast<long long>(rows);
-    t.columns = static_cast<long long>(columns);
-    ColumnRuns runs;
-    t.pages = count_tiles(shape, t, runs);
-
-    // The grid may shift within its slack: of nine places each way, the one whose tiles
-    // the sail reaches fewest of, the most central of those. Not tried when there are
-    // too many pages whatever the place.
-    if (t.rows <= PLAN_MOST_PAGES && t.columns <= PLAN_MOST_PAGES) {
-        constexpr int PLACES = 8;
-        double best_x = 0.5, best_y = 0.5;
-        for (int i = 0; i <= PLACES; ++i) {
-            for (int j = 0; j <= PLACES; ++j) {
-                place(double(i) / PLACES, double(j) / PLACES);
-                const long long tiles = count_tiles(shape, t, runs);
-                const bool nearer = std::abs(i - PLACES / 2) + std::abs(j - PLACES / 2) <
-                                    std::abs(best_x * PLACES - PLACES / 2) +
-                                        std::abs(best_y * PLACES - PLACES / 2);
-                if (tiles < t.pages || (tiles == t.pages && nearer)) {
-                    t.pages = tiles;
-                    best_x = double(i) / PLACES;
-                    best_y = double(j) / PLACES;
-                }
+    int best_i = PLACES / 2, best_j = PLACES / 2;
+    place_grid(t, g, double(best_i) / PLACES, double(best_j) / PLACES);
+    t.tiles = count_tiles(shape, t, runs);
+    for (int i = 0; i <= PLACES; ++i) {
+        for (int j = 0; j <= PLACES; ++j) {
+            place_grid(t, g, double(i) / PLACES, double(j) / PLACES);
+            const long long tiles = count_tiles(shape, t, runs);
+            const bool nearer = off_centre(i, j) < off_centre(best_i, best_j);
+            if (tiles < t.tiles || (tiles == t.tiles && nearer)) {
+                t.tiles = tiles;
+                best_i = i;
+                best_j = j;
             }
         }
-        place(best_x, best_y);
-        count_tiles(shape, t, runs);
     }
-    if (t.pages > PLAN_MOST_PAGES) return t;
+    place_grid(t, g, double(best_i) / PLACES, double(best_j) / PLACES);
+    count_tiles(shape, t, runs);
+}
+
+// Numbers the tiles the sail reaches in reading order, from page 2.
+void number_tiles(PlanTiling& t, const ColumnRuns& runs) {
     t.page_of.assign(static_cast<size_t>(t.rows * t.columns), 0);
     int page = 2;
     for (long long row = 0; row < t.rows; ++row) {
@@ -199,12 +225,38 @@ PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landsc
             t.page_of[static_cast<size_t>(row * t.columns + column)] = page++;
         }
     }
+}
+
+} // namespace
+
+PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landscape,
+                     double overlap_mm) {
+    PlanTiling t = sheet_tiling(paper, landscape, overlap_mm);
+    const PlanGrid grid = plan_grid(shape, t);
+    place_grid(t, grid, 0.5, 0.5);
+    if (grid.columns > PLAN_MOST_TILES || grid.rows > PLAN_MOST_TILES) {
+        t.tiles = -1;
+        return t;
+    }
+    t.rows = static_cast<long long>(grid.rows);
+    t.columns = static_cast<long long>(grid.columns);
+    ColumnRuns runs;
+    // A grid with more rows or columns than a plan may have pages is over the limit
+    // wherever it stands: it is counted where it is, centred.
+    if (t.rows <= PLAN_MOST_PAGES && t.columns <= PLAN_MOST_PAGES) {
+        place_on_fewest_tiles(shape, grid, t, runs);
+    } else {
+        t.tiles = count_tiles(shape, t, runs);
+    }
+    if (plan_within_pages(t)) number_tiles(t, runs);
     return t;
 }
 
 PlanTiling best_tiling(const PlanShape& shape, const PlanPaper& paper, double overlap_mm) {
     PlanTiling portrait = tile_plan(shape, paper, false, overlap_mm);
     PlanTiling landscape = tile_plan(shape, paper, true, overlap_mm);
-    auto count = [](const PlanTiling& t) { return t.pages < 0 ? INFINITY : double(t.pages); };
+    auto count = [](const PlanTiling& t) {
+        return plan_pages(t) < 0 ? INFINITY : double(plan_pages(t));
+    };
     return count(landscape) < count(portrait) ? landscape : portrait;
 }

@@ -51,9 +51,22 @@ struct PlanTiling {
     double overlap;
     long long rows, columns;
     PlanPoint origin;                 // the kite's point at the first tile's top left
-    long long pages;                  // tiles with some of the kite: the sheets printed
+    long long tiles;                  // tiles with some of the kite, -1 when not counted
     std::vector<int> page_of;         // per tile, row by row: its page, 0 when left out
 };
+
+// The most pages a plan may have, its cover among them.
+constexpr long long PLAN_MOST_PAGES = 500;
+// Plans with more tiles than this in a row or a column are not counted page by page.
+constexpr long long PLAN_MOST_TILES = 1000000;
+
+// The pages of the plan on this tiling: the cover and one for each tile kept; -1 when
+// its tiles were not counted.
+long long plan_pages(const PlanTiling& tiling);
+
+// Whether the plan on this tiling has at most PLAN_MOST_PAGES pages: only such a plan
+// has its tiles numbered and is drawn.
+bool plan_within_pages(const PlanTiling& tiling);
 
 // The page a tiling's tile is printed on (the cover is page 1), 0 when left out or
 // outside the grid.
@@ -62,15 +75,10 @@ int tile_page(const PlanTiling& tiling, long long row, long long column);
 // The kite's point at the top left of a tile's frame.
 PlanPoint tile_origin(const PlanTiling& tiling, long long row, long long column);
 
-// The most pages a plan may have.
-constexpr long long PLAN_MOST_PAGES = 500;
-// Plans with more tiles than this in a row or a column are not counted page by page.
-constexpr long long PLAN_MOST_TILES = 1000000;
-
-// The kite on sheets of this paper in portrait or landscape. `pages` counts the tiles
+// The kite on sheets of this paper in portrait or landscape. `tiles` counts the tiles
 // any part of the cut sail falls on, -1 when a side has more than PLAN_MOST_TILES; the
-// tiles are numbered in reading order from page 2 when there are at most
-// PLAN_MOST_PAGES pages. The overlap must be less than half the frame's shorter side.
+// tiles are numbered in reading order from page 2 when the plan is within its pages
+// (plan_within_pages). The overlap must be less than half the frame's shorter side.
 PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landscape,
                      double overlap_mm);
 

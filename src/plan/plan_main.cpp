@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const USAGE =
+const std::string USAGE = std::string(
     "usage: tessary-kite-plan WIDTH UNIT [-o FILE] [--paper NAME] [--hem LENGTH]\n"
     "                         [--overlap LENGTH]\n"
     "\n"
@@ -36,7 +36,8 @@ const char* const USAGE =
     "\n"
     "Print the PDF at actual size; the bars on every page measure 100 mm and 4 in.\n"
     "Exit status: 0 done, 2 a width, unit, paper, length or option refused (or a plan\n"
-    "over 500 pages), 1 the file or standard output could not be written.\n";
+    "over ") + std::to_string(PLAN_MOST_PAGES) +
+    " pages), 1 the file or standard output could not be written.\n";
 
 int refuse(const std::string& message) {
     std::fprintf(stderr, "tessary-kite-plan: %s\n", message.c_str());
@@ -53,11 +54,72 @@ int finish_output() {
 }
 
 std::string too_many_pages(const PlanDocument& plan) {
-    const std::string count = plan.tiling.pages < 0 ? "over a million"
-                                                    : std::to_string(plan.tiling.pages + 1);
+    const long long pages = plan_pages(plan.tiling);
+    const std::string count = pages < 0 ? "over a million" : std::to_string(pages);
     return "the plan would need " + count + " pages of " + plan.paper->title + " (at most " +
            std::to_string(PLAN_MOST_PAGES) + "): choose a larger --paper, or write an SVG "
            "(-o FILE.svg) for a plotter or a copy shop";
+}
+
+// The kite of the request at full size, and its figures.
+PlanDocument plan_document(const PlanRequest& request) {
+    PlanDocument plan{};
+    plan.unit = request.unit;
+    plan.paper = request.paper;
+    const double unit_mm = request.unit->millimetres;
+    plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
+    plan.figures = plan_figures(request.dimensions, *request.unit, plan.shape);
+    return plan;
+}
+
+// A plan's file as it is to be written, and the line that says what it holds.
+struct PlanOutput {
+    PlanWriter writer;
+    std::string summary;
+};
+
+// The one-sheet SVG; false, with the refusal, when the sheet is too large.
+bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error) {
+    const SvgSheet sheet = svg_sheet(plan.shape);
+    if (sheet.width > PLAN_LARGEST_SHEET || sheet.height > PLAN_LARGEST_SHEET) {
+        error = "the kite is too large for one sheet: an SVG's sides stay within " +
+                std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km";
+        return false;
+    }
+    output.writer = [&plan, sheet](cairo_write_func_t write, void* closure) {
+        return write_plan_svg(plan, sheet, write, closure);
+    };
+    output.summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
+                     millimetre_text(sheet.height);
+    return true;
+}
+
+// The tiled PDF, its tiling chosen; false, with the refusal, when it has too many pages.
+bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::string& error) {
+    plan.tiling = best_tiling(plan.shape, *plan.paper, overlap_mm);
+    if (!plan_within_pages(plan.tiling)) {
+        error = too_many_pages(plan);
+        return false;
+    }
+    output.writer = [&plan](cairo_write_func_t write, void* closure) {
+        return write_plan_pdf(plan, write, closure);
+    };
+    output.summary = std::to_string(plan_pages(plan.tiling)) + " pages of " +
+                     plan_sheets_text(plan) + " (a cover and " +
+                     std::to_string(plan.tiling.tiles) + " to join)";
+    return true;
+}
+
+// Writes the file and says what it holds; status 1 when it could not be written.
+int write_output(const std::string& path, const PlanOutput& output) {
+    std::string error;
+    if (!write_plan_file(path, output.writer, error)) {
+        std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n", path.c_str(),
+                     error.c_str());
+        return 1;
+    }
+    std::printf("%s: %s\n", path.c_str(), output.summary.c_str());
+    return finish_output();
 }
 
 } // namespace
@@ -71,57 +133,20 @@ int main(int argc, char** argv) {
         return refuse(error);
     }
     if (request.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(USAGE.c_str(), stdout);
         return finish_output();
     }
     if (request.version) {
         std::printf("tessary-kite-plan %s\n", KITE_VERSION);
         return finish_output();
     }
-
-    PlanDocument plan{};
-    plan.unit = request.unit;
-    plan.paper = request.paper;
-    const double unit_mm = request.unit->millimetres;
-    plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
-    plan.figures = plan_figures(request.dimensions, *request.unit, plan.shape);
+    PlanDocument plan = plan_document(request);
     if (request.output.empty()) {
         std::fputs(figures_text(plan.figures).c_str(), stdout);
         return finish_output();
     }
-
-    PlanWriter writer;
-    std::string summary;
-    if (request.svg) {
-        const PlanBox sheet = svg_sheet(plan.shape);
-        if (sheet.width > PLAN_LARGEST_SHEET || sheet.height > PLAN_LARGEST_SHEET) {
-            return refuse("the kite is too large for one sheet: an SVG's sides stay within " +
-                          std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km");
-        }
-        writer = [&plan, sheet](cairo_write_func_t write, void* closure) {
-            return write_plan_svg(plan, sheet, write, closure);
-        };
-        summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
-                  millimetre_text(sheet.height);
-    } else {
-        plan.tiling = best_tiling(plan.shape, *request.paper, request.overlap_mm);
-        // The cover is a page too.
-        if (plan.tiling.pages < 0 || plan.tiling.pages + 1 > PLAN_MOST_PAGES) {
-            return refuse(too_many_pages(plan));
-        }
-        writer = [&](cairo_write_func_t write, void* closure) {
-            return write_plan_pdf(plan, write, closure);
-        };
-        summary = std::to_string(plan.tiling.pages + 1) + " pages of " + request.paper->title +
-                  (plan.tiling.landscape ? " landscape" : " portrait") + " (a cover and " +
-                  std::to_string(plan.tiling.pages) + " to join)";
-    }
-    const bool written = write_plan_file(request.output, writer, error);
-    if (!written) {
-        std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n",
-                     request.output.c_str(), error.c_str());
-        return 1;
-    }
-    std::printf("%s: %s\n", request.output.c_str(), summary.c_str());
-    return finish_output();
+    PlanOutput output;
+    const bool ready = request.svg ? svg_output(plan, output, error)
+                                   : pdf_output(plan, request.overlap_mm, output, error);
+    return ready ? write_output(request.output, output) : refuse(error);
 }

@@ -15,12 +15,20 @@ void end_page(cairo_t* cr, const PlanTiling& t) {
 
 } // namespace
 
+std::string plan_pdf_title(const PlanDocument& plan) {
+    return plan.figures.title + ": building plan";
+}
+
+std::string plan_sheets_text(const PlanDocument& plan) {
+    return std::string(plan.paper->title) + (plan.tiling.landscape ? " landscape" : " portrait");
+}
+
 cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write, void* closure) {
     const PlanTiling& t = plan.tiling;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
         write, closure, t.sheet_width * POINTS_PER_MM, t.sheet_height * POINTS_PER_MM);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
-                                   (plan.figures.title + ": building plan").c_str());
+                                   plan_pdf_title(plan).c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tessary-kite-plan");
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, POINTS_PER_MM, POINTS_PER_MM); // the drawing's unit is the millimetre

@@ -100,18 +100,22 @@ bool looks_like_option(std::string_view arg) {
     return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
 }
 
-} // namespace
-
-bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
-    r = PlanRequest{};
-    std::vector<std::string> positional;
+// The arguments as typed: the operands, and each option's text or its default.
+struct PlanArguments {
+    std::vector<std::string> operands;
     std::string paper = "a4", hem, overlap = "10mm";
+};
+
+// Sorts the arguments into operands and options; -h, --help and --version end the
+// reading there, set in the request. False, with the message, for an option unknown or
+// without its value.
+bool read_arguments(int argc, char** argv, PlanArguments& a, PlanRequest& r, std::string& error) {
     bool options_end = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string value;
         if (options_end || !looks_like_option(arg)) {
-            positional.emplace_back(arg);
+            a.operands.emplace_back(arg);
         } else if (arg == "--") {
             options_end = true;
         } else if (arg == "-h" || arg == "--help") {
@@ -124,53 +128,78 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
                    option_value(argc, argv, i, "--output", value)) {
             r.output = value;
         } else if (option_value(argc, argv, i, "--paper", value)) {
-            paper = value;
+            a.paper = value;
         } else if (option_value(argc, argv, i, "--hem", value)) {
-            hem = value;
+            a.hem = value;
         } else if (option_value(argc, argv, i, "--overlap", value)) {
-            overlap = value;
+            a.overlap = value;
         } else {
             error = "unknown option or missing value: " + std::string(arg) + USAGE_HINT;
             return false;
         }
     }
-    if (positional.size() != 2) {
-        error = "give the width and its unit, as in: tessary-kite-plan 30 cm -o kite.pdf" +
-                std::string(USAGE_HINT);
-        return false;
-    }
-    r.unit = plan_unit_named(positional[1]);
+    return true;
+}
+
+bool read_unit_and_paper(const PlanArguments& a, PlanRequest& r, std::string& error) {
+    r.unit = plan_unit_named(a.operands[1]);
     if (r.unit == nullptr) {
-        error = "unknown unit \"" + positional[1] + "\": use one of " + plan_unit_names();
+        error = "unknown unit \"" + a.operands[1] + "\": use one of " + plan_unit_names();
         return false;
     }
-    r.paper = plan_paper_named(paper);
+    r.paper = plan_paper_named(a.paper);
     if (r.paper == nullptr) {
-        error = "unknown paper \"" + paper + "\": use one of " + plan_paper_names();
+        error = "unknown paper \"" + a.paper + "\": use one of " + plan_paper_names();
         return false;
     }
-    if (hem.empty()) hem = r.unit->metric ? "10mm" : "0.5in";
+    return true;
+}
+
+// The hem (by default 1 cm, or 1/2 in for inches and feet) and the overlap, which must
+// leave a band on the paper's frames.
+bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
+    const std::string hem = !a.hem.empty() ? a.hem : r.unit->metric ? "10mm" : "0.5in";
     r.hem_mm = length_mm(hem, *r.unit);
     if (r.hem_mm < 0) {
         error = "the hem \"" + hem + "\" is not a length: give a number of 0 or more, in " +
                 plan_unit_names() + " or (with no unit) in the kite's";
         return false;
     }
-    r.overlap_mm = length_mm(overlap, *r.unit);
+    r.overlap_mm = length_mm(a.overlap, *r.unit);
     if (r.overlap_mm < 0 || r.overlap_mm >= largest_overlap(*r.paper)) {
         char most[32];
         std::snprintf(most, sizeof most, "%.0f mm", largest_overlap(*r.paper));
-        error = "the overlap \"" + overlap + "\" is not a length from 0 to under " + most +
+        error = "the overlap \"" + a.overlap + "\" is not a length from 0 to under " + most +
                 " on " + r.paper->title + " paper";
         return false;
     }
-    if (!r.output.empty()) {
-        r.svg = ends_with(r.output, ".svg");
-        if (!r.svg && !ends_with(r.output, ".pdf")) {
-            error = "the file \"" + r.output + "\" must end in .pdf (the tiled plan) or .svg "
-                    "(the kite on one sheet)";
-            return false;
-        }
+    return true;
+}
+
+// The file's kind by its ending: .svg or .pdf, in either case.
+bool read_output(PlanRequest& r, std::string& error) {
+    if (r.output.empty()) return true;
+    r.svg = ends_with(r.output, ".svg");
+    if (!r.svg && !ends_with(r.output, ".pdf")) {
+        error = "the file \"" + r.output + "\" must end in .pdf (the tiled plan) or .svg "
+                "(the kite on one sheet)";
+        return false;
     }
-    return read_width(positional[0], r, error);
+    return true;
+}
+
+} // namespace
+
+bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
+    r = PlanRequest{};
+    PlanArguments a;
+    if (!read_arguments(argc, argv, a, r, error)) return false;
+    if (r.help || r.version) return true;
+    if (a.operands.size() != 2) {
+        error = "give the width and its unit, as in: tessary-kite-plan 30 cm -o kite.pdf" +
+                std::string(USAGE_HINT);
+        return false;
+    }
+    return read_unit_and_paper(a, r, error) && read_lengths(a, r, error) &&
+           read_output(r, error) && read_width(a.operands[0], r, error);
 }

@@ -15,14 +15,15 @@ constexpr double SVG_LEAST_WIDTH = 130; // the 4 in bar and its label
 
 } // namespace
 
-PlanBox svg_sheet(const PlanShape& shape) {
+SvgSheet svg_sheet(const PlanShape& shape) {
     const PlanBox cloth = cloth_box(shape);
     const double width = std::max(SVG_LEAST_WIDTH, cloth.width + 2 * SVG_MARGIN);
-    return {width / 2 - (cloth.x + cloth.width / 2), SVG_TITLE + SVG_MARGIN - cloth.y, width,
-            SVG_TITLE + cloth.height + 2 * SVG_MARGIN + SVG_BARS};
+    // The cloth centred across the sheet, under the title.
+    return {width, SVG_TITLE + cloth.height + 2 * SVG_MARGIN + SVG_BARS,
+            {width / 2 - (cloth.x + cloth.width / 2), SVG_TITLE + SVG_MARGIN - cloth.y}};
 }
 
-cairo_status_t write_plan_svg(const PlanDocument& plan, const PlanBox& sheet,
+cairo_status_t write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet,
                               cairo_write_func_t write, void* closure) {
     // The SVG's user unit is the millimetre: its size is given in mm, its view box in
     // the same numbers.
@@ -32,7 +33,7 @@ cairo_status_t write_plan_svg(const PlanDocument& plan, const PlanBox& sheet,
     cairo_t* cr = cairo_create(surface);
     draw_text(cr, 5, 5, plan.figures.title + " at full size", 4, true);
     cairo_save(cr);
-    cairo_translate(cr, sheet.x, sheet.y);
+    cairo_translate(cr, sheet.a.x, sheet.a.y);
     draw_kite(cr, plan.shape, plan.figures);
     cairo_restore(cr);
     draw_calibration_bars(cr, 5, sheet.height - SVG_BARS + 3);

@@ -21,8 +21,7 @@ constexpr Neighbour NEIGHBOURS[] = {
 // A registration mark: a cross in a circle, drawn alike on both pages of a band.
 void alignment_cross(cairo_t* cr, PlanPoint at, double arm) {
     cross(cr, at, arm);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, at.x, at.y, arm * 0.6, 0, 2 * M_PI);
+    circle(cr, at, arm * 0.6);
     cairo_set_line_width(cr, 0.2);
     cairo_stroke(cr);
 }
@@ -65,32 +64,33 @@ void neighbour_label(cairo_t* cr, const PlanTiling& t, const Neighbour& n, const
     cairo_restore(cr);
 }
 
-// "page 3: row 1, column 2"
-std::string tile_name(const PlanTiling& t, long long row, long long column) {
-    return "page " + std::to_string(tile_page(t, row, column)) + ": row " + std::to_string(row + 1) +
-           ", column " + std::to_string(column + 1);
+// The neighbour's page, 0 when it is left out or beyond the grid.
+int neighbour_page(const PlanTiling& t, long long row, long long column, const Neighbour& n) {
+    return tile_page(t, row + n.rows, column + n.columns);
 }
 
-} // namespace
+// "page 3: row 1, column 2"
+std::string tile_name(const PlanTiling& t, long long row, long long column) {
+    return "page " + std::to_string(tile_page(t, row, column)) + ": " + tile_place(row, column);
+}
 
-void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
+// The tile's part of the kite, in its frame: the bands it shares with the neighbours
+// that are kept shaded under the kite, their crosses over it.
+void tile_drawing(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
     const PlanPoint origin = tile_origin(t, row, column);
-
     cairo_save(cr);
-    cairo_rectangle(cr, t.frame.x, t.frame.y, t.frame.width, t.frame.height);
+    rectangle(cr, t.frame);
     cairo_clip(cr);
     cairo_translate(cr, t.frame.x - origin.x, t.frame.y - origin.y);
-    // The bands shared with the neighbours that are kept: shaded under the kite, their
-    // crosses over it.
     std::vector<Band> bands;
     for (const Neighbour& n : NEIGHBOURS) {
-        if (t.overlap > 0 && tile_page(t, row + n.rows, column + n.columns) != 0)
+        if (t.overlap > 0 && neighbour_page(t, row, column, n) != 0)
             bands.push_back(shared_band(t, row, column, n));
     }
     cairo_set_source_rgb(cr, BAND_GREY, BAND_GREY, BAND_GREY);
     for (const Band& band : bands) {
-        cairo_rectangle(cr, band.box.x, band.box.y, band.box.width, band.box.height);
+        rectangle(cr, band.box);
         cairo_fill(cr);
     }
     draw_kite(cr, plan.shape, plan.figures);
@@ -99,10 +99,21 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
         for (PlanPoint at : band.crosses) alignment_cross(cr, at, std::min(4.0, t.overlap * 0.4));
     }
     cairo_restore(cr);
+}
+
+} // namespace
+
+std::string tile_place(long long row, long long column) {
+    return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+}
+
+void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
+    const PlanTiling& t = plan.tiling;
+    tile_drawing(cr, plan, row, column);
 
     // The frame: where a page is trimmed to lie over its neighbour.
     cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-    cairo_rectangle(cr, t.frame.x, t.frame.y, t.frame.width, t.frame.height);
+    rectangle(cr, t.frame);
     cairo_set_line_width(cr, 0.15);
     cairo_stroke(cr);
 
@@ -110,7 +121,7 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
     draw_text(cr, t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5, plan.figures.title,
               LABEL, false, TextAlign::Right);
     for (const Neighbour& n : NEIGHBOURS) {
-        if (tile_page(t, row + n.rows, column + n.columns) == 0) continue;
+        if (neighbour_page(t, row, column, n) == 0) continue;
         neighbour_label(cr, t, n,
                         std::string(n.arrow) + " " + tile_name(t, row + n.rows, column + n.columns));
     }

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "plan/plan_figures.h"
 #include "plan/plan_layout.h"
 #include "plan/plan_units.h"
@@ -16,8 +18,19 @@ struct PlanDocument {
     PlanTiling tiling;
 };
 
-// The SVG's one sheet: its size, and where the kite's A stands on it.
-PlanBox svg_sheet(const PlanShape& shape);
+// The PDF's title, on its cover and in its metadata: "Tessary Kite, spar 30 cm: building
+// plan".
+std::string plan_pdf_title(const PlanDocument& plan);
+
+// The sheets the PDF is printed on, as its cover and the command name them: "A4 portrait".
+std::string plan_sheets_text(const PlanDocument& plan);
+
+// The SVG's one sheet, in millimetres: its size, and where the kite's A stands on it.
+struct SvgSheet {
+    double width, height;
+    PlanPoint a;
+};
+SvgSheet svg_sheet(const PlanShape& shape);
 // An SVG's sides stay within 1 km, where its coordinates are still exact to 1/256 mm.
 constexpr double PLAN_LARGEST_SHEET = 1e6;
 
@@ -25,5 +38,5 @@ constexpr double PLAN_LARGEST_SHEET = 1e6;
 // (a write that fails is for `write` to keep and report).
 cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write, void* closure);
 // The SVG is drawn on the sheet that svg_sheet gives for the plan's shape.
-cairo_status_t write_plan_svg(const PlanDocument& plan, const PlanBox& sheet,
+cairo_status_t write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet,
                               cairo_write_func_t write, void* closure);

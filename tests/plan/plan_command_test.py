@@ -20,11 +20,13 @@ def check(condition, message):
         print("FAIL:", message)
 
 
-def plan(*args, limit=None):
-    preexec = None
-    if limit is not None:
-        import resource
-        preexec = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+def plan(*args, limit=None, umask=None):
+    def preexec():
+        if limit is not None:
+            import resource
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if umask is not None:
+            os.umask(umask)
     return subprocess.run([TOOL, *args], capture_output=True, text=True, preexec_fn=preexec)
 
 
@@ -116,10 +118,13 @@ def check_pdf(folder):
                    "Bridle attachment from the top", "111 mm", "page", "actual size",
                    "ONLY STARTING POINTS"]:
         check(figure in text, f"pdf: the cover has no {figure!r}")
-    # The largest plans: 499 pages are written, 501 refused (below), the cover counted.
+    # The largest plans: 499 and 500 pages are written, 501 refused (below), the cover
+    # counted.
     largest = os.path.join(folder, "largest.pdf")
-    check(plan("6870", "mm", "-o", largest).returncode == 0 and
-          pdf_info(largest).get("Pages", "").strip() == "499", "pdf: 6870 mm is not 499 pages")
+    for width, pages in (("6870", "499"), ("6873.8", "500")):
+        result = plan(width, "mm", "-o", largest)
+        check(result.returncode == 0 and pdf_info(largest).get("Pages", "").strip() == pages and
+              f": {pages} pages of A4" in result.stdout, f"pdf: {width} mm is not {pages} pages")
     tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
                            capture_output=True, text=True, check=True).stdout
     check("page 2: row 1, column 2" in tiles and "page 3: row 1, column 3" in tiles and
@@ -195,9 +200,13 @@ def check_refusals(folder):
         (["2E38", "cm"], 2, "tail length does not fit in a number (Overflow)"),
         (["4", "cm"], 2, "section A-B comes out 0 cm; the smallest width that works is 4.505 cm"),
         (["20000", "mm"], 2, "pages of A4 (at most 500): choose a larger --paper, or write an SVG"),
+        (["6874", "mm"], 2, "would need 501 pages of A4"),
         (["6875", "mm"], 2, "would need 501 pages of A4"),
         (["30", "cm", "--hem", "-1"], 2, 'the hem "-1" is not a length'),
         (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is not a length'),
+        # Exactly half the shortest side of an A4 frame (210 - 18 - 28 mm): no band left.
+        (["30", "cm", "--overlap", "82mm"], 2,
+         'the overlap "82mm" is not a length from 0 to under 82 mm on A4 paper'),
         (["30", "cm", "--frobnicate"], 2, "unknown option"),
         (["30"], 2, "give the width and its unit"),
     ]
@@ -227,6 +236,29 @@ def check_refusals(folder):
     check(result.returncode == 1, f"/dev/full: status {result.returncode}")
 
 
+def check_written(folder):
+    # A plan is a new file with the permissions a new file gets, 0666 less the umask,
+    # not its temporary file's 0600; an overlap just under the paper's limit is taken.
+    cases = [
+        (["30", "cm"], "kite.pdf", 0o022, 0o644),
+        (["30", "cm"], "kite.svg", 0o022, 0o644),
+        (["30", "cm", "--overlap", "81.9mm"], "kite.pdf", 0o002, 0o664),
+        (["12", "in", "--paper", "letter", "--overlap", "84.9mm"], "kite.pdf", 0o000, 0o666),
+        (["30", "cm"], "kite.pdf", 0o077, 0o600),
+    ]
+    for i, (args, name, umask, mode) in enumerate(cases):
+        out = os.path.join(folder, f"written{i}")
+        os.mkdir(out)
+        target = os.path.join(out, name)
+        result = plan(*args, "-o", target, umask=umask)
+        check(result.returncode == 0, f"{args} {name}: status {result.returncode} {result.stderr}")
+        check(os.listdir(out) == [name], f"{args} {name}: left {os.listdir(out)}")
+        if os.path.exists(target):
+            got = os.stat(target).st_mode & 0o7777
+            check(got == mode, f"{args} {name} under umask {umask:03o}: mode {got:04o}, "
+                  f"not {mode:04o}")
+
+
 def check_help():
     result = plan("--help")
     check(result.returncode == 0 and result.stdout.startswith("usage: tessary-kite-plan"),
@@ -240,6 +272,7 @@ with tempfile.TemporaryDirectory() as folder:
     check_help()
     check_pdf(folder)
     check_svg(folder)
+    check_written(folder)
     check_refusals(folder)
 print(f"plan command: {len(failures)} failure(s)")
 sys.exit(1 if failures else 0)

@@ -125,7 +125,7 @@ void expect_pages_where_the_sail_reaches(const PlanTiling& t, const PlanShape& s
             page += kept;
         }
     }
-    EXPECT_EQ(t.pages, page - 2);
+    EXPECT_EQ(t.tiles, page - 2);
 }
 
 // The grid covers the cloth and the room for its letters.
@@ -156,29 +156,84 @@ TEST(PlanTiling, PagesWhereTheSailReachesInTheOrientationWithFewest) {
     // 2000 mm needs 54 in portrait and 57 in landscape.
     struct Case {
         const char* width;
-        long long pages;
+        long long tiles;
         bool landscape;
     };
     for (const Case& c : {Case{"1000", 18, false}, Case{"2000", 54, false}}) {
         const PlanShape shape = shape_of(c.width, "mm", 10);
         const PlanTiling t = best_tiling(shape, *plan_paper_named("a4"), 10);
-        EXPECT_EQ(t.pages, c.pages) << c.width;
+        EXPECT_EQ(t.tiles, c.tiles) << c.width;
         EXPECT_EQ(t.landscape, c.landscape) << c.width;
         expect_pages_where_the_sail_reaches(t, shape);
         expect_grid_covers(t, shape);
     }
     const PlanTiling landscape = tile_plan(shape_of("2000", "mm", 10), *plan_paper_named("a4"), true, 10);
-    EXPECT_EQ(landscape.pages, 57);
+    EXPECT_EQ(landscape.tiles, 57);
     EXPECT_EQ(tile_page(t30, -1, 0), 0) << "outside the grid";
 }
 
-TEST(PlanTiling, TooManyPagesAreCountedNotNumbered) {
-    const PlanShape huge = shape_of("20000", "mm", 10);
-    const PlanTiling t = best_tiling(huge, *plan_paper_named("a4"), 10);
-    EXPECT_GT(t.pages, PLAN_MOST_PAGES);
-    EXPECT_TRUE(t.page_of.empty());
-    const PlanTiling beyond = best_tiling(shape_of("1E30", "mm", 10), *plan_paper_named("a0"), 10);
-    EXPECT_EQ(beyond.pages, -1) << "more tiles on a side than are counted";
+// A sail only touching a tile, at a corner of its cut line or along a side, puts nothing
+// of the kite on it: the tile is left out. One just across the tile's edge keeps it.
+// On A4 portrait with no overlap (frames 186 x 251) the grid is 2 x 2 with 176 mm of
+// slack across and 241 mm down; at the grid's first place, its columns meet at x = 88
+// and its rows at y = 241, where these sails end.
+TEST(PlanTiling, ASailTouchingATileLeavesItOut) {
+    struct Case {
+        const char* name;
+        std::array<PlanPoint, 4> cut;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"corners on the edges", {{{0, 0}, {-88, 60}, {0, 241}, {88, 60}}}, {"X.", ".."}},
+        {"sides along the edges", {{{-88, 0}, {-88, 241}, {88, 241}, {88, 0}}}, {"X.", ".."}},
+        {"E across by 0.01 mm", {{{0, 0}, {-88, 60}, {0, 241}, {88.01, 60}}}, {"XX", ".."}},
+        {"C across by 0.01 mm", {{{0, 0}, {-88, 60}, {0, 241.01}, {88, 60}}}, {"X.", "X."}},
+    };
+    for (const Case& c : cases) {
+        PlanShape shape{};
+        shape.cut = c.cut;
+        const PlanTiling t = tile_plan(shape, *plan_paper_named("a4"), false, 0);
+        ASSERT_EQ(t.rows * 10 + t.columns, 22) << c.name;
+        EXPECT_EQ(kept_tiles(t), c.kept) << c.name;
+        expect_pages_where_the_sail_reaches(t, shape);
+    }
+}
+
+// At most 500 pages, the cover among them: a plan within them has its tiles numbered
+// up to its last page; one beyond them is counted, not numbered.
+TEST(PlanTiling, AtMostFiveHundredPagesTheCoverCounted) {
+    struct Case {
+        const char *width, *paper;
+        long long pages; // -1: more tiles on a side than are counted
+    };
+    const Case cases[] = {
+        {"6873.8", "a4", 500}, {"6874", "a4", 501}, {"20000", "a4", 3860}, {"1E30", "a0", -1},
+    };
+    for (const Case& c : cases) {
+        const PlanShape shape = shape_of(c.width, "mm", 10);
+        const PlanTiling t = best_tiling(shape, *plan_paper_named(c.paper), 10);
+        EXPECT_EQ(plan_pages(t), c.pages) << c.width;
+        const bool within = c.pages >= 0 && c.pages <= PLAN_MOST_PAGES;
+        EXPECT_EQ(plan_within_pages(t), within) << c.width;
+        const int last =
+            t.page_of.empty() ? 0 : *std::max_element(t.page_of.begin(), t.page_of.end());
+        EXPECT_EQ(last, within ? c.pages : 0) << c.width;
+    }
+}
+
+// Half the shortest side of a frame, in either orientation, on every paper: the frames
+// as tile_plan lays them out.
+TEST(PlanTiling, LargestOverlapIsHalfTheShortestFrameSide) {
+    const PlanShape shape = shape_of("30", "cm", 10);
+    for (const char* name : {"a4", "a3", "a2", "a1", "a0", "letter", "legal", "tabloid"}) {
+        const PlanPaper& paper = *plan_paper_named(name);
+        double shortest = INFINITY;
+        for (bool landscape : {false, true}) {
+            const PlanBox frame = tile_plan(shape, paper, landscape, 0).frame;
+            shortest = std::min({shortest, frame.width, frame.height});
+        }
+        EXPECT_EQ(largest_overlap(paper), shortest / 2) << name;
+    }
 }
 
 TEST(PlanUnits, LengthsInTheOtherSystem) {

@@ -76,6 +76,20 @@ grep -q '^tessary-kite-frames: unknown option --frames$' "$out/err" ||
   fail "the refusal does not name the option: $(cat "$out/err")"
 usage_error '' e
 
+# A frame is a new file with the permissions a new file gets, 0666 less the umask, not
+# its temporary file's 0600.
+while read -r mask mode; do
+  dir="$out/umask$mask"
+  (umask "$mask"; "$tool" "$dir" '30{Enter}') >/dev/null
+  got="$(stat -c '%a' "$dir/000.png")" || fail "umask $mask: no 000.png"
+  [ "$got" = "$mode" ] || fail "under umask $mask a frame has mode $got, not $mode"
+done <<'MASKS'
+022 644
+002 664
+000 666
+077 600
+MASKS
+
 # A frame that cannot be written (a directory in its place) stops the run there: the
 # lines of the frames before it, one line on stderr, status 2, no temporary file left.
 for blocked in 000 002; do
