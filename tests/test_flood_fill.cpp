@@ -173,7 +173,6 @@ TEST_F(FloodFill, RadiusFourPortHolds37Pixels) {
     EXPECT_EQ(pixels_holding(12).size(), 37u);
     EXPECT_EQ(display.last_point.x, 500);
     EXPECT_EQ(display.last_point.y, 218);
-    EXPECT_EQ(display.drawing_colour, 12);
     // A second fill with the same paint changes nothing.
     Picture filled = screen_copy();
     flood_fill(500, 218, 12, 8);
@@ -267,7 +266,6 @@ TEST_F(FloodFill, AttributeRules) {
     set_colours(5, 2);
     flood_fill(10, 10, -1, 8);
     EXPECT_EQ(get_pixel(639, 349), 5);
-    EXPECT_EQ(display.drawing_colour, 5);
     flood_fill(10, 10, 200, 8);
     EXPECT_EQ(get_pixel(0, 0), 15);
     // Border -1 is the paint itself; 16-255 stand for 15.

@@ -182,19 +182,13 @@ TEST(LineFailures, OverflowAndMode) {
               5);
 }
 
-TEST_F(Lines, AttributeStyleAndLastPoint) {
+TEST_F(Lines, AttributeAndLastPoint) {
     const std::pair<int, Attribute> cases[] = {{4, 4}, {15, 15}, {16, 15}, {255, 15}, {-1, 8}};
     for (auto [given, drawn] : cases) {
-        display.line_style = 0x0F0F;
         draw_line(3, 4, 30, 4, given);
-        EXPECT_EQ(get_pixel(3, 4), drawn) << given;
-        EXPECT_EQ(display.drawing_colour, drawn) << given;
-        EXPECT_EQ(display.line_style, SOLID_LINE) << given;
-        display.line_style = 0x0F0F;
-        fill_box(3, 6, 30, 6, given);
-        EXPECT_EQ(get_pixel(30, 6), drawn) << given;
-        EXPECT_EQ(display.drawing_colour, drawn) << given;
-        EXPECT_EQ(display.line_style, SOLID_LINE) << given;
+        EXPECT_EQ(count_attribute(3, 4, 30, 4, drawn), 28) << given;
+        fill_box(3, 6, 30, 7, given);
+        EXPECT_EQ(count_attribute(3, 6, 30, 7, drawn), 56) << given;
     }
     draw_line(500.f, 199.f, 460.4f, 208.5f, 8);
     EXPECT_EQ(display.last_point.x, 460);

@@ -1,3 +1,4 @@
+#include "display/draw.h"
 #include "fixture.h"
 
 using Surface = ScreenTest;
@@ -37,14 +38,12 @@ TEST_F(Surface, ClearKeepsColoursAndResetsState) {
     put_pixel(10, 10, 4);
     EXPECT_EQ(get_pixel(10, 10), 4);
     display.last_point = {1, 2};
-    display.drawing_colour = 13;
     locate(9, 9);
     clear_screen();
     EXPECT_EQ(get_pixel(10, 10), 0);
     EXPECT_EQ(shown_picture().rgb[0], 0x00AA00u);
     EXPECT_EQ(display.last_point.x, 320);
     EXPECT_EQ(display.last_point.y, 175);
-    EXPECT_EQ(display.drawing_colour, 8);
     EXPECT_EQ(text_cursor.row, 1);
     EXPECT_EQ(text_cursor.column, 1);
 }
@@ -86,5 +85,6 @@ TEST(SurfaceMode, FirstModeSetLoadsDefaults) {
     EXPECT_EQ(display.palette[0], 0);
     EXPECT_EQ(display.palette[6], 20);
     EXPECT_EQ(display.palette[15], 63);
-    EXPECT_EQ(display.drawing_colour, 15);
+    draw_line(3, 3, 3, 3);
+    EXPECT_EQ(get_pixel(3, 3), 15);
 }

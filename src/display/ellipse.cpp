@@ -104,9 +104,9 @@ void draw_ellipse(int cx, int cy, float radius, int attribute, float aspect) {
     require_graphics_mode();
     ScreenPoint centre = resolve_point(cx, cy);
     display.last_point = centre;
-    display.drawing_colour = ellipse_attribute(attribute);
+    Attribute drawn = ellipse_attribute(attribute);
     EllipseShape shape{};
     shape.radius = ellipse_radius(radius);
     set_aspect(shape, aspect);
-    trace_outline(centre, shape, display.drawing_colour);
+    trace_outline(centre, shape, drawn);
 }

@@ -164,7 +164,6 @@ static void fill_area(int x, int y, int paint, int border) {
     if (!on_screen(seed))
         return;
     fill_paint = fill_attribute(paint, display.foreground);
-    display.drawing_colour = fill_paint;
     fill_border = fill_attribute(border, fill_paint);
     FillRun run = scan_right(seed.x, seed.y, 1);
     if (!run.found)

@@ -90,10 +90,8 @@ static void draw_clipped_line(ScreenPoint p, ScreenPoint q, Attribute attribute)
 
 static void draw_resolved_line(ScreenPoint p, ScreenPoint q, int attribute) {
     display.last_point = q;
-    display.drawing_colour = line_attribute(attribute);
     if (clip_line(p, q, display.clip_rect))
-        draw_clipped_line(p, q, display.drawing_colour);
-    display.line_style = SOLID_LINE;
+        draw_clipped_line(p, q, line_attribute(attribute));
 }
 
 void draw_line(int x1, int y1, int x2, int y2, int attribute) {
@@ -115,7 +113,7 @@ void fill_box(int x1, int y1, int x2, int y2, int attribute) {
     ScreenPoint p = resolve_point(x1, y1);
     ScreenPoint q = resolve_point(x2, y2);
     display.last_point = q;
-    display.drawing_colour = line_attribute(attribute);
+    Attribute drawn = line_attribute(attribute);
     const ClipRect& clip = display.clip_rect;
     int left = std::min(p.x, q.x), right = std::max(p.x, q.x);
     int top = std::min(p.y, q.y), bottom = std::max(p.y, q.y);
@@ -123,7 +121,6 @@ void fill_box(int x1, int y1, int x2, int y2, int attribute) {
         left = std::max(left, clip.x_min);
         right = std::min(right, clip.x_max);
         for (int y = std::max(top, clip.y_min); y <= std::min(bottom, clip.y_max); ++y)
-            draw_row(left, right, y, display.drawing_colour);
+            draw_row(left, right, y, drawn);
     }
-    display.line_style = SOLID_LINE;
 }

@@ -21,17 +21,12 @@ struct ScreenPoint {
     int16_t x, y;
 };
 
-constexpr uint16_t SOLID_LINE = 0xFFFF;
-
 struct DisplaySurface {
     std::array<Attribute, SCREEN_WIDTH * SCREEN_HEIGHT> pixels;
     std::array<EgaColour, 16> palette;
-    EgaColour border;
     Attribute foreground;
     ClipRect clip_rect;
     ScreenPoint last_point;
-    Attribute drawing_colour;
-    uint16_t line_style;
     bool mode_active;
 };
 
@@ -42,8 +37,7 @@ extern DisplaySurface display;
 // and red, bits 3-5 add 0x55.
 uint32_t ega_rgb(EgaColour colour);
 
-// Enters the 640 x 350 mode (the only one, number 9): default palette, border 0,
-// foreground 15; the pixels are left for the caller to clear. Fails with "Illegal
+// Enters the 640 x 350 mode (the only one, number 9): default palette, foreground 15; the pixels are left for the caller to clear. Fails with "Illegal
 // function call" for any other mode.
 void enter_graphics_mode(int mode);
 
@@ -57,7 +51,7 @@ void set_colours(int foreground, int background);
 // Every pixel becomes 0 and the graphics state is reset. Palette and foreground stay.
 void clear_canvas();
 
-// Whole-screen clip, last point (320, 175), solid line style, drawing colour = foreground.
+// Whole-screen clip, last point (320, 175).
 void reset_graphics_state();
 
 // Fails with "Illegal function call" unless the graphics mode is active.
