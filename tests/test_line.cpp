@@ -95,7 +95,7 @@ TEST_F(Lines, QuarterPixelConditionForAllSlopes) {
 
 TEST_F(Lines, ClippedLineKeepsThePixelsBetweenItsClippedEnds) {
     ScreenPoint p = point(-20, 10), q = point(700, 30);
-    ASSERT_TRUE(clip_line(p, q, display.clip_rect));
+    ASSERT_TRUE(clip_line(p, q));
     EXPECT_EQ(p.x, 0);
     EXPECT_EQ(p.y, 11);
     EXPECT_EQ(q.x, 639);
@@ -115,7 +115,6 @@ TEST_F(Lines, ClippedLineKeepsThePixelsBetweenItsClippedEnds) {
 
 // Each boundary crossing rounds half away from zero: 2.5 and -2.5 become 3 and -3.
 TEST(LineClip, RoundsHalvesAwayFromZero) {
-    const ClipRect screen{0, 0, 639, 349};
     struct Case { int x1, y1, x2, y2, cx, cy; } cases[] = {
         {-1, 0, 3, 10, 0, 3},    // 10 * 1 / 4 = 2.5
         {-1, 10, 3, 0, 0, 7},    // -2.5
@@ -127,7 +126,7 @@ TEST(LineClip, RoundsHalvesAwayFromZero) {
     };
     for (Case c : cases) {
         ScreenPoint p = point(c.x1, c.y1), q = point(c.x2, c.y2);
-        ASSERT_TRUE(clip_line(p, q, screen));
+        ASSERT_TRUE(clip_line(p, q));
         EXPECT_EQ(p.x, c.cx) << c.x1 << "," << c.y1;
         EXPECT_EQ(p.y, c.cy) << c.x1 << "," << c.y1;
     }

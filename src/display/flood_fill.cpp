@@ -89,7 +89,7 @@ static int paint_run(Attribute* row, int first, int end, int step, bool& changed
 // unchanged.
 static FillRun scan_right(int x, int y, int count) {
     Attribute* row = row_address(y);
-    int x_max = display.clip_rect.x_max;
+    int x_max = SCREEN_AREA.x_max;
     int search_last = std::min(x + count - 1, x_max);
     while (x <= search_last && row[x] == fill_border)
         ++x;
@@ -104,7 +104,7 @@ static FillRun scan_right(int x, int y, int count) {
 // border pixel or off the screen (first = s then).
 static FillRun scan_left(int s, int y) {
     Attribute* row = row_address(y);
-    int x_min = display.clip_rect.x_min;
+    int x_min = SCREEN_AREA.x_min;
     if (s - 1 < x_min || row[s - 1] == fill_border)
         return {false, s, s - 1, false};
     bool changed = false;
@@ -119,7 +119,7 @@ static FillDirection opposite(FillDirection direction) {
 // Examines the row beside the span, paints its runs and queues what is left to look at.
 static void process_span(FillSpan span) {
     int ny = span.direction == FillDirection::Up ? span.y - 1 : span.y + 1;
-    if (ny < display.clip_rect.y_min || ny > display.clip_rect.y_max)
+    if (!on_screen(span.x, ny))
         return;
     int q = span.x + span.width - 1;
     FillRun run = scan_right(span.x, ny, span.width);
@@ -145,26 +145,16 @@ static void process_span(FillSpan span) {
         append_span(q + 2, ny, run.last - q - 1, opposite(span.direction));
 }
 
-static bool on_screen(ScreenPoint point) {
-    const ClipRect& clip = display.clip_rect;
-    return point.x >= clip.x_min && point.x <= clip.x_max && point.y >= clip.y_min &&
-           point.y <= clip.y_max;
-}
-
-static Attribute fill_attribute(int attribute, Attribute when_negative) {
-    return attribute < 0 ? when_negative : drawn_attribute(attribute);
-}
-
 // The fill itself, as flood_fill promises it; flood_fill adds only the watch calls.
 static void fill_area(int x, int y, int paint, int border) {
     require_graphics_mode();
     ScreenPoint seed = resolve_point(x, y);
     display.last_point = seed;
     start_queue();
-    if (!on_screen(seed))
+    if (!on_screen(seed.x, seed.y))
         return;
-    fill_paint = fill_attribute(paint, display.foreground);
-    fill_border = fill_attribute(border, fill_paint);
+    fill_paint = drawn_attribute(paint, display.foreground);
+    fill_border = drawn_attribute(border, fill_paint);
     FillRun run = scan_right(seed.x, seed.y, 1);
     if (!run.found)
         return;

@@ -22,7 +22,6 @@ uint32_t ega_rgb(EgaColour colour) {
 }
 
 void reset_graphics_state() {
-    display.clip_rect = {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
     display.last_point = {(SCREEN_WIDTH - 1 + 1) / 2, (SCREEN_HEIGHT - 1 + 1) / 2};
 }
 
