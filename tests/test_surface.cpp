@@ -1,5 +1,5 @@
 #include "display/draw.h"
-#include "fixture.h"
+#include "pixel_check.h"
 
 using Surface = ScreenTest;
 
@@ -87,4 +87,38 @@ TEST(SurfaceMode, FirstModeSetLoadsDefaults) {
     EXPECT_EQ(display.palette[15], 63);
     draw_line(3, 3, 3, 3);
     EXPECT_EQ(get_pixel(3, 3), 15);
+}
+
+// Where the screen ends, through each operation that draws: a point on the first or
+// last column or row is drawn, one past them is not. The point's neighbours on the
+// screen hold the fill's border, so the fill paints that one pixel too, and a run that
+// went on past the edge would wrap into the opposite column.
+TEST_F(Surface, EachOperationDrawsUpToTheEdgeAndNotPastIt) {
+    using Draw = void (*)(int x, int y);
+    const std::pair<const char*, Draw> operations[] = {
+        {"line", [](int x, int y) { draw_line(x, y, x, y, 12); }},
+        {"box", [](int x, int y) { fill_box(x, y, x, y, 12); }},
+        {"ellipse", [](int x, int y) { draw_ellipse(x, y, 0.f, 12, 1.f); }},
+        {"fill", [](int x, int y) { flood_fill(x, y, 12, 8); }},
+    };
+    const std::pair<ScreenPoint, bool> points[] = {
+        {{0, 0}, true},    {{639, 0}, true},   {{0, 349}, true},  {{639, 349}, true},
+        {{-1, 0}, false},  {{0, -1}, false},   {{640, 0}, false}, {{639, 350}, false},
+        {{640, 349}, false}, {{-1, 349}, false},
+    };
+    for (auto [name, draw] : operations)
+        for (auto [p, on] : points) {
+            clear_screen();
+            const ScreenPoint neighbours[] = {point(p.x - 1, p.y), point(p.x + 1, p.y),
+                                              point(p.x, p.y - 1), point(p.x, p.y + 1)};
+            for (ScreenPoint n : neighbours)
+                if (on && n.x >= 0 && n.x < 640 && n.y >= 0 && n.y < 350)
+                    put_pixel(n.x, n.y, 8);
+            draw(p.x, p.y);
+            EXPECT_EQ(count_attribute(0, 0, 639, 349, 12), on ? 1 : 0)
+                << name << " " << p.x << "," << p.y;
+            if (on) {
+                EXPECT_EQ(get_pixel(p.x, p.y), 12) << name << " " << p.x << "," << p.y;
+            }
+        }
 }
