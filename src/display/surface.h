@@ -46,8 +46,9 @@ extern DisplaySurface display;
 // and red, bits 3-5 add 0x55.
 uint32_t ega_rgb(EgaColour colour);
 
-// Enters the 640 x 350 mode (the only one, number 9): default palette, foreground 15; the pixels are left for the caller to clear. Fails with "Illegal
-// function call" for any other mode.
+// Enters the 640 x 350 mode (the only one, number 9): default palette, foreground 15;
+// the pixels are left for the caller to clear. Fails with "Illegal function call" for
+// any other mode.
 void enter_graphics_mode(int mode);
 
 // Leaves the graphics mode; drawing fails until it is entered again.
@@ -66,12 +67,12 @@ void reset_graphics_state();
 // Fails with "Illegal function call" unless the graphics mode is active.
 void require_graphics_mode();
 
-// Replaces the attribute of one pixel; the caller has kept to on_screen.
+// Replaces the attribute of one pixel, which the caller has made sure is on_screen.
 inline void put_pixel(int x, int y, Attribute attribute) {
     display.pixels[y * SCREEN_WIDTH + x] = attribute;
 }
 
-// The stored attribute of one pixel, never its colour; the caller has kept to on_screen.
+// The stored attribute of one pixel, never its colour; the pixel is on_screen.
 inline Attribute get_pixel(int x, int y) { return display.pixels[y * SCREEN_WIDTH + x]; }
 
 // The picture as shown: attributes and the displayed colour of each attribute.
