@@ -153,7 +153,6 @@ TEST_F(Ellipses, AttributeRules) {
         fill_box(0, 0, 639, 349, 1);
         draw_ellipse(300, 100, 10, given, 0.8f);
         EXPECT_EQ(get_pixel(310, 100), drawn) << given;
-        EXPECT_EQ(display.drawing_colour, drawn) << given;
     }
 }
 

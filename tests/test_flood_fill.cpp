@@ -3,7 +3,6 @@
 #include <random>
 
 #include "display/draw.h"
-#include "display/fill_scan.h"
 #include "pixel_check.h"
 
 struct FloodFill : ScreenTest {
@@ -133,7 +132,7 @@ static void draw_random_picture(std::mt19937& rng, Attribute paint) {
                      0.2f + static_cast<float>(percent(rng)) / 40.f);
 }
 
-TEST_F(FloodFill, WordScansPaintWhatThePixelByPixelFillPaints) {
+TEST_F(FloodFill, PaintsWhatThePixelByPixelFillPaints) {
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<int> x(0, SCREEN_WIDTH - 1), y(0, SCREEN_HEIGHT - 1);
     std::uniform_int_distribution<int> attribute(0, 15);
@@ -150,49 +149,6 @@ TEST_F(FloodFill, WordScansPaintWhatThePixelByPixelFillPaints) {
             << "picture " << picture << " seed " << sx << "," << sy << " paint " << int(paint);
         ASSERT_EQ(static_cast<size_t>(fill_queue_peak), reference_peak) << "picture " << picture;
     }
-}
-
-// One row of paint with one border pixel and one other pixel, searched from many
-// columns: the block searches against the pixels one by one.
-TEST(FillRowSearch, EveryBorderAndDifferencePosition) {
-    std::vector<Attribute> row(SCREEN_WIDTH);
-    for (int border = -1; border < SCREEN_WIDTH; ++border)
-        for (int other = -1; other < SCREEN_WIDTH; other += 97) {
-            std::fill(row.begin(), row.end(), Attribute{12});
-            if (other >= 0)
-                row[other] = 3;
-            if (border >= 0)
-                row[border] = 8;
-            for (int from = 0; from < SCREEN_WIDTH; from += 11) {
-                if (from == border)
-                    continue;
-                int end = from, start = from;
-                while (end < SCREEN_WIDTH - 1 && row[end + 1] != 8)
-                    ++end;
-                while (start > 0 && row[start - 1] != 8)
-                    --start;
-                auto not_paint = [](Attribute a) { return a != 12; };
-                bool right_differs = std::any_of(&row[from], &row[end] + 1, not_paint);
-                bool left_differs = std::any_of(&row[start], &row[from] + 1, not_paint);
-                std::vector<Attribute> right_row = row, left_row = row;
-                RunExtent right = paint_run_right(right_row.data(), from, SCREEN_WIDTH - 1, 8, 12);
-                RunExtent left = paint_run_left(left_row.data(), from, 0, 8, 12);
-                ASSERT_EQ(right.column, end) << border << " " << other << " " << from;
-                ASSERT_EQ(right.differs, right_differs) << border << " " << other << " " << from;
-                ASSERT_EQ(left.column, start) << border << " " << other << " " << from;
-                ASSERT_EQ(left.differs, left_differs) << border << " " << other << " " << from;
-                // Each search paints its run and nothing else.
-                std::vector<Attribute> right_painted = row, left_painted = row;
-                std::fill(&right_painted[from], &right_painted[end] + 1, Attribute{12});
-                std::fill(&left_painted[start], &left_painted[from] + 1, Attribute{12});
-                ASSERT_EQ(right_row, right_painted) << border << " " << other << " " << from;
-                ASSERT_EQ(left_row, left_painted) << border << " " << other << " " << from;
-            }
-            // find_open_column skips the border pixel only.
-            for (int from = std::max(border - 9, 0); from <= border; ++from)
-                ASSERT_EQ(find_open_column(row.data(), from, SCREEN_WIDTH - 1, 8),
-                          from < border ? from : (border < SCREEN_WIDTH - 1 ? border + 1 : -1));
-        }
 }
 
 // ---- Contract cases ------------------------------------------------------------------
@@ -217,7 +173,6 @@ TEST_F(FloodFill, RadiusFourPortHolds37Pixels) {
     EXPECT_EQ(pixels_holding(12).size(), 37u);
     EXPECT_EQ(display.last_point.x, 500);
     EXPECT_EQ(display.last_point.y, 218);
-    EXPECT_EQ(display.drawing_colour, 12);
     // A second fill with the same paint changes nothing.
     Picture filled = screen_copy();
     flood_fill(500, 218, 12, 8);
@@ -311,7 +266,6 @@ TEST_F(FloodFill, AttributeRules) {
     set_colours(5, 2);
     flood_fill(10, 10, -1, 8);
     EXPECT_EQ(get_pixel(639, 349), 5);
-    EXPECT_EQ(display.drawing_colour, 5);
     flood_fill(10, 10, 200, 8);
     EXPECT_EQ(get_pixel(0, 0), 15);
     // Border -1 is the paint itself; 16-255 stand for 15.

@@ -95,7 +95,7 @@ TEST_F(Lines, QuarterPixelConditionForAllSlopes) {
 
 TEST_F(Lines, ClippedLineKeepsThePixelsBetweenItsClippedEnds) {
     ScreenPoint p = point(-20, 10), q = point(700, 30);
-    ASSERT_TRUE(clip_line(p, q, display.clip_rect));
+    ASSERT_TRUE(clip_line(p, q));
     EXPECT_EQ(p.x, 0);
     EXPECT_EQ(p.y, 11);
     EXPECT_EQ(q.x, 639);
@@ -115,7 +115,6 @@ TEST_F(Lines, ClippedLineKeepsThePixelsBetweenItsClippedEnds) {
 
 // Each boundary crossing rounds half away from zero: 2.5 and -2.5 become 3 and -3.
 TEST(LineClip, RoundsHalvesAwayFromZero) {
-    const ClipRect screen{0, 0, 639, 349};
     struct Case { int x1, y1, x2, y2, cx, cy; } cases[] = {
         {-1, 0, 3, 10, 0, 3},    // 10 * 1 / 4 = 2.5
         {-1, 10, 3, 0, 0, 7},    // -2.5
@@ -127,7 +126,7 @@ TEST(LineClip, RoundsHalvesAwayFromZero) {
     };
     for (Case c : cases) {
         ScreenPoint p = point(c.x1, c.y1), q = point(c.x2, c.y2);
-        ASSERT_TRUE(clip_line(p, q, screen));
+        ASSERT_TRUE(clip_line(p, q));
         EXPECT_EQ(p.x, c.cx) << c.x1 << "," << c.y1;
         EXPECT_EQ(p.y, c.cy) << c.x1 << "," << c.y1;
     }
@@ -182,19 +181,13 @@ TEST(LineFailures, OverflowAndMode) {
               5);
 }
 
-TEST_F(Lines, AttributeStyleAndLastPoint) {
+TEST_F(Lines, AttributeAndLastPoint) {
     const std::pair<int, Attribute> cases[] = {{4, 4}, {15, 15}, {16, 15}, {255, 15}, {-1, 8}};
     for (auto [given, drawn] : cases) {
-        display.line_style = 0x0F0F;
         draw_line(3, 4, 30, 4, given);
-        EXPECT_EQ(get_pixel(3, 4), drawn) << given;
-        EXPECT_EQ(display.drawing_colour, drawn) << given;
-        EXPECT_EQ(display.line_style, SOLID_LINE) << given;
-        display.line_style = 0x0F0F;
-        fill_box(3, 6, 30, 6, given);
-        EXPECT_EQ(get_pixel(30, 6), drawn) << given;
-        EXPECT_EQ(display.drawing_colour, drawn) << given;
-        EXPECT_EQ(display.line_style, SOLID_LINE) << given;
+        EXPECT_EQ(count_attribute(3, 4, 30, 4, drawn), 28) << given;
+        fill_box(3, 6, 30, 7, given);
+        EXPECT_EQ(count_attribute(3, 6, 30, 7, drawn), 56) << given;
     }
     draw_line(500.f, 199.f, 460.4f, 208.5f, 8);
     EXPECT_EQ(display.last_point.x, 460);

@@ -1,4 +1,5 @@
-#include "fixture.h"
+#include "display/draw.h"
+#include "pixel_check.h"
 
 using Surface = ScreenTest;
 
@@ -37,14 +38,12 @@ TEST_F(Surface, ClearKeepsColoursAndResetsState) {
     put_pixel(10, 10, 4);
     EXPECT_EQ(get_pixel(10, 10), 4);
     display.last_point = {1, 2};
-    display.drawing_colour = 13;
     locate(9, 9);
     clear_screen();
     EXPECT_EQ(get_pixel(10, 10), 0);
     EXPECT_EQ(shown_picture().rgb[0], 0x00AA00u);
     EXPECT_EQ(display.last_point.x, 320);
     EXPECT_EQ(display.last_point.y, 175);
-    EXPECT_EQ(display.drawing_colour, 8);
     EXPECT_EQ(text_cursor.row, 1);
     EXPECT_EQ(text_cursor.column, 1);
 }
@@ -86,5 +85,40 @@ TEST(SurfaceMode, FirstModeSetLoadsDefaults) {
     EXPECT_EQ(display.palette[0], 0);
     EXPECT_EQ(display.palette[6], 20);
     EXPECT_EQ(display.palette[15], 63);
-    EXPECT_EQ(display.drawing_colour, 15);
+    draw_line(3, 3, 3, 3);
+    EXPECT_EQ(get_pixel(3, 3), 15);
+}
+
+// Where the screen ends, through each operation that draws: a point on the first or
+// last column or row is drawn, one past them is not. The point's neighbours on the
+// screen hold the fill's border, so the fill paints that one pixel too, and a run that
+// went on past the edge would wrap into the opposite column.
+TEST_F(Surface, EachOperationDrawsUpToTheEdgeAndNotPastIt) {
+    using Draw = void (*)(int x, int y);
+    const std::pair<const char*, Draw> operations[] = {
+        {"line", [](int x, int y) { draw_line(x, y, x, y, 12); }},
+        {"box", [](int x, int y) { fill_box(x, y, x, y, 12); }},
+        {"ellipse", [](int x, int y) { draw_ellipse(x, y, 0.f, 12, 1.f); }},
+        {"fill", [](int x, int y) { flood_fill(x, y, 12, 8); }},
+    };
+    const std::pair<ScreenPoint, bool> points[] = {
+        {{0, 0}, true},    {{639, 0}, true},   {{0, 349}, true},  {{639, 349}, true},
+        {{-1, 0}, false},  {{0, -1}, false},   {{640, 0}, false}, {{639, 350}, false},
+        {{640, 349}, false}, {{-1, 349}, false},
+    };
+    for (auto [name, draw] : operations)
+        for (auto [p, on] : points) {
+            clear_screen();
+            const ScreenPoint neighbours[] = {point(p.x - 1, p.y), point(p.x + 1, p.y),
+                                              point(p.x, p.y - 1), point(p.x, p.y + 1)};
+            for (ScreenPoint n : neighbours)
+                if (on && n.x >= 0 && n.x < 640 && n.y >= 0 && n.y < 350)
+                    put_pixel(n.x, n.y, 8);
+            draw(p.x, p.y);
+            EXPECT_EQ(count_attribute(0, 0, 639, 349, 12), on ? 1 : 0)
+                << name << " " << p.x << "," << p.y;
+            if (on) {
+                EXPECT_EQ(get_pixel(p.x, p.y), 12) << name << " " << p.x << "," << p.y;
+            }
+        }
 }

@@ -8,6 +8,15 @@
 // The attribute argument that stands for `foreground`.
 constexpr int FOREGROUND_ATTRIBUTE = -1;
 
+// The attribute an operation stores for an attribute argument: a negative one stands
+// for `when_negative` (the foreground, or for a fill's border its paint); 16 and above
+// are stored as 15.
+constexpr Attribute drawn_attribute(int attribute, Attribute when_negative) {
+    if (attribute < 0)
+        return when_negative;
+    return attribute > 15 ? Attribute{15} : static_cast<Attribute>(attribute);
+}
+
 // A point given as two single-precision numbers: each rounded half to even; a value
 // beyond 32 signed bits fails with "Overflow"; the low 16 bits are the coordinate.
 ScreenPoint resolve_point(float x, float y);

@@ -17,11 +17,9 @@ struct EllipseShape {
 static int round_half_even(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 static Attribute ellipse_attribute(int attribute) {
-    if (attribute == FOREGROUND_ATTRIBUTE)
-        return display.foreground;
     if (attribute < FOREGROUND_ATTRIBUTE)
         fail(ILLEGAL_FUNCTION_CALL, FailSite::EllipseArgument);
-    return drawn_attribute(attribute);
+    return drawn_attribute(attribute, display.foreground);
 }
 
 static int ellipse_radius(float radius) {
@@ -45,49 +43,30 @@ static void set_aspect(EllipseShape& shape, float aspect) {
 
 static int scale(int value, int aspect_fraction) { return (aspect_fraction * value + 128) >> 8; }
 
-static void plot_clipped(int x, int y, Attribute attribute) {
-    const ClipRect& clip = display.clip_rect;
-    if (x >= clip.x_min && x <= clip.x_max && y >= clip.y_min && y <= clip.y_max)
+static void plot_on_screen(int x, int y, Attribute attribute) {
+    if (on_screen(x, y))
         put_pixel(x, y, attribute);
 }
 
-// The four points (cx +- dx, cy +- dy).
-static void plot_four(int cx, int cy, int dx, int dy, Attribute attribute, bool clipped) {
-    if (clipped) {
-        plot_clipped(cx + dx, cy + dy, attribute);
-        plot_clipped(cx - dx, cy + dy, attribute);
-        plot_clipped(cx + dx, cy - dy, attribute);
-        plot_clipped(cx - dx, cy - dy, attribute);
-    } else {
-        put_pixel(cx + dx, cy + dy, attribute);
-        put_pixel(cx - dx, cy + dy, attribute);
-        put_pixel(cx + dx, cy - dy, attribute);
-        put_pixel(cx - dx, cy - dy, attribute);
-    }
-}
-
-// Whether the outline's bounding box reaches off the clip rectangle.
-static bool needs_clipping(ScreenPoint centre, const EllipseShape& shape) {
-    int scaled = scale(shape.radius, shape.aspect_fraction);
-    int half_width = shape.vertical_scaled ? shape.radius : scaled;
-    int half_height = shape.vertical_scaled ? scaled : shape.radius;
-    const ClipRect& clip = display.clip_rect;
-    return centre.x - half_width < clip.x_min || centre.x + half_width > clip.x_max ||
-           centre.y - half_height < clip.y_min || centre.y + half_height > clip.y_max;
+// The four points (cx +- dx, cy +- dy) that lie on the screen.
+static void plot_four(int cx, int cy, int dx, int dy, Attribute attribute) {
+    plot_on_screen(cx + dx, cy + dy, attribute);
+    plot_on_screen(cx - dx, cy + dy, attribute);
+    plot_on_screen(cx + dx, cy - dy, attribute);
+    plot_on_screen(cx - dx, cy - dy, attribute);
 }
 
 // Steps one eighth of the circle; symmetry and the axis scaling give the eight points.
 static void trace_outline(ScreenPoint centre, const EllipseShape& shape, Attribute attribute) {
-    bool clipped = needs_clipping(centre, shape);
     int a = shape.aspect_fraction;
     int x = 0, y = shape.radius, d = 1 - shape.radius;
     for (;;) {
         if (shape.vertical_scaled) {
-            plot_four(centre.x, centre.y, x, scale(y, a), attribute, clipped);
-            plot_four(centre.x, centre.y, y, scale(x, a), attribute, clipped);
+            plot_four(centre.x, centre.y, x, scale(y, a), attribute);
+            plot_four(centre.x, centre.y, y, scale(x, a), attribute);
         } else {
-            plot_four(centre.x, centre.y, scale(y, a), x, attribute, clipped);
-            plot_four(centre.x, centre.y, scale(x, a), y, attribute, clipped);
+            plot_four(centre.x, centre.y, scale(y, a), x, attribute);
+            plot_four(centre.x, centre.y, scale(x, a), y, attribute);
         }
         if (x >= y)
             return;
@@ -104,9 +83,9 @@ void draw_ellipse(int cx, int cy, float radius, int attribute, float aspect) {
     require_graphics_mode();
     ScreenPoint centre = resolve_point(cx, cy);
     display.last_point = centre;
-    display.drawing_colour = ellipse_attribute(attribute);
+    Attribute drawn = ellipse_attribute(attribute);
     EllipseShape shape{};
     shape.radius = ellipse_radius(radius);
     set_aspect(shape, aspect);
-    trace_outline(centre, shape, display.drawing_colour);
+    trace_outline(centre, shape, drawn);
 }

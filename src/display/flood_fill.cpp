@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "display/draw.h"
-#include "display/fill_scan.h"
 #include "failure/run_error.h"
 
 int fill_queue_capacity = FILL_QUEUE_CAPACITY;
@@ -71,34 +70,46 @@ static FillSpan take_span() {
 
 static Attribute* row_address(int y) { return display.pixels.data() + y * SCREEN_WIDTH; }
 
-// The scans and process_span are inlined into the fill's loop: a fill of the whole
-// screen processes a span a row, and the calls took about a tenth of its time.
+// Paints the run of non-border pixels from column `first` (not a border pixel) in
+// direction `step` (+1 or -1), up to the next border pixel or column `end`, and returns
+// its far column; `changed` becomes true when one of its pixels held another attribute.
+static int paint_run(Attribute* row, int first, int end, int step, bool& changed) {
+    int x = first;
+    for (;;) {
+        changed |= row[x] != fill_paint;
+        row[x] = fill_paint;
+        if (x == end || row[x + step] == fill_border)
+            return x;
+        x += step;
+    }
+}
 
 // The first run that starts among the `count` columns from x on, painted. A run that
 // held nothing but the paint is painted too, which changes nothing, and counts as
 // unchanged.
-[[gnu::always_inline]] inline static FillRun scan_right(int x, int y, int count) {
+static FillRun scan_right(int x, int y, int count) {
     Attribute* row = row_address(y);
-    int x_max = display.clip_rect.x_max;
-    // Most spans start on an open pixel; the search is for those that do not.
-    int first = row[x] != fill_border
-                    ? x
-                    : find_open_column(row, x, std::min(x + count - 1, x_max), fill_border);
-    if (first < 0)
+    int x_max = SCREEN_AREA.x_max;
+    int search_last = std::min(x + count - 1, x_max);
+    while (x <= search_last && row[x] == fill_border)
+        ++x;
+    if (x > search_last)
         return {false, 0, 0, false};
-    RunExtent run = paint_run_right(row, first, x_max, fill_border, fill_paint);
-    return {true, first, run.column, run.differs};
+    bool changed = false;
+    int last = paint_run(row, x, x_max, 1, changed);
+    return {true, x, last, changed};
 }
 
 // The run that continues leftwards from column s - 1, painted; empty when s - 1 is a
 // border pixel or off the screen (first = s then).
-[[gnu::always_inline]] inline static FillRun scan_left(int s, int y) {
+static FillRun scan_left(int s, int y) {
     Attribute* row = row_address(y);
-    int x_min = display.clip_rect.x_min;
+    int x_min = SCREEN_AREA.x_min;
     if (s - 1 < x_min || row[s - 1] == fill_border)
         return {false, s, s - 1, false};
-    RunExtent run = paint_run_left(row, s - 1, x_min, fill_border, fill_paint);
-    return {true, run.column, s - 1, run.differs};
+    bool changed = false;
+    int first = paint_run(row, s - 1, x_min, -1, changed);
+    return {true, first, s - 1, changed};
 }
 
 static FillDirection opposite(FillDirection direction) {
@@ -106,9 +117,9 @@ static FillDirection opposite(FillDirection direction) {
 }
 
 // Examines the row beside the span, paints its runs and queues what is left to look at.
-[[gnu::always_inline]] inline static void process_span(FillSpan span) {
+static void process_span(FillSpan span) {
     int ny = span.direction == FillDirection::Up ? span.y - 1 : span.y + 1;
-    if (ny < display.clip_rect.y_min || ny > display.clip_rect.y_max)
+    if (!on_screen(span.x, ny))
         return;
     int q = span.x + span.width - 1;
     FillRun run = scan_right(span.x, ny, span.width);
@@ -134,27 +145,16 @@ static FillDirection opposite(FillDirection direction) {
         append_span(q + 2, ny, run.last - q - 1, opposite(span.direction));
 }
 
-static bool on_screen(ScreenPoint point) {
-    const ClipRect& clip = display.clip_rect;
-    return point.x >= clip.x_min && point.x <= clip.x_max && point.y >= clip.y_min &&
-           point.y <= clip.y_max;
-}
-
-static Attribute fill_attribute(int attribute, Attribute when_negative) {
-    return attribute < 0 ? when_negative : drawn_attribute(attribute);
-}
-
 // The fill itself, as flood_fill promises it; flood_fill adds only the watch calls.
 static void fill_area(int x, int y, int paint, int border) {
     require_graphics_mode();
     ScreenPoint seed = resolve_point(x, y);
     display.last_point = seed;
     start_queue();
-    if (!on_screen(seed))
+    if (!on_screen(seed.x, seed.y))
         return;
-    fill_paint = fill_attribute(paint, display.foreground);
-    display.drawing_colour = fill_paint;
-    fill_border = fill_attribute(border, fill_paint);
+    fill_paint = drawn_attribute(paint, display.foreground);
+    fill_border = drawn_attribute(border, fill_paint);
     FillRun run = scan_right(seed.x, seed.y, 1);
     if (!run.found)
         return;

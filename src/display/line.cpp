@@ -26,10 +26,6 @@ ScreenPoint resolve_point(float x, float y) { return {resolve_coordinate(x), res
 
 ScreenPoint resolve_point(int x, int y) { return {low_16_bits(x), low_16_bits(y)}; }
 
-static Attribute line_attribute(int attribute) {
-    return attribute < 0 ? display.foreground : drawn_attribute(attribute);
-}
-
 static Attribute* pixel_address(int x, int y) {
     return display.pixels.data() + y * SCREEN_WIDTH + x;
 }
@@ -90,10 +86,8 @@ static void draw_clipped_line(ScreenPoint p, ScreenPoint q, Attribute attribute)
 
 static void draw_resolved_line(ScreenPoint p, ScreenPoint q, int attribute) {
     display.last_point = q;
-    display.drawing_colour = line_attribute(attribute);
-    if (clip_line(p, q, display.clip_rect))
-        draw_clipped_line(p, q, display.drawing_colour);
-    display.line_style = SOLID_LINE;
+    if (clip_line(p, q))
+        draw_clipped_line(p, q, drawn_attribute(attribute, display.foreground));
 }
 
 void draw_line(int x1, int y1, int x2, int y2, int attribute) {
@@ -115,15 +109,13 @@ void fill_box(int x1, int y1, int x2, int y2, int attribute) {
     ScreenPoint p = resolve_point(x1, y1);
     ScreenPoint q = resolve_point(x2, y2);
     display.last_point = q;
-    display.drawing_colour = line_attribute(attribute);
-    const ClipRect& clip = display.clip_rect;
-    int left = std::min(p.x, q.x), right = std::max(p.x, q.x);
-    int top = std::min(p.y, q.y), bottom = std::max(p.y, q.y);
-    if (right >= clip.x_min && left <= clip.x_max && bottom >= clip.y_min && top <= clip.y_max) {
-        left = std::max(left, clip.x_min);
-        right = std::min(right, clip.x_max);
-        for (int y = std::max(top, clip.y_min); y <= std::min(bottom, clip.y_max); ++y)
-            draw_row(left, right, y, display.drawing_colour);
-    }
-    display.line_style = SOLID_LINE;
+    Attribute drawn = drawn_attribute(attribute, display.foreground);
+    // The box clamped to the screen; empty (left > right or top > bottom) when it lies
+    // wholly off it.
+    int left = std::max<int>(std::min(p.x, q.x), SCREEN_AREA.x_min);
+    int right = std::min<int>(std::max(p.x, q.x), SCREEN_AREA.x_max);
+    int top = std::max<int>(std::min(p.y, q.y), SCREEN_AREA.y_min);
+    int bottom = std::min<int>(std::max(p.y, q.y), SCREEN_AREA.y_max);
+    for (int y = top; y <= bottom && left <= right; ++y)
+        draw_row(left, right, y, drawn);
 }

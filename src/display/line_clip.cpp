@@ -15,7 +15,8 @@ constexpr int CLIP_BOTTOM = 8;
 // A quotient may have at most 14 more bits than its divisor.
 constexpr int CLIP_QUOTIENT_BITS = 14;
 
-static int side_code(ScreenPoint p, const ClipRect& clip) {
+static int side_code(ScreenPoint p) {
+    const ClipRect& clip = SCREEN_AREA;
     int code = 0;
     if (p.x < clip.x_min) code |= CLIP_LEFT;
     if (p.x > clip.x_max) code |= CLIP_RIGHT;
@@ -50,7 +51,8 @@ static int16_t meet(int from, int to, int from_cross, int to_cross, int at) {
     return static_cast<int16_t>(from + offset);
 }
 
-static void move_to_boundary(ScreenPoint& end, ScreenPoint other, int code, const ClipRect& clip) {
+static void move_to_boundary(ScreenPoint& end, ScreenPoint other, int code) {
+    const ClipRect& clip = SCREEN_AREA;
     if (code & (CLIP_LEFT | CLIP_RIGHT)) {
         int16_t x = static_cast<int16_t>(code & CLIP_LEFT ? clip.x_min : clip.x_max);
         end = {x, meet(end.y, other.y, end.x, other.x, x)};
@@ -60,17 +62,17 @@ static void move_to_boundary(ScreenPoint& end, ScreenPoint other, int code, cons
     }
 }
 
-bool clip_line(ScreenPoint& p, ScreenPoint& q, const ClipRect& clip) {
+bool clip_line(ScreenPoint& p, ScreenPoint& q) {
     for (;;) {
-        int p_code = side_code(p, clip);
-        int q_code = side_code(q, clip);
+        int p_code = side_code(p);
+        int q_code = side_code(q);
         if ((p_code | q_code) == 0)
             return true;
         if (p_code & q_code)
             return false;
         if (p_code != 0)
-            move_to_boundary(p, q, p_code, clip);
+            move_to_boundary(p, q, p_code);
         else
-            move_to_boundary(q, p, q_code, clip);
+            move_to_boundary(q, p, q_code);
     }
 }

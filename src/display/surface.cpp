@@ -22,10 +22,7 @@ uint32_t ega_rgb(EgaColour colour) {
 }
 
 void reset_graphics_state() {
-    display.clip_rect = {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
     display.last_point = {(SCREEN_WIDTH - 1 + 1) / 2, (SCREEN_HEIGHT - 1 + 1) / 2};
-    display.line_style = SOLID_LINE;
-    display.drawing_colour = display.foreground;
 }
 
 void enter_graphics_mode(int mode) {
@@ -33,7 +30,6 @@ void enter_graphics_mode(int mode) {
         fail(ILLEGAL_FUNCTION_CALL, FailSite::GraphicsMode);
     display.mode_active = true;
     display.palette = DefaultPalette;
-    display.border = 0;
     display.foreground = 15;
 }
 

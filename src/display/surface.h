@@ -17,21 +17,25 @@ struct ClipRect {
     int x_min, y_min, x_max, y_max;
 };
 
+// Where the screen ends: columns 0-639, rows 0-349. Every drawing operation sets pixels
+// inside it only, by on_screen or by clipping to it.
+constexpr ClipRect SCREEN_AREA{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
+
+// Whether (x, y) is a pixel of the screen.
+constexpr bool on_screen(int x, int y) {
+    return x >= SCREEN_AREA.x_min && x <= SCREEN_AREA.x_max && y >= SCREEN_AREA.y_min &&
+           y <= SCREEN_AREA.y_max;
+}
+
 struct ScreenPoint {
     int16_t x, y;
 };
 
-constexpr uint16_t SOLID_LINE = 0xFFFF;
-
 struct DisplaySurface {
     std::array<Attribute, SCREEN_WIDTH * SCREEN_HEIGHT> pixels;
     std::array<EgaColour, 16> palette;
-    EgaColour border;
     Attribute foreground;
-    ClipRect clip_rect;
     ScreenPoint last_point;
-    Attribute drawing_colour;
-    uint16_t line_style;
     bool mode_active;
 };
 
@@ -42,9 +46,9 @@ extern DisplaySurface display;
 // and red, bits 3-5 add 0x55.
 uint32_t ega_rgb(EgaColour colour);
 
-// Enters the 640 x 350 mode (the only one, number 9): default palette, border 0,
-// foreground 15; the pixels are left for the caller to clear. Fails with "Illegal
-// function call" for any other mode.
+// Enters the 640 x 350 mode (the only one, number 9): default palette, foreground 15;
+// the pixels are left for the caller to clear. Fails with "Illegal function call" for
+// any other mode.
 void enter_graphics_mode(int mode);
 
 // Leaves the graphics mode; drawing fails until it is entered again.
@@ -57,24 +61,19 @@ void set_colours(int foreground, int background);
 // Every pixel becomes 0 and the graphics state is reset. Palette and foreground stay.
 void clear_canvas();
 
-// Whole-screen clip, last point (320, 175), solid line style, drawing colour = foreground.
+// The last point becomes the centre of the screen, (320, 175).
 void reset_graphics_state();
 
 // Fails with "Illegal function call" unless the graphics mode is active.
 void require_graphics_mode();
 
-// Replaces the attribute of one pixel; the caller has clipped.
+// Replaces the attribute of one pixel, which the caller has made sure is on_screen.
 inline void put_pixel(int x, int y, Attribute attribute) {
     display.pixels[y * SCREEN_WIDTH + x] = attribute;
 }
 
-// The stored attribute of one pixel, never its colour; the caller has clipped.
+// The stored attribute of one pixel, never its colour; the pixel is on_screen.
 inline Attribute get_pixel(int x, int y) { return display.pixels[y * SCREEN_WIDTH + x]; }
-
-// An attribute argument as drawn: 16-255 are drawn as 15.
-inline Attribute drawn_attribute(int attribute) {
-    return attribute > 15 ? Attribute{15} : static_cast<Attribute>(attribute);
-}
 
 // The picture as shown: attributes and the displayed colour of each attribute.
 HostPicture shown_picture();

@@ -35,14 +35,14 @@ static void go_to(LineEditor& editor, int index) {
     if (cell.row > WINDOW_BOTTOM_ROW) {
         // Below the window: the last row ends in a pending wrap, and writing through it
         // scrolls the cell into place.
-        text_cursor = {WINDOW_BOTTOM_ROW, PENDING_WRAP_COLUMN};
+        place_cursor({WINDOW_BOTTOM_ROW, PENDING_WRAP_COLUMN});
         behind_wrap = true;
     }
     if (behind_wrap) {
         echo(editor, character_under(editor, index));
         cell = cell_of(editor, index);
     }
-    text_cursor = cell;
+    place_cursor(cell);
 }
 
 LineEditor start_line() {

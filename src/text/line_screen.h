@@ -1,21 +1,9 @@
-// The line being edited at the width prompt and how it stands on the screen. Used by
-// the key handling of edit_line (text/line_editor.h); the line occupies consecutive cells from its start,
-// wrapping at column 80 like any text.
+// How the line being edited at the width prompt stands on the screen: its cells, its
+// redrawing and the edit cursor. Used by the key handling of edit_line
+// (text/line_editor.h, which holds the LineEditor state).
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-// The longest line the editor takes.
-constexpr int LINE_LIMIT = 255;
-
-struct LineEditor {
-    std::string line; // bytes 1-255
-    int position;     // 0 to the length; the character under the cursor
-    bool insert;      // typed characters insert instead of overwriting
-    int start;        // cell of the first character, counted from row 1, column 1;
-                      // 80 less after each scroll of the window under the line
-};
+#include "text/line_editor.h"
 
 // An empty line starting at the text cursor, overwrite mode. A pending wrap at the
 // cursor is resolved first, so the line starts in column 1 of the next row.

@@ -26,6 +26,8 @@ void draw_glyph(uint8_t code, int row, int column) {
 
 void home_cursor() { text_cursor = {1, 1}; }
 
+void place_cursor(TextCursor cell) { text_cursor = cell; }
+
 void locate(int row, int column) {
     int last_row = key_labels_on ? WINDOW_BOTTOM_ROW : TEXT_ROWS;
     if (row < 1 || row > last_row || column < 1 || column > TEXT_COLUMNS)

@@ -27,6 +27,10 @@ enum class PrintEnd { Stay, Newline };
 // of the cell's 112 pixels in attribute 0. Does not move the cursor.
 void draw_glyph(uint8_t code, int row, int column);
 
+// Puts the cursor on `cell` without writing and without the checks of locate: row 1-24,
+// column 1-80 or the pending wrap, 81. The line editor keeps the cursor on its line so.
+void place_cursor(TextCursor cell);
+
 // Moves the cursor without writing. Row 1-24 (25 while the key labels are hidden),
 // column 1-80; anything else fails with "Illegal function call", cursor unchanged.
 void locate(int row, int column);
