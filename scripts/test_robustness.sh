@@ -4,7 +4,9 @@
 #     (build-asan), every ctest but the window tests and the install;
 #  2. the page under a soak of random keys, restarts and size changes in headless
 #     Chromium (tests/web/page_soak.py), when the page is built (build-web/site);
-#  3. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
+#  3. the plan command and the frames tool under memory and file size limits and
+#     ended by signals while they write (tests/tools/limits_test.sh);
+#  4. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
 #     short bounded time on a copy of its committed corpus.
 # Exits non-zero on a failed test, a sanitizer report or a fuzzer crash.
 #   KITE_FUZZ_SECONDS   seconds per fuzz target (default 20)
@@ -41,6 +43,11 @@ step "sanitizer tests (ctest -E '^window\\.|^tools\\.install$')"
 if [ -d build-web/site ]; then
     step "page soak in headless Chromium"
     /usr/bin/python3 tests/web/page_soak.py build-web/site
+fi
+
+if [ -x build/tessary-kite-plan ] && [ -x build/tessary-kite-frames ]; then
+    step "limits and signals"
+    tests/tools/limits_test.sh build/tessary-kite-plan build/tessary-kite-frames
 fi
 
 step "fuzz build (clang++, libFuzzer) in build-fuzz"

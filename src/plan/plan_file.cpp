@@ -2,23 +2,27 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "shared/whole_file.h"
 
 namespace {
 
-struct FileStream {
-    FILE* file;
-    int error; // the first write's errno, 0 while every write succeeded
+struct MemoryStream {
+    std::string bytes;
+    bool full; // memory ran out: what follows is dropped
 };
 
-// Keeps the first failure and drops what follows it, but tells cairo every write went
-// well: cairo then finishes its surface as usual and frees all it holds (after a
-// failed write it would keep some of it), and the caller reads the failure here.
-cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
-    auto* stream = static_cast<FileStream*>(closure);
-    if (stream->error == 0 && std::fwrite(data, 1, length, stream->file) != length) {
-        stream->error = failure_errno();
+// Keeps what cairo writes, but tells cairo every write went well even when memory ran
+// out: cairo then finishes its surface as usual and frees all it holds (after a failed
+// write it would keep some of it), and the caller reads the failure here.
+cairo_status_t write_to_memory(void* closure, const unsigned char* data, unsigned int length) {
+    auto* stream = static_cast<MemoryStream*>(closure);
+    if (stream->full) return CAIRO_STATUS_SUCCESS;
+    try {
+        stream->bytes.append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        stream->full = true;
     }
     return CAIRO_STATUS_SUCCESS;
 }
@@ -26,15 +30,16 @@ cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned 
 } // namespace
 
 bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error) {
-    cairo_status_t status = CAIRO_STATUS_SUCCESS;
-    const int failure = write_whole_file(path, [&](FILE* file) {
-        FileStream stream{file, 0};
-        status = write(write_to_file, &stream);
-        return stream.error != 0 ? stream.error : status != CAIRO_STATUS_SUCCESS ? EIO : 0;
-    });
-    if (failure != 0) {
-        error = status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status)
-                                               : std::strerror(failure);
+    MemoryStream stream{{}, false};
+    const cairo_status_t status = write(write_to_memory, &stream);
+    if (status != CAIRO_STATUS_SUCCESS || stream.full) {
+        error = stream.full ? "out of memory" : cairo_status_to_string(status);
+        return false;
     }
+    const int failure = write_whole_file(path, [&stream](FILE* file) {
+        const size_t size = stream.bytes.size();
+        return std::fwrite(stream.bytes.data(), 1, size, file) == size ? 0 : failure_errno();
+    });
+    if (failure != 0) error = std::strerror(failure);
     return failure == 0;
 }

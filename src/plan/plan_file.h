@@ -1,5 +1,7 @@
 // Writing a plan's file whole or not at all (see shared/whole_file.h): a failed run leaves
-// no half plan and keeps an older plan of the same name.
+// no half plan and keeps an older plan of the same name. The plan is drawn into memory
+// first and the file made only then, so that fonts, Pango and cairo have done all their
+// work (and, short of memory, failed or ended the process) before any file of ours exists.
 #pragma once
 
 #include <cairo.h>

@@ -1,6 +1,7 @@
 // tessary-kite-plan: the full-size building plan of a kite of the width given.
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "kite/geometry.h"
@@ -122,11 +123,7 @@ int write_output(const std::string& path, const PlanOutput& output) {
     return finish_output();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // A file size limit reached is a write that fails, reported as any other.
-    std::signal(SIGXFSZ, SIG_IGN);
+int run_plan_command(int argc, char** argv) {
     PlanRequest request;
     std::string error;
     if (!read_plan_request(argc - 1, argv + 1, request, error)) {
@@ -149,4 +146,17 @@ int main(int argc, char** argv) {
     const bool ready = request.svg ? svg_output(plan, output, error)
                                    : pdf_output(plan, request.overlap_mm, output, error);
     return ready ? write_output(request.output, output) : refuse(error);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A file size limit reached is a write that fails, reported as any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return run_plan_command(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tessary-kite-plan: out of memory\n");
+        return 1;
+    }
 }

@@ -126,6 +126,11 @@ bool read_arguments(int argc, char** argv, PlanArguments& a, PlanRequest& r, std
             return true;
         } else if (option_value(argc, argv, i, "-o", value) ||
                    option_value(argc, argv, i, "--output", value)) {
+            if (value.empty()) {
+                error = std::string("the file name after ") +
+                        (arg.starts_with("--") ? "--output" : "-o") + " is empty" + USAGE_HINT;
+                return false;
+            }
             r.output = value;
         } else if (option_value(argc, argv, i, "--paper", value)) {
             a.paper = value;

@@ -231,9 +231,43 @@ def check_refusals(folder):
     check(os.listdir(out) == ["kite.pdf"], f"full disk left {os.listdir(out)}")
     with open(target, "rb") as f:
         check(f.read() == b"older plan", "full disk spoiled the older plan")
+    check_older_files(out)
     result = subprocess.run([TOOL, "30", "cm"], stdout=open("/dev/full", "w"),
                             stderr=subprocess.PIPE, text=True)
     check(result.returncode == 1, f"/dev/full: status {result.returncode}")
+
+
+def check_older_files(out):
+    """An older file is replaced keeping its permissions, or refused and kept when it may
+    not be written; a name of 255 bytes, the longest, is written; an empty one (an unset
+    variable) is refused."""
+    older = os.path.join(out, "older.pdf")
+    cases = [  # mode of the older file, status, the older file kept, its mode after
+        (0o600, 0, False, 0o600),
+        (0o640, 0, False, 0o640),
+        (0o444, 1, True, 0o444),
+    ]
+    for mode, status, kept, mode_after in cases:
+        with open(older, "wb") as f:
+            f.write(b"older plan")
+        os.chmod(older, mode)
+        result = plan("30", "cm", "-o", older)
+        check(result.returncode == status, f"older file {mode:04o}: status {result.returncode}")
+        with open(older, "rb") as f:
+            check((f.read() == b"older plan") == kept, f"older file {mode:04o}: kept is not {kept}")
+        got = os.stat(older).st_mode & 0o7777
+        check(got == mode_after, f"older file {mode:04o}: mode {got:04o} after")
+        os.chmod(older, 0o600)
+    os.remove(older)
+    longest = os.path.join(out, "k" * 251 + ".pdf")
+    result = plan("30", "cm", "-o", longest)
+    check(result.returncode == 0 and os.path.exists(longest),
+          f"a 255-byte name: status {result.returncode} {result.stderr!r}")
+    os.remove(longest)
+    result = plan("30", "cm", "-o", "")
+    check(result.returncode == 2 and "file name after -o is empty" in result.stderr,
+          f'-o "": status {result.returncode} {result.stderr!r}')
+    check(os.listdir(out) == ["kite.pdf"], f"older files left {os.listdir(out)}")
 
 
 def check_written(folder):
