@@ -30,7 +30,7 @@ no_litter() {
 for limit in 25000 40000 60000 80000 120000; do
     dir="$work/plan-v$limit"
     mkdir -p "$dir"
-    # (The braces keep the shell's own word on a process a signal ended off the log.)
+    # (The braces keep the shell's own word on a process that a signal ended off the log.)
     { (ulimit -v "$limit"; exec "$plan" 2000 mm -o "$dir/kite.pdf") >/dev/null 2>&1; } 2>/dev/null
     status=$?
     runs=$((runs + 1))
@@ -74,37 +74,38 @@ for limit in 10000 30000 200000; do
     no_litter "$dir" "frames tool under ulimit -v $limit"
 done
 
+# The status of the command after $3... ended by signal $1 after $2 seconds (0 when it
+# finished first). The braces keep the shell's own word on it off the log.
+ended_by() {
+    local signal=$1 delay=$2 pid
+    shift 2
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep "$delay"
+    kill -s "$signal" "$pid" 2>/dev/null
+    { wait "$pid"; } 2>/dev/null
+}
+
 # Ended by each signal at some moment of a large plan or of large frames: the signal's
 # status, the older file kept, nothing of ours left.
 for signal in TERM INT HUP QUIT PIPE; do
-    number=$(kill -l "$signal")
+    signalled=$((128 + $(kill -l "$signal")))
     for delay in 0.05 0.2 0.4; do
         dir="$work/signal-$signal-$delay"
+        what="ended by SIG$signal after ${delay}s"
         mkdir -p "$dir"
         cp "$work/plan-f/kite.pdf" "$dir/kite.pdf"
-        "$plan" 6873 mm -o "$dir/kite.pdf" >/dev/null 2>&1 &
-        pid=$!
-        sleep "$delay"
-        kill -s "$signal" "$pid" 2>/dev/null
-        { wait "$pid"; } 2>/dev/null
+        ended_by "$signal" "$delay" "$plan" 6873 mm -o "$dir/kite.pdf"
         status=$?
-        runs=$((runs + 1))
-        [ $status -eq 0 ] || [ $status -eq $((128 + number)) ] ||
-            fail "plan ended by SIG$signal after ${delay}s: status $status"
+        [ $status -eq 0 ] || [ $status -eq $signalled ] || fail "plan $what: status $status"
         [ $status -eq 0 ] || [ "$(sha256sum <"$dir/kite.pdf")" = "$before" ] ||
-            fail "plan ended by SIG$signal after ${delay}s: the older plan changed"
-        no_litter "$dir" "plan ended by SIG$signal after ${delay}s"
-
-        "$frames" --shown 4096x3072 "$dir/frames" '30{Enter}xr45{Enter}xe' >/dev/null 2>&1 &
-        pid=$!
-        sleep "$delay"
-        kill -s "$signal" "$pid" 2>/dev/null
-        { wait "$pid"; } 2>/dev/null
+            fail "plan $what: the older plan changed"
+        no_litter "$dir" "plan $what"
+        ended_by "$signal" "$delay" "$frames" --shown 4096x3072 "$dir/frames" '30{Enter}xr45{Enter}xe'
         status=$?
-        runs=$((runs + 1))
-        [ $status -eq 0 ] || [ $status -eq $((128 + number)) ] ||
-            fail "frames tool ended by SIG$signal after ${delay}s: status $status"
-        no_litter "$dir/frames" "frames tool ended by SIG$signal after ${delay}s"
+        [ $status -eq 0 ] || [ $status -eq $signalled ] || fail "frames tool $what: status $status"
+        no_litter "$dir/frames" "frames tool $what"
+        runs=$((runs + 2))
     done
 done
 
