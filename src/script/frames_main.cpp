@@ -25,7 +25,8 @@ constexpr int KEYS_ENDED_STATUS = 3;
 
 constexpr const char* USAGE =
     "usage: tessary-kite-frames [-h | --help] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS'\n"
-    "       tessary-kite-frames --icon SIZE FILE\n";
+    "       tessary-kite-frames --icon SIZE FILE\n"
+    "       tessary-kite-frames --maskable-icon SIZE FILE\n";
 constexpr int LARGEST_SHOWN = 8192;
 constexpr const char* HELP =
     "Runs Tessary Kite with KEYS typed one key at each wait and writes the picture at\n"
@@ -47,7 +48,9 @@ constexpr const char* HELP =
     "                        of the 640 x 350 colour attributes (8-bit indexed)\n"
     "\n"
     "--icon SIZE FILE writes the program's icon, SIZE x SIZE pixels (16 to 1024): the\n"
-    "small kite of the title screen, as a PNG, or as a C++ header when FILE ends in .h.\n";
+    "small kite of the title screen, as a PNG, or as a C++ header when FILE ends in .h.\n"
+    "--maskable-icon SIZE FILE writes it for launchers that cut icons to a shape: the\n"
+    "kite within the central 80 % on a full square of the title's green.\n";
 
 struct Operands {
     std::string directory;
@@ -182,18 +185,21 @@ static int run_to_end() {
     }
 }
 
-// Draws the title screen and writes the icon cut from it.
-static int write_icon(const char* size_text, const std::string& path) {
+// Draws the title screen and writes the icon cut from it (`option` is --icon or
+// --maskable-icon).
+static int write_icon(std::string_view option, const char* size_text, const std::string& path) {
     int size = 0;
     if (!read_count(size_text, 16, 1024, size))
-        return tool_failure("--icon takes a SIZE of 16 to 1024 pixels");
+        return tool_failure(std::string(option) + " takes a SIZE of 16 to 1024 pixels");
     script_reset(TOOL);
     try {
         run_kite_program(); // no keys: the run stops at its first wait, the title screen
     } catch (const ScriptKeysEnded&) {
     }
     const ScriptFrame& title = script_frames().front();
-    const std::vector<uint32_t> icon = make_icon({title.attributes.data(), title.rgb}, size);
+    const HostPicture picture{title.attributes.data(), title.rgb};
+    const std::vector<uint32_t> icon = option == "--icon" ? make_icon(picture, size)
+                                                          : make_maskable_icon(picture, size);
     const int failure = path.ends_with(".h") ? write_icon_header(path, icon, size)
                                              : write_rgb_png(path, icon.data(), size, size);
     if (failure != 0)
@@ -202,12 +208,13 @@ static int write_icon(const char* size_text, const std::string& path) {
 }
 
 static int run_tool(int argc, char** argv) {
-    if (argc >= 2 && std::string_view(argv[1]) == "--icon") {
+    if (argc >= 2 && (std::string_view(argv[1]) == "--icon" ||
+                      std::string_view(argv[1]) == "--maskable-icon")) {
         if (argc != 4) {
             std::fputs(USAGE, stderr);
             return TOOL_FAILURE_STATUS;
         }
-        return write_icon(argv[2], argv[3]);
+        return write_icon(argv[1], argv[2], argv[3]);
     }
     Operands operands;
     int status = 0;

@@ -74,6 +74,10 @@ int script_pause_count();
 // the small kite in flight.
 std::vector<uint32_t> make_icon(const HostPicture& title, int size);
 
+// The icon for launchers that mask it: make_icon's kite at 80 % of `size` in the middle
+// of a full square of the title's sky, the colour of the picture behind the kite.
+std::vector<uint32_t> make_maskable_icon(const HostPicture& title, int size);
+
 // The writers below write a file whole or not at all (shared/whole_file.h): an older
 // file of that name stays as it was when a write fails. Each returns 0, or the errno of
 // the step that failed.

@@ -1,6 +1,9 @@
 // The program's icon: the small kite in flight of the title screen, cut from the title
 // picture as the window shows it (its pixels 1.37 times as tall as wide) and scaled to a
-// square of any size, each icon pixel the mean of 4 x 4 samples of the picture.
+// square of any size, each icon pixel the mean of 4 x 4 samples of the picture; and its
+// maskable form, for launchers that cut icons to a circle or a rounded square.
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "script/script_host.h"
@@ -30,6 +33,20 @@ std::vector<uint32_t> make_icon(const HostPicture& title, int size) {
             icon[static_cast<size_t>(y) * size + x] = pixel;
         }
     return icon;
+}
+
+std::vector<uint32_t> make_maskable_icon(const HostPicture& title, int size) {
+    // Masking launchers keep at least the central 80 %; the sky around it is the
+    // title's, so that any shape they cut shows one picture.
+    const int inner = size * 4 / 5;
+    const int offset = (size - inner) / 2;
+    const std::vector<uint32_t> icon = make_icon(title, inner);
+    std::vector<uint32_t> maskable(static_cast<size_t>(size) * size,
+                                   0xFF000000u | picture_rgb(title, ICON_LEFT, ICON_TOP));
+    for (int y = 0; y < inner; ++y)
+        std::copy_n(icon.begin() + static_cast<ptrdiff_t>(y) * inner, inner,
+                    maskable.begin() + static_cast<ptrdiff_t>(y + offset) * size + offset);
+    return maskable;
 }
 
 int write_icon_header(const std::string& path, const std::vector<uint32_t>& icon, int size) {

@@ -177,4 +177,15 @@ done
 "$tool" --icon 48 "$out/icon.h" && grep -q "WINDOW_ICON_SIZE = 48;" "$out/icon.h" ||
   fail "--icon 48 icon.h wrote no header"
 "$tool" --icon 15 "$out/icon15.png" 2>/dev/null && fail "--icon 15 accepted"
+# The maskable form: the same icon at 80 % in the middle of a full square of the
+# title's green, so that the corners a launcher cuts off are sky.
+"$tool" --maskable-icon 100 "$out/maskable.png" || fail "--maskable-icon 100 gave status $?"
+"$tool" --icon 80 "$out/icon80.png"
+convert "$out/maskable.png" -crop 80x80+10+10 +repage "$out/maskable-middle.png"
+[ "$(compare -metric AE "$out/maskable-middle.png" "$out/icon80.png" null: 2>&1)" = 0 ] ||
+  fail "the maskable icon's middle 80 x 80 is not the icon at 80"
+[ "$(convert "$out/maskable.png" -crop 100x10+0+0 -unique-colors -format '%k %[pixel:p{0,0}]' info:)" \
+  = "1 srgb(0,170,0)" ] || fail "the maskable icon's top band is not all the title's green"
+"$tool" --maskable-icon 2000 "$out/maskable.png" 2>"$out/err" && fail "--maskable-icon 2000 accepted"
+grep -q -- "--maskable-icon takes a SIZE" "$out/err" || fail "--maskable-icon 2000: $(cat "$out/err")"
 echo "frames tool: all checks passed"
