@@ -21,8 +21,9 @@ plan_packages=(
 web_packages=(
   cmake make g++                       # the build, and the font's byte array
   console-data zlib1g-dev              # the font, decompressed at build time
+  libpng-dev                           # the frames tool, which draws the page's icons
   emscripten                           # the page's WebAssembly
-  python3                              # the page's local server
+  python3                              # the page's build scripts and its local server
 )
 test_packages=(
   poppler-utils librsvg2-bin           # the plan's PDF and SVG checked from outside

@@ -14,8 +14,15 @@ scripts/setup.sh web
 export NODE_PATH=/usr/share/nodejs # emscripten's JavaScript tools find their modules there
 log=build-web/web-build.log
 mkdir -p build-web
-if ! { emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build build-web -j "$(nproc)" --target kite; } >"$log" 2>&1; then
+# The page's icons are drawn by the frames tool, built for this machine: in build/ when
+# that is configured, else in build-web-native/ on its own.
+native=build
+[ -f build/CMakeCache.txt ] || native=build-web-native
+if ! { { [ "$native" = build ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release; } &&
+       cmake --build "$native" -j "$(nproc)" --target tessary-kite-frames &&
+       emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+         -DKITE_FRAMES_TOOL="$PWD/$native/tessary-kite-frames" &&
+       cmake --build build-web -j "$(nproc)" --target kite_site; } >"$log" 2>&1; then
   echo "web: the build failed; the end of $log:" >&2
   tail -n 30 "$log" >&2
   exit 1

@@ -149,12 +149,16 @@
     kite.waits = 0;
     kite.kind = '';
     kite.status = null;
-    if (!compiled) compiled = WebAssembly.compileStreaming(fetch('kite.wasm'));
+    if (!compiled) compiled = loadProgram();
     const run = {
       kitePage: page,
       instantiateWasm(imports, receive) {
         compiled.then(module => WebAssembly.instantiate(module, imports))
-          .then(instance => receive(instance));
+          .then(instance => receive(instance), failure => {
+            if (program === run) program = null;
+            showMessage(failure.say || (failure instanceof WebAssembly.LinkError ?
+              CANNOT.mismatched : CANNOT.unknown));
+          });
         return {};
       },
     };
@@ -169,6 +173,87 @@
       keys.forEach(giveKey);
     });
   }
+
+  // Loading the program. The loading line shows (page.css) when it takes a while,
+  // until the program's first wait; in its place a message says why the program
+  // cannot run.
+  const message = document.getElementById('message');
+  const CANNOT = {
+    noWebAssembly: 'Tessary Kite cannot run in this browser: it has no WebAssembly, or ' +
+      'WebAssembly is turned off. Open the page in a current Firefox, Chrome, Edge or Safari.',
+    fromDisk: 'Opened from the disk, this page cannot load its program: a browser lets a ' +
+      'page from a file load no other file. Open tessary-kite.html from the same folder ' +
+      'instead, which holds the whole program; or serve the folder (for example with ' +
+      '"python3 -m http.server" in it) and open its address, http://localhost:8000/.',
+    noKiteJs: 'Tessary Kite cannot start: its file kite.js did not load. Copy the whole ' +
+      'folder to the server again.',
+    missing: 'Tessary Kite cannot start: its program file, kite.wasm, is missing from the ' +
+      'site (the server answered 404, not found). Copy the whole folder to the server again.',
+    refused: status => `Tessary Kite cannot start: the server refused its program file, ` +
+      `kite.wasm (it answered ${status}). Load the page again later.`,
+    unreachable: 'Tessary Kite cannot start: its program file, kite.wasm, could not be ' +
+      'fetched. Check the connection and load the page again.',
+    damaged: 'Tessary Kite cannot start: its program file, kite.wasm, is damaged (it may ' +
+      'have been cut short when it was copied). Copy it to the server again.',
+    mismatched: 'Tessary Kite cannot start: kite.js and kite.wasm are not from the same ' +
+      'build. Copy the whole folder to the server again.',
+    unknown: 'Tessary Kite cannot start here. Load the page again.',
+  };
+
+  function showMessage(text) {
+    message.textContent = text;
+    message.className = 'cannot-run';
+    message.hidden = false;
+  }
+
+  // Why the program cannot run in this browser or from here; '' when it can.
+  function cannotRun() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function')
+      return CANNOT.noWebAssembly;
+    if (!document.getElementById('kite-wasm') && location.protocol === 'file:')
+      return CANNOT.fromDisk;
+    return typeof createKite === 'function' ? '' : CANNOT.noKiteJs;
+  }
+
+  // Compiles kite.wasm as it arrives; a server that sends it with another type than
+  // application/wasm (as simple servers do) has it compiled from its bytes instead.
+  function compileResponse(response) {
+    if (!response.ok)
+      throw { say: response.status === 404 ? CANNOT.missing : CANNOT.refused(response.status) };
+    if (typeof WebAssembly.compileStreaming !== 'function')
+      return response.arrayBuffer().then(bytes => WebAssembly.compile(bytes));
+    const copy = response.clone();
+    return WebAssembly.compileStreaming(response).catch(failure => {
+      if (!(failure instanceof TypeError)) throw failure;
+      return copy.arrayBuffer().then(bytes => WebAssembly.compile(bytes));
+    });
+  }
+
+  // The compiled program: from the single file's own copy (tessary-kite.html, in
+  // base64), or fetched. Fails with the page's words for what went wrong.
+  function loadProgram() {
+    const inside = document.getElementById('kite-wasm');
+    const compiling = inside ?
+      WebAssembly.compile(Uint8Array.from(atob(inside.textContent), c => c.charCodeAt(0))) :
+      fetch('kite.wasm').then(compileResponse);
+    return compiling.catch(failure => {
+      if (failure.say) throw failure;
+      throw { say: failure instanceof WebAssembly.CompileError ? CANNOT.damaged :
+        failure instanceof TypeError ? CANNOT.unreachable : CANNOT.unknown };
+    });
+  }
+
+  // The service worker keeps the site for use offline; registered once the program
+  // runs, so that it takes nothing from the first frame. A page from the disk has none.
+  function registerServiceWorker() {
+    if (!navigator.serviceWorker || !/^https?:$/.test(location.protocol)) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  addEventListener('kitewait', () => {
+    message.hidden = true;
+    registerServiceWorker();
+  }, { once: true });
 
   function modifiers(event) {
     return (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0) |
@@ -214,5 +299,6 @@
 
   full.addEventListener('click', () => { full.blur(); toggleFullScreen(); });
   again.addEventListener('click', () => { again.blur(); start(); });
-  start();
+  if (cannotRun()) showMessage(cannotRun());
+  else start();
 })();

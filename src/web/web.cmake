@@ -1,7 +1,8 @@
 # The page: the program compiled to WebAssembly behind the web host (web_*.cpp) into a
-# static site, site/, with the page beside it (index.html, page.js, page.css). Only
-# under emcmake, as scripts/web.sh builds it (build-web/). Natively, only the page's
-# key tests.
+# static site, site/, with the page beside it (index.html, page.js, page.css), what
+# makes it run offline and installed (the manifest, the icons, sw.js) and the page as
+# one file (tessary-kite.html). Only under emcmake, as scripts/web.sh builds it
+# (build-web/). Natively, only the page's key tests.
 
 if(NOT EMSCRIPTEN)
   if(GTest_FOUND)
@@ -49,6 +50,42 @@ target_link_options(kite PRIVATE -fexceptions -sASYNCIFY
 set_target_properties(kite PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_SITE})
 
 # The page around it: copied as they are.
-foreach(file index.html page.js page.css)
+set(KITE_WEB_PAGE_FILES index.html page.js page.css manifest.webmanifest)
+foreach(file ${KITE_WEB_PAGE_FILES})
   configure_file(src/web/${file} ${KITE_WEB_SITE}/${file} COPYONLY)
 endforeach()
+
+# The icons (the favicon, the touch icon, the install icons), drawn from the title
+# screen by the frames tool built for this machine, which scripts/web.sh passes: the
+# native tool is no target of this build.
+if(NOT KITE_FRAMES_TOOL)
+  message(FATAL_ERROR "KITE_FRAMES_TOOL: the native tessary-kite-frames (scripts/web.sh)")
+endif()
+set(KITE_WEB_ICONS)
+foreach(icon "favicon.png;--icon;32" "apple-touch-icon.png;--icon;180"
+    "icon-192.png;--icon;192" "icon-512.png;--icon;512"
+    "icon-maskable-512.png;--maskable-icon;512")
+  list(GET icon 0 name)
+  list(GET icon 1 option)
+  list(GET icon 2 size)
+  add_custom_command(OUTPUT ${KITE_WEB_SITE}/${name}
+    COMMAND ${KITE_FRAMES_TOOL} ${option} ${size} ${KITE_WEB_SITE}/${name}
+    DEPENDS ${KITE_FRAMES_TOOL} VERBATIM)
+  list(APPEND KITE_WEB_ICONS ${name})
+endforeach()
+
+# The service worker, with the files it caches for the page offline and a cache name
+# from their content; and the page as one file for opening from the disk.
+find_program(KITE_BUILD_MACHINE_PYTHON NAMES python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(KITE_WEB_CACHED ${KITE_WEB_PAGE_FILES} kite.js kite.wasm ${KITE_WEB_ICONS})
+list(TRANSFORM KITE_WEB_CACHED PREPEND ${KITE_WEB_SITE}/ OUTPUT_VARIABLE KITE_WEB_CACHED_PATHS)
+add_custom_command(OUTPUT ${KITE_WEB_SITE}/sw.js
+  COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_service_worker.py
+    ${CMAKE_SOURCE_DIR}/src/web/sw.js ${KITE_WEB_SITE}/sw.js ${KITE_WEB_SITE} ${KITE_WEB_CACHED}
+  DEPENDS kite ${KITE_WEB_CACHED_PATHS} ${CMAKE_SOURCE_DIR}/src/web/sw.js
+    ${CMAKE_SOURCE_DIR}/src/web/web_service_worker.py VERBATIM)
+add_custom_command(OUTPUT ${KITE_WEB_SITE}/tessary-kite.html
+  COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_single_file.py
+    ${KITE_WEB_SITE} ${KITE_WEB_SITE}/tessary-kite.html
+  DEPENDS kite ${KITE_WEB_CACHED_PATHS} ${CMAKE_SOURCE_DIR}/src/web/web_single_file.py VERBATIM)
+add_custom_target(kite_site ALL DEPENDS ${KITE_WEB_SITE}/sw.js ${KITE_WEB_SITE}/tessary-kite.html)

@@ -131,10 +131,43 @@ class Browser:
 
     def open(self, url, width, height, scale=1):
         """Loads the page in a viewport of this CSS size and device pixel ratio."""
+        self.navigate(url, width, height, scale)
+        wait_for(lambda: self.evaluate("window.kite ? kite.waits : 0"), "the page's first wait")
+
+    def navigate(self, url, width, height, scale=1):
+        """Starts loading the page, and returns as soon as its new document is there (the
+        same address opened again included)."""
         self.resize(width, height, scale)
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        self.evaluate("window.kiteOldDocument = true")
         self.send("Page.navigate", url=url)
-        wait_for(lambda: self.evaluate("window.kite ? kite.waits : 0"), "the page's first wait")
+        wait_for(lambda: self.poll("!window.kiteOldDocument && document.readyState !== 'loading'"),
+                 "the page's document")
+
+    def poll(self, expression):
+        """The expression's value, or None while the page cannot give one (between two
+        documents)."""
+        try:
+            return self.evaluate(expression)
+        except SystemExit:
+            return None
+
+    def on_new_document(self, script):
+        """Runs this script in each page opened from now on, before the page's own; gives
+        the identifier that forget_new_document_script takes."""
+        return self.send("Page.addScriptToEvaluateOnNewDocument", source=script)["identifier"]
+
+    def forget_new_document_script(self, identifier):
+        self.send("Page.removeScriptToEvaluateOnNewDocument", identifier=identifier)
+
+    def installability_errors(self):
+        """What keeps the browser from installing the page as an app: a list of error ids
+        (empty when it can be installed)."""
+        return [e["errorId"] for e in self.send("Page.getInstallabilityErrors")["installabilityErrors"]]
+
+    def throttle_cpu(self, rate):
+        """Slows the page's processor `rate` times (1: full speed)."""
+        self.send("Emulation.setCPUThrottlingRate", rate=rate)
 
     def resize(self, width, height, scale=1):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
