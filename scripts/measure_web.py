@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """The page's figures, each beside a reference in the same run, printed as the README's
-table: the size of what the page loads, gzipped; the time from navigation to the first
-drawn title frame, beside a page that only draws one 640 x 350 putImageData; the
-processor time of the page's process while the program waits at the width prompt,
-beside the same page's process idle after it drew. Usage: measure_web.py SITE-DIR"""
+table: the size of what the page loads for its first frame and after it, gzipped; the
+time from navigation to the first drawn title frame at full processor speed and slowed
+six times, on a first visit (no service worker, nothing cached) and answered by the
+service worker, beside a page that only draws one 640 x 350 putImageData; the first
+key's delay after load and the median key's, from the key event to the putImageData
+that shows it, beside a page that draws a 640 x 350 picture on each key; the processor
+time of the page's process while the program waits at the width prompt, beside the
+same page's process idle after it drew. Usage: measure_web.py SITE-DIR"""
 import gzip
 import os
 import statistics
@@ -18,29 +22,79 @@ LOADS = int(os.environ.get("MEASURE_LOADS", "15"))
 IDLE_SECONDS = 5
 VIEWPORT = (1024, 808)
 
-# The yardstick: a page that draws one 640 x 350 picture with putImageData.
+KEYS = int(os.environ.get("MEASURE_KEYS", "100"))
+SLOW_CPU = 6
+# What the page loads for its first frame; the rest (the service worker, the icons, the
+# manifest) comes after it.
+FIRST_FRAME_FILES = ["index.html", "page.css", "page.js", "kite.js", "kite.wasm"]
+SITE_ONLY_FILES = ["tessary-kite.html"]  # for the disk, never loaded by the page
+
+# The yardstick: a page that draws one 640 x 350 picture with putImageData, and another
+# one, a digit key or Backspace in turn, on each key.
 REFERENCE_PAGE = """<!doctype html><meta charset="utf-8"><title>reference</title>
 <link rel="icon" href="data:,"><canvas id="picture" width="640" height="350"></canvas>
 <script>
 const context = document.getElementById('picture').getContext('2d', { alpha: false });
 const image = new ImageData(640, 350);
-for (let i = 0; i < image.data.length; i += 4) image.data.set([0, 170, 0, 255], i);
-context.putImageData(image, 0, 0);
+const paint = colour => {
+  for (let i = 0; i < image.data.length; i += 4) image.data.set(colour, i);
+  context.putImageData(image, 0, 0);
+};
+paint([0, 170, 0, 255]);
 window.kite = { waits: 1, firstFrameMs: performance.now() };
+addEventListener('keydown', event => paint(event.key === '3' ? [170, 0, 0, 255] : [0, 170, 0, 255]));
 </script>"""
+
+# In every page measured, before its own scripts: when each key event came and when
+# each putImageData was called.
+PROBE = """window.kiteProbe = { keys: [], puts: [] };
+addEventListener('keydown', event => kiteProbe.keys.push(event.timeStamp), true);
+const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+  kiteProbe.puts.push(performance.now());
+  return putImageData.apply(this, args);
+};"""
+KEY_TO_PUT = """new Promise(done => {
+  const key = kiteProbe.keys[kiteProbe.keys.length - 1];
+  const check = () => { const put = kiteProbe.puts.find(time => time >= key);
+    put === undefined ? setTimeout(check, 1) : done(put - key); };
+  check(); })"""
+DIGIT = ("3", "Digit3", "3", 0, 51)
+BACKSPACE = ("Backspace", "Backspace", "", 0, 8)
 
 
 def loaded_bytes(site_dir):
-    sizes = {}
+    """The gzipped size of each file the page loads: those of the first frame, and the
+    others."""
+    first, later = {}, {}
     for name in sorted(os.listdir(site_dir)):
+        if name in SITE_ONLY_FILES:
+            continue
         with open(os.path.join(site_dir, name), "rb") as f:
-            sizes[name] = len(gzip.compress(f.read(), 9))
-    return sizes
+            size = len(gzip.compress(f.read(), 9))
+        (first if name in FIRST_FRAME_FILES else later)[name] = size
+    return first, later
 
 
-def first_frame_ms(browser, url):
+def first_frame_ms(browser, url, first_visit):
+    """Navigation to the first frame; on a first visit with no service worker and
+    nothing in the browser's caches."""
+    if first_visit:
+        browser.send("Storage.clearDataForOrigin", origin=url.rstrip("/"), storageTypes="all")
+        browser.send("Network.clearBrowserCache")
     browser.open(url, *VIEWPORT)
     return browser.evaluate("kite.firstFrameMs")
+
+
+def key_delays(browser, url, keys):
+    """The delay of each of `keys` key presses, from its event to its putImageData, the
+    first one right after the page drew its first frame."""
+    browser.open(url, *VIEWPORT)
+    delays = []
+    for number in range(keys):
+        browser.key(*(DIGIT if number % 2 == 0 else BACKSPACE))
+        delays.append(browser.evaluate(KEY_TO_PUT))
+    return delays
 
 
 def renderer_seconds(browser):
@@ -58,37 +112,79 @@ def idle_share(browser, url):
     return (renderer_seconds(browser) - before) / IDLE_SECONDS
 
 
+def medians(browser, loads, *measures):
+    """The median of each measure, taken in turn `loads` times."""
+    values = [[] for _ in measures]
+    for _ in range(loads):
+        for value, measure in zip(values, measures):
+            value.append(measure())
+    return [statistics.median(value) for value in values]
+
+
+def sizes_text(sizes):
+    return (f"{sum(sizes.values()) / 1000:.1f} KB (" +
+            ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
+
+
+def print_table(first, later, frames, keys, idle):
+    print("| figure | value | goal | reference |")
+    print("|---|---|---|---|")
+    print(f"| what the page loads for its first frame, gzipped | {sizes_text(first)} | "
+          "under 80 KB | |")
+    print(f"| what it loads after its first frame, gzipped | {sizes_text(later)} | | |")
+    for what, (page, yardstick) in frames:
+        print(f"| navigation to the first drawn title frame, {what} (median of {LOADS}) | "
+              f"{page:.1f} ms ({page / yardstick:.2f} x) | within 1.5 x | one 640 x 350 "
+              f"putImageData: {yardstick:.1f} ms |")
+    for what, (page, yardstick) in keys:
+        print(f"| {what} | {page:.2f} ms ({page / yardstick:.2f} x) | | a page that draws "
+              f"640 x 350 on each key: {yardstick:.2f} ms |")
+    page_idle, reference_idle = idle
+    print(f"| processor time of the page's process waiting at the width prompt, "
+          f"{IDLE_SECONDS} s | {page_idle * 100:.2f} % of one core | under 1 % | "
+          f"the reference page idle: {reference_idle * 100:.2f} % |")
+
+
+def measure(browser, site, reference):
+    browser.send("Network.enable")
+    browser.on_new_document(PROBE)
+    frames = []
+    for rate in (1, SLOW_CPU):
+        browser.throttle_cpu(rate)
+        speed = "full processor speed" if rate == 1 else f"processor slowed {rate} x"
+        for first_visit in (True, False):
+            visit = "first visit" if first_visit else "from the service worker"
+            frames.append((f"{speed}, {visit}", medians(
+                browser, LOADS, lambda: first_frame_ms(browser, site.url, first_visit),
+                lambda: first_frame_ms(browser, reference.url, first_visit))))
+    browser.throttle_cpu(1)
+    first_key = medians(browser, LOADS, lambda: key_delays(browser, site.url, 1)[0],
+                        lambda: key_delays(browser, reference.url, 1)[0])
+    every_key = [statistics.median(key_delays(browser, url, KEYS)[1:])
+                 for url in (site.url, reference.url)]
+    keys = [("the first key after load, key event to its picture (median of "
+             f"{LOADS} loads)", first_key),
+            (f"a key at the width prompt, key event to its picture (median of {KEYS - 1})",
+             every_key)]
+    idle = (idle_share(browser, site.url), idle_share(browser, reference.url))
+    return frames, keys, idle
+
+
 def main():
     site_dir = sys.argv[1]
-    sizes = loaded_bytes(site_dir)
+    first, later = loaded_bytes(site_dir)
     with tempfile.TemporaryDirectory() as reference_dir:
         with open(os.path.join(reference_dir, "index.html"), "w") as f:
             f.write(REFERENCE_PAGE)
         site, reference = Site(site_dir), Site(reference_dir)
         browser = Browser()
         try:
-            page_ms, reference_ms = [], []
-            for _ in range(LOADS):
-                page_ms.append(first_frame_ms(browser, site.url))
-                reference_ms.append(first_frame_ms(browser, reference.url))
-            page_idle = idle_share(browser, site.url)
-            reference_idle = idle_share(browser, reference.url)
+            frames, keys, idle = measure(browser, site, reference)
         finally:
             browser.close()
             site.close()
             reference.close()
-    page, yardstick = statistics.median(page_ms), statistics.median(reference_ms)
-    total = sum(sizes.values())
-    parts = ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items())
-    print("| figure | value | goal | reference |")
-    print("|---|---|---|---|")
-    print(f"| what the page loads, gzipped | {total / 1000:.1f} KB ({parts}) | under 80 KB | |")
-    print(f"| navigation to the first drawn title frame (median of {LOADS}) | {page:.1f} ms "
-          f"({page / yardstick:.2f} x) | within 1.5 x | one 640 x 350 putImageData: "
-          f"{yardstick:.1f} ms |")
-    print(f"| processor time of the page's process waiting at the width prompt, "
-          f"{IDLE_SECONDS} s | {page_idle * 100:.2f} % of one core | under 1 % | "
-          f"the reference page idle: {reference_idle * 100:.2f} % |")
+    print_table(first, later, frames, keys, idle)
 
 
 main()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the page and prints its figures as the README's table (scripts/measure_web.py):
-# what it loads, its first frame beside a page that draws one putImageData, and its
-# processor time while it waits. Nothing is asserted. MEASURE_LOADS=15 loads of each.
+# what it loads, its first frame at full and at a sixth of the processor's speed beside
+# a page that draws one putImageData, key to picture beside a page that draws on each
+# key, and its processor time while it waits. Nothing is asserted. MEASURE_LOADS=15
+# loads of each, MEASURE_KEYS=101 keys.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test

@@ -181,10 +181,10 @@
   const CANNOT = {
     noWebAssembly: 'Tessary Kite cannot run in this browser: it has no WebAssembly, or ' +
       'WebAssembly is turned off. Open the page in a current Firefox, Chrome, Edge or Safari.',
-    fromDisk: 'Opened from the disk, this page cannot load its program: a browser lets a ' +
-      'page from a file load no other file. Open tessary-kite.html from the same folder ' +
-      'instead, which holds the whole program; or serve the folder (for example with ' +
-      '"python3 -m http.server" in it) and open its address, http://localhost:8000/.',
+    fromDisk: 'Opened from the disk, this page cannot load its program file: browsers do ' +
+      'not let a page from the disk fetch one. Open tessary-kite.html, beside it in the ' +
+      'same folder, which holds the whole program; or serve the folder (for example with ' +
+      'python3 -m http.server in it) and open http://localhost:8000/.',
     noKiteJs: 'Tessary Kite cannot start: its file kite.js did not load. Copy the whole ' +
       'folder to the server again.',
     missing: 'Tessary Kite cannot start: its program file, kite.wasm, is missing from the ' +
@@ -200,8 +200,17 @@
     unknown: 'Tessary Kite cannot start here. Load the page again.',
   };
 
+  // The message in place of the loading line; the single file, where it is named, is a
+  // link to it.
   function showMessage(text) {
-    message.textContent = text;
+    const [before, after] = text.split('tessary-kite.html');
+    message.textContent = before;
+    if (after !== undefined) {
+      const link = document.createElement('a');
+      link.href = 'tessary-kite.html';
+      link.textContent = 'tessary-kite.html';
+      message.append(link, after);
+    }
     message.className = 'cannot-run';
     message.hidden = false;
   }
