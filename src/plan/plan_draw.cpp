@@ -175,3 +175,19 @@ void draw_calibration_bars(cairo_t* cr, double x, double y) {
         y += 7;
     }
 }
+
+PlanBox upright_bar(double sheet_height) {
+    return {PLAN_MARGIN_SIDE - 3, sheet_height - PLAN_MARGIN_BOTTOM + 18 - 100, 2, 100};
+}
+
+void draw_upright_bar(cairo_t* cr, double sheet_height) {
+    const PlanBox bar = upright_bar(sheet_height);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    rectangle(cr, bar);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2);
+    cairo_rotate(cr, -M_PI / 2);
+    draw_text(cr, 0, 0, "100 mm", 2.5, false, TextAlign::Centre);
+    cairo_restore(cr);
+}

@@ -48,3 +48,11 @@ void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners);
 // A solid bar exactly 100 mm long and one exactly 4 in long, each 3 mm high, labelled,
 // from (x, y), the second 7 mm under the first. They take 14 mm.
 void draw_calibration_bars(cairo_t* cr, double x, double y);
+
+// The upright bar exactly 100 mm high and 2 mm wide in a page's left margin, its foot
+// level with the foot of the lower bar, so that the page can be measured down as well as
+// across.
+PlanBox upright_bar(double sheet_height);
+
+// The upright bar and its label, turned along it.
+void draw_upright_bar(cairo_t* cr, double sheet_height);

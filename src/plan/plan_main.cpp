@@ -87,8 +87,8 @@ bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error
                 std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km";
         return false;
     }
-    output.writer = [&plan, sheet](cairo_write_func_t write, void* closure) {
-        return write_plan_svg(plan, sheet, write, closure);
+    output.writer = [&plan, sheet](std::string& bytes, std::string& error) {
+        return write_plan_svg(plan, sheet, bytes, error);
     };
     output.summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
                      millimetre_text(sheet.height);
@@ -102,8 +102,8 @@ bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::
         error = too_many_pages(plan);
         return false;
     }
-    output.writer = [&plan](cairo_write_func_t write, void* closure) {
-        return write_plan_pdf(plan, write, closure);
+    output.writer = [&plan](std::string& bytes, std::string& error) {
+        return write_plan_pdf(plan, bytes, error);
     };
     output.summary = std::to_string(plan_pages(plan.tiling)) + " pages of " +
                      plan_sheets_text(plan) + " (a cover and " +

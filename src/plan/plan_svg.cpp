@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plan/plan_draw.h"
+#include "plan/plan_file.h"
 #include "plan/plan_writers.h"
 
 namespace {
@@ -23,8 +24,10 @@ SvgSheet svg_sheet(const PlanShape& shape) {
             {width / 2 - (cloth.x + cloth.width / 2), SVG_TITLE + SVG_MARGIN - cloth.y}};
 }
 
-cairo_status_t write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet,
-                              cairo_write_func_t write, void* closure) {
+namespace {
+
+cairo_status_t draw_svg(const PlanDocument& plan, const SvgSheet& sheet,
+                        cairo_write_func_t write, void* closure) {
     // The SVG's user unit is the millimetre: its size is given in mm, its view box in
     // the same numbers.
     cairo_surface_t* surface =
@@ -38,4 +41,13 @@ cairo_status_t write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet,
     cairo_restore(cr);
     draw_calibration_bars(cr, 5, sheet.height - SVG_BARS + 3);
     return finish_plan(cr);
+}
+
+} // namespace
+
+bool write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet, std::string& bytes,
+                    std::string& error) {
+    return cairo_bytes([&](cairo_write_func_t write, void* closure) {
+        return draw_svg(plan, sheet, write, closure);
+    }, bytes, error);
 }

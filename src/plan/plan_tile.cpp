@@ -54,7 +54,8 @@ void neighbour_label(cairo_t* cr, const PlanTiling& t, const Neighbour& n, const
     } else if (n.rows > 0) {
         cairo_translate(cr, w / 2, h - PLAN_MARGIN_BOTTOM + 1);
     } else if (n.columns < 0) {
-        cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, h / 2);
+        // Above the upright bar, which stands in the same margin.
+        cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, (PLAN_MARGIN_TOP + upright_bar(h).y) / 2);
         cairo_rotate(cr, -M_PI / 2);
     } else {
         cairo_translate(cr, w - PLAN_PAPER_EDGE - 0.5, h / 2);
@@ -117,7 +118,9 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
     cairo_set_line_width(cr, 0.15);
     cairo_stroke(cr);
 
-    draw_text(cr, PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE, tile_name(t, row, column), 4, true);
+    const std::string heading = "page " + std::to_string(tile_page(t, row, column)) + " of " +
+                                std::to_string(plan_pages(t)) + ": " + tile_place(row, column);
+    draw_text(cr, PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE, heading, 4, true);
     draw_text(cr, t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5, plan.figures.title,
               LABEL, false, TextAlign::Right);
     for (const Neighbour& n : NEIGHBOURS) {

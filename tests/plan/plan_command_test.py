@@ -4,7 +4,9 @@ the PDF's pages and text (pdfinfo, pdftotext), a tile printed at 254 dpi (pdftop
 pixels per mm) where the bars measure 100 mm and 4 in and the sail edge runs on across
 the band two pages share, the SVG's sail drawn at its true width (rsvg-convert), and
 every refusal: its message, its status, and no file left behind."""
+import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -69,6 +71,14 @@ def column(rows, x):
     return bytes(row[x] for row in rows)
 
 
+def upright_runs(width, rows):
+    """The lengths of the vertical dark runs longer than 50 mm anywhere on a page."""
+    pixels = b"".join(rows)
+    dark = bytes(1 if v < 128 else 0 for v in range(256))
+    return [len(run.group()) for x in range(width)
+            for run in re.finditer(rb"\x01{500,}", pixels[x::width].translate(dark))]
+
+
 def pdf_info(pdf):
     out = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
@@ -104,6 +114,34 @@ def check_table():
     check(" .5 cm " in plan("5", "cm").stdout, "5 cm: the bridle is not .5 cm")
 
 
+def check_catalog(pdf, pages):
+    """Printed at actual size, a label and a bookmark per page, the document described,
+    and every tile named "page N of M" with its place."""
+    qdf = subprocess.run(["qpdf", "--qdf", pdf, "-"], capture_output=True, check=True).stdout
+    for key in (b"/PrintScaling /None", b"/PickTrayByPDFSize true", b"/PageLabels",
+                b"/Outlines"):
+        check(key in qdf, f"pdf: the catalog has no {key!r}")
+    read = json.loads(subprocess.run(
+        ["qpdf", "--json=2", "--json-key=pagelabels", "--json-key=outlines", pdf],
+        capture_output=True, text=True, check=True).stdout)
+    labels = [label["label"] for label in read["pagelabels"]]
+    check(labels == [{"/P": "u:cover", "/St": 1}, {"/S": "/D", "/St": 2}],
+          f"pdf: page labels {labels}")
+    marks = [(mark["destpageposfrom1"], mark["title"]) for mark in read["outlines"]]
+    check([page for page, _ in marks] == list(range(1, pages + 1)) and
+          marks[0][1].startswith("cover") and marks[1][1] == "page 2: row 1, column 2",
+          f"pdf: bookmarks {marks[:3]}")
+    info = pdf_info(pdf)
+    for key, words in (("Title", "building plan"), ("Subject", "full-size building plan"),
+                       ("Keywords", "Tessary kite")):
+        check(words in info.get(key, ""), f"pdf: {key} is {info.get(key)!r}")
+    for page in range(2, pages + 1):
+        text = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), pdf, "-"],
+                              capture_output=True, text=True, check=True).stdout
+        check(re.search(rf"page {page} of {pages}: row \d+, column \d+", text),
+              f"pdf: page {page} does not say \"page {page} of {pages}\" with its place")
+
+
 def check_pdf(folder):
     pdf = os.path.join(folder, "kite.pdf")
     result = plan("1000", "mm", "-o", pdf)
@@ -125,9 +163,11 @@ def check_pdf(folder):
         result = plan(width, "mm", "-o", largest)
         check(result.returncode == 0 and pdf_info(largest).get("Pages", "").strip() == pages and
               f": {pages} pages of A4" in result.stdout, f"pdf: {width} mm is not {pages} pages")
+    check_catalog(pdf, 19)
     tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
                            capture_output=True, text=True, check=True).stdout
-    check("page 2: row 1, column 2" in tiles and "page 3: row 1, column 3" in tiles and
+    check("page 2 of 19: row 1, column 2" in tiles and "page 2: row 1, column 2" not in tiles and
+          "page 3: row 1, column 3" in tiles and "page 3: row 1, column 3" in tiles and
           "page 7: row 2, column 2" in tiles,
           "pdf: page 2 does not name itself, its right neighbour and the one below: " + tiles)
 
@@ -155,6 +195,11 @@ def check_pdf(folder):
     check(any(abs(l - 1016) <= 2 for l in lengths), f"pdf: no 4 in bar of 1016 px: {lengths}")
     for length, ys in bars.items():
         check(abs(len(ys) - 30) <= 2, f"pdf: the {length} px bar is {len(ys)} px high")
+    # The upright bar: 100 mm down the page, as the bars measure it across.
+    for name, rows in (("1", cover), ("12", left)):
+        upright = upright_runs(width, rows)
+        check(any(abs(l - 1000) <= 2 for l in upright),
+              f"pdf: page {name} has no upright 100 mm of 1000 px: {upright}")
     # The band: 10 mm at the right of page 12's frame, 10 mm at the left of page 13's.
     # A column a quarter of the way into it shows the same lines on both pages.
     x_left = 2100 - 12 * PX_PER_MM - 10 * PX_PER_MM + 25
