@@ -69,7 +69,8 @@ PlanDocument plan_document(const PlanRequest& request) {
     plan.paper = request.paper;
     const double unit_mm = request.unit->millimetres;
     plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
-    plan.figures = plan_figures(request.dimensions, *request.unit, plan.shape);
+    plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
+                                plan.shape);
     return plan;
 }
 

@@ -17,15 +17,16 @@ bool ends_with(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && same_name(text.substr(text.size() - suffix.size()), suffix);
 }
 
-// "1cm", "0.5 in", "12" (in the kite's unit): a length in millimetres, or -1.
-double length_mm(std::string_view text, const PlanUnit& kite_unit) {
+// "1cm", "0.5 in", "12" (in the kite's unit): a length in millimetres, or -1; `unit` is
+// set to the unit it was given in.
+double length_mm(std::string_view text, const PlanUnit& kite_unit, const PlanUnit*& unit) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     double number = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (fault != std::errc() || !std::isfinite(number) || number < 0) return -1;
     std::string_view unit_name(end, static_cast<size_t>(text.data() + text.size() - end));
     while (!unit_name.empty() && unit_name.front() == ' ') unit_name.remove_prefix(1);
-    const PlanUnit* unit = unit_name.empty() ? &kite_unit : plan_unit_named(unit_name);
+    unit = unit_name.empty() ? &kite_unit : plan_unit_named(unit_name);
     return unit == nullptr ? -1 : number * unit->millimetres;
 }
 
@@ -164,13 +165,14 @@ bool read_unit_and_paper(const PlanArguments& a, PlanRequest& r, std::string& er
 // leave a band on the paper's frames.
 bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
     const std::string hem = !a.hem.empty() ? a.hem : r.unit->metric ? "10mm" : "0.5in";
-    r.hem_mm = length_mm(hem, *r.unit);
+    r.hem_mm = length_mm(hem, *r.unit, r.hem_unit);
     if (r.hem_mm < 0) {
         error = "the hem \"" + hem + "\" is not a length: give a number of 0 or more, in " +
                 plan_unit_names() + " or (with no unit) in the kite's";
         return false;
     }
-    r.overlap_mm = length_mm(a.overlap, *r.unit);
+    const PlanUnit* overlap_unit = nullptr;
+    r.overlap_mm = length_mm(a.overlap, *r.unit, overlap_unit);
     if (r.overlap_mm < 0 || r.overlap_mm >= largest_overlap(*r.paper)) {
         char most[32];
         std::snprintf(most, sizeof most, "%.0f mm", largest_overlap(*r.paper));

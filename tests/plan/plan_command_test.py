@@ -110,8 +110,21 @@ def check_table():
     check(" 231 mm " in plan("300", "mm").stdout, "300 mm: the spine is not 231 mm")
     inches = plan("12", "in").stdout
     check(" 7 in   178 mm" in inches and "with a 1/2 in hem" in inches, "12 in: " + inches)
-    # The lengths are printed as the screens print them: the bridle at half a unit.
-    check(" .5 cm " in plan("5", "cm").stdout, "5 cm: the bridle is not .5 cm")
+    # The plan prints its numbers with a leading zero, the other system in sixteenths (the
+    # cloth too, rounded up), a hem as it was given, and the widest numbers in E form.
+    cases = [  # arguments, text the table holds
+        (["5", "cm"], [" 0.5 cm   3/16 in", "Bridle triangle height  "]),
+        (["12", "in", "--hem", "1cm"], ["with a 10 mm hem)", " 13 5/8 × 7 15/16 in   346 × 202 mm"]),
+        (["12", "in"], ["with a 1/2 in hem)", " 14 1/16 × 8 3/16 in   357 × 208 mm"]),
+        (["30", "cm", "--hem", "0.5in"], ["with a 1/2 in hem)", " 34.6 × 24.2 cm   13 5/8 × 9 9/16 in"]),
+        (["30", "cm", "--hem", "0"], ["Sail cloth (no hem)  ", "30.0 × 21.0 cm   11 13/16 × 8 5/16 in"]),
+        (["1e38", "mm"], ["1E+38 mm   3.937008E+36 in", "1E+38 × 7.77E+37 mm   3.937008E+36 × "]),
+    ]
+    for args, texts in cases:
+        table = plan(*args).stdout
+        for text in texts:
+            check(text in table, f"{args}: the table has no {text!r}: {table}")
+        check(max(map(len, table.splitlines())) < 100, f"{args}: a line of the table is too wide")
 
 
 def check_catalog(pdf, pages):
@@ -140,6 +153,28 @@ def check_catalog(pdf, pages):
                               capture_output=True, text=True, check=True).stdout
         check(re.search(rf"page {page} of {pages}: row \d+, column \d+", text),
               f"pdf: page {page} does not say \"page {page} of {pages}\" with its place")
+
+
+def check_cover_words(folder):
+    """The cover tells how to join and cut the pages as the options draw them."""
+    pdf = os.path.join(folder, "words.pdf")
+    cases = [  # options, words the cover has, words it has not
+        ([], ["shaded bands", "crosses meet", "dashed line"], ["edge to edge", "no hem"]),
+        (["--overlap", "0"], ["edge to edge", "dashed line"], ["shaded bands", "crosses"]),
+        (["--hem", "0"], ["shaded bands", "no hem", "cut the cloth on the solid line"],
+         ["along the dashed line", "edge to edge"]),
+        (["--hem", "0", "--overlap", "0"], ["edge to edge", "solid line"],
+         ["shaded", "along the dashed line"]),
+    ]
+    for options, present, absent in cases:
+        result = plan("30", "cm", *options, "-o", pdf)
+        check(result.returncode == 0, f"cover {options}: status {result.returncode} {result.stderr}")
+        text = " ".join(subprocess.run(["pdftotext", "-f", "1", "-l", "1", pdf, "-"],
+                                       capture_output=True, text=True, check=True).stdout.split())
+        for words in present:
+            check(words in text, f"cover {options}: no {words!r}")
+        for words in absent:
+            check(words not in text, f"cover {options}: {words!r} though it does not apply")
 
 
 def check_pdf(folder):
@@ -350,6 +385,7 @@ with tempfile.TemporaryDirectory() as folder:
     check_table()
     check_help()
     check_pdf(folder)
+    check_cover_words(folder)
     check_svg(folder)
     check_written(folder)
     check_refusals(folder)
