@@ -94,6 +94,8 @@ PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const Pl
     f.port_label = "port, " + unit_length(k.ab, unit) + " across";
     f.upper_bridle_label = "bridle, " + unit_length(bridle, unit) + " from A";
     f.lower_bridle_label = "bridle, " + unit_length(bridle, unit) + " from C";
+    // It lies bc + ab / 2 from A: exactly on the port's rim.
+    f.lower_bridle_note = "on the port's rim: reinforce it";
     return f;
 }
 

@@ -19,6 +19,7 @@ struct PlanFigures {
     std::vector<PlanFigure> cutting;    // spine, spar, sail cloth, tail
     std::string notice;                 // the program's own: only starting points
     std::string port_label, upper_bridle_label, lower_bridle_label;
+    std::string lower_bridle_note;      // where it stands, and what it wants
 };
 
 // The figures of a kite in `unit`, its hem given in `hem_unit` (the kite's own when the

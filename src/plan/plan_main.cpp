@@ -1,5 +1,6 @@
 // tessary-kite-plan: the full-size building plan of a kite of the width given.
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -62,6 +63,15 @@ std::string too_many_pages(const PlanDocument& plan) {
            "(-o FILE.svg) for a plotter or a copy shop";
 }
 
+// Today's date where the plan is made: "2026-12-25".
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 // The kite of the request at full size, and its figures.
 PlanDocument plan_document(const PlanRequest& request) {
     PlanDocument plan{};
@@ -69,6 +79,8 @@ PlanDocument plan_document(const PlanRequest& request) {
     plan.paper = request.paper;
     const double unit_mm = request.unit->millimetres;
     plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
+    plan.version = KITE_VERSION;
+    plan.made = "made " + today() + " by tessary-kite-plan " + plan.version;
     plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
                                 plan.shape);
     return plan;

@@ -1,5 +1,7 @@
 #include <cairo-pdf.h>
 
+#include <cmath>
+
 #include "plan/plan_draw.h"
 #include "plan/plan_file.h"
 #include "plan/plan_pages.h"
@@ -8,10 +10,17 @@ namespace {
 
 constexpr double POINTS_PER_MM = 72 / 25.4;
 
-// Every page ends with the calibration bars under its frame and beside it.
-void end_page(cairo_t* cr, const PlanTiling& t) {
+// Every page ends with the calibration bars under its frame and beside it, and the day
+// and the program that made it, turned along the foot of the right margin.
+void end_page(cairo_t* cr, const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
     draw_calibration_bars(cr, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
     draw_upright_bar(cr, t.sheet_height);
+    cairo_save(cr);
+    cairo_translate(cr, t.sheet_width - PLAN_PAPER_EDGE - 0.5, t.sheet_height - PLAN_MARGIN_BOTTOM);
+    cairo_rotate(cr, M_PI / 2);
+    draw_text(cr, 0, 0, plan.made, 2.5, false, TextAlign::Right);
+    cairo_restore(cr);
     cairo_show_page(cr);
 }
 
@@ -27,7 +36,8 @@ void set_metadata(cairo_surface_t* surface, const PlanDocument& plan) {
                                    plan_pdf_title(plan).c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, subject.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_KEYWORDS, keywords.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tessary-kite-plan");
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
+                                   ("tessary-kite-plan " + plan.version).c_str());
 }
 
 // The page about to be drawn: its label ("cover", or its number) and its bookmark.
@@ -48,7 +58,7 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
     cairo_scale(cr, POINTS_PER_MM, POINTS_PER_MM); // the drawing's unit is the millimetre
     name_page(surface, 1, "cover: the lengths, the cutting list and the map of the pages");
     draw_cover(cr, plan);
-    end_page(cr, t);
+    end_page(cr, plan);
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             const int page = tile_page(t, row, column);
@@ -56,7 +66,7 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
             name_page(surface, page, "page " + std::to_string(page) + ": " +
                                          tile_place(row, column));
             draw_tile(cr, plan, row, column);
-            end_page(cr, t);
+            end_page(cr, plan);
         }
     }
     return finish_plan(cr);

@@ -37,7 +37,8 @@ cairo_status_t draw_svg(const PlanDocument& plan, const SvgSheet& sheet,
     draw_text(cr, 5, 5, plan.figures.title + " at full size", 4, true);
     cairo_save(cr);
     cairo_translate(cr, sheet.a.x, sheet.a.y);
-    draw_kite(cr, plan.shape, plan.figures);
+    const PlanBox whole{-1e300, -1e300, 2e300, 2e300};
+    draw_sheet(cr, kite_sheet(cr, plan.shape, plan.figures, whole, whole));
     cairo_restore(cr);
     draw_calibration_bars(cr, 5, sheet.height - SVG_BARS + 3);
     return finish_plan(cr);

@@ -16,6 +16,8 @@ struct PlanDocument {
     PlanShape shape;
     PlanFigures figures;
     PlanTiling tiling;
+    std::string version;            // the program's
+    std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"
 };
 
 // The PDF's title, on its cover and in its metadata: "Tessary Kite, spar 30 cm: building

@@ -177,6 +177,61 @@ def check_cover_words(folder):
             check(words not in text, f"cover {options}: {words!r} though it does not apply")
 
 
+def page_texts(pdf):
+    """Each page's text, its words joined by single blanks."""
+    pages = int(pdf_info(pdf)["Pages"])
+    return [" ".join(subprocess.run(["pdftotext", "-f", str(p), "-l", str(p), pdf, "-"],
+                                    capture_output=True, text=True, check=True).stdout.split())
+            for p in range(1, pages + 1)]
+
+
+def word_boxes(pdf, page):
+    out = subprocess.run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), pdf, "-"],
+                         capture_output=True, text=True, check=True).stdout
+    return [(float(a), float(b), float(c), float(d), w) for a, b, c, d, w in re.findall(
+        r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)', out)]
+
+
+def check_tile_marks(folder):
+    """A builder's marks on the tiles: the grain, the port's hem or binding, the lower
+    bridle point on the port's rim, the legend on every tile, the day and version on every
+    page, a note on a tile with no line, and labels whole, each on one page and on no
+    other label."""
+    pdf = os.path.join(folder, "marks.pdf")
+    made = re.compile(r"made \d{4}-\d\d-\d\d by tessary-kite-plan \S+")
+    grain = r"grain.*grain"  # the arrow's label beside the legend's
+    cases = [  # arguments, what some tile has, text no page has, labels whole where begun
+        (["30", "cm"], [grain, "port, 6 cm across", "on the port's rim: reinforce it"],
+         ["bind its edge", "no lines on this page"], []),
+        (["4.505", "mm"], ["too small for a hem: bind its edge", grain], [], []),
+        (["2000", "mm"], ["no lines on this page: it keeps its neighbours in line"], [], []),
+        (["2000", "mm", "--paper", "a3"], [grain], ["bind its edge"],
+         [("bridle,", r"bridle, 222 mm from [AC]"), ("port,", r"port, 444 mm across")]),
+    ]
+    for args, some, none, whole in cases:
+        check(plan(*args, "-o", pdf).returncode == 0, f"marks {args}: not written")
+        pages = page_texts(pdf)
+        for text in some:
+            check(any(re.search(text, tile) for tile in pages[1:]),
+                  f"marks {args}: no tile has {text!r}")
+        for text in none:
+            check(text not in " ".join(pages), f"marks {args}: {text!r}")
+        for number, text in enumerate(pages, 1):
+            check(made.search(text), f"marks {args}: page {number} has no date and version")
+            check(number == 1 or ("cut line" in text and "finished edge" in text),
+                  f"marks {args}: page {number} has no legend")
+            for begun, label in whole:
+                check(text.count(begun) == len(re.findall(label, text)),
+                      f"marks {args}: page {number} cuts {label!r}: {text}")
+    # The smallest kite's labels stand apart on its one tile.
+    plan("4.505", "mm", "-o", pdf)
+    boxes = word_boxes(pdf, 2)
+    for i, p in enumerate(boxes):
+        for q in boxes[i + 1:]:
+            check(p[2] <= q[0] or q[2] <= p[0] or p[3] <= q[1] or q[3] <= p[1],
+                  f"marks 4.505 mm: {p[4]!r} lies on {q[4]!r}")
+
+
 def check_pdf(folder):
     pdf = os.path.join(folder, "kite.pdf")
     result = plan("1000", "mm", "-o", pdf)
@@ -386,6 +441,7 @@ with tempfile.TemporaryDirectory() as folder:
     check_help()
     check_pdf(folder)
     check_cover_words(folder)
+    check_tile_marks(folder)
     check_svg(folder)
     check_written(folder)
     check_refusals(folder)
