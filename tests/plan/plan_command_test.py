@@ -5,6 +5,7 @@ pixels per mm) where the bars measure 100 mm and 4 in and the sail edge runs on 
 the band two pages share, the SVG's sail drawn at its true width (rsvg-convert), and
 every refusal: its message, its status, and no file left behind."""
 import json
+from xml.etree import ElementTree
 import os
 import re
 import subprocess
@@ -303,6 +304,39 @@ def check_pdf(folder):
           f"pdf: the band differs between the pages: {lines_left} against {lines_right}")
 
 
+def check_svg_groups(folder):
+    """The SVG for a cutting machine: each kind of line a named group, the cut line one
+    closed solid path with no text beside it, the labels as text in a group of their own."""
+    svg = os.path.join(folder, "groups.svg")
+    ns = {"svg": "http://www.w3.org/2000/svg"}
+    label = "{http://www.inkscape.org/namespaces/inkscape}label"
+    for args in (["30", "cm"], ["30", "cm", "--hem", "0"], ["12", "in"], ["4.505", "mm"]):
+        result = plan(*args, "-o", svg)
+        check(result.returncode == 0, f"svg {args}: status {result.returncode} {result.stderr}")
+        root = ElementTree.parse(svg).getroot()
+        check(root.get("width", "").endswith("mm") and
+              root.get("viewBox", "").split()[2] == root.get("width")[:-2],
+              f"svg {args}: not in millimetres: {root.attrib}")
+        groups = {g.get("id"): g for g in root.findall("svg:g", ns)}
+        check(list(groups) == ["cut", "finished-edge", "marks", "text", "title-and-bars"] and
+              all(g.get(label) for g in groups.values()), f"svg {args}: groups {list(groups)}")
+        if len(groups) != 5:
+            continue
+        cut = groups["cut"]
+        paths = cut.findall("svg:path", ns)
+        check(len(paths) == 1 and paths[0].get("d", "").rstrip().endswith("Z") and
+              paths[0].get("d").count("M") == 1, f"svg {args}: the cut line is not one closed path")
+        dashed = [e for e in cut.iter() if e.get("stroke-dasharray")]
+        check(not dashed and cut.get("stroke") not in (None, "#000000"),
+              f"svg {args}: the cut line is dashed or not in its own colour")
+        check(not cut.findall(".//svg:text", ns) and not groups["finished-edge"].findall(".//svg:text", ns),
+              f"svg {args}: text among the lines")
+        words = " ".join("".join(t.itertext()) for t in groups["text"].iter(f"{{{ns['svg']}}}text"))
+        for text in ("port, ", "bridle, ", "grain", "A", "E"):
+            check(text in words, f"svg {args}: no text {text!r} in {words!r}")
+        check("100 mm" in "".join(groups["title-and-bars"].itertext()), f"svg {args}: no bars")
+
+
 def check_svg(folder):
     svg = os.path.join(folder, "kite.svg")
     result = plan("30", "cm", "--hem", "0", "-o", svg)
@@ -443,6 +477,7 @@ with tempfile.TemporaryDirectory() as folder:
     check_cover_words(folder)
     check_tile_marks(folder)
     check_svg(folder)
+    check_svg_groups(folder)
     check_written(folder)
     check_refusals(folder)
 print(f"plan command: {len(failures)} failure(s)")
