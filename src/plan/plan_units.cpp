@@ -51,6 +51,16 @@ bool same_name(std::string_view typed, std::string_view name) {
 
 const PlanUnit* plan_unit_named(std::string_view name) { return row_named(UNITS, name); }
 const PlanPaper* plan_paper_named(std::string_view name) { return row_named(PAPERS, name); }
+const PlanUnit* next_smaller_unit(const PlanUnit& unit) {
+    const PlanUnit* next = nullptr;
+    for (const PlanUnit& other : UNITS) {
+        if (other.metric == unit.metric && other.millimetres < unit.millimetres &&
+            (next == nullptr || other.millimetres > next->millimetres))
+            next = &other;
+    }
+    return next;
+}
+
 std::string plan_unit_names() { return names_of(UNITS); }
 std::string plan_paper_names() { return names_of(PAPERS); }
 

@@ -26,6 +26,10 @@ bool same_name(std::string_view typed, std::string_view name);
 const PlanUnit* plan_unit_named(std::string_view name);
 const PlanPaper* plan_paper_named(std::string_view name);
 
+// Of the units of the same system smaller than this one, the largest ("cm" for "m", "in"
+// for "ft"); nullptr for the smallest of its system.
+const PlanUnit* next_smaller_unit(const PlanUnit& unit);
+
 // The names, for messages and --help: "mm, cm, m, in, ft".
 std::string plan_unit_names();
 std::string plan_paper_names();

@@ -87,7 +87,8 @@ def pdf_info(pdf):
 
 def check_table():
     # The width read as the prompt reads it: every form of 30 gives the same kite.
-    outputs = [plan(width, "cm") for width in ("30", "3E1", "&H1E", "30!")] + [plan("30", "CM")]
+    outputs = [plan(width, "cm") for width in ("30", "3E1", "&H1E", "30!")] + [
+        plan("30", "CM"), plan("30cm"), plan("&H1Ecm")]
     for result in outputs:
         check(result.returncode == 0, f"table: status {result.returncode} {result.stderr}")
         check(result.stdout == outputs[0].stdout, "table: forms of 30 cm differ")
@@ -120,6 +121,13 @@ def check_table():
         (["30", "cm", "--hem", "0.5in"], ["with a 1/2 in hem)", " 34.6 × 24.2 cm   13 5/8 × 9 9/16 in"]),
         (["30", "cm", "--hem", "0"], ["Sail cloth (no hem)  ", "30.0 × 21.0 cm   11 13/16 × 8 5/16 in"]),
         (["1e38", "mm"], ["1E+38 mm   3.937008E+36 in", "1E+38 × 7.77E+37 mm   3.937008E+36 × "]),
+        # Fractions: in the hem and overlap, and in a width in inches, apart or together.
+        (["30", "cm", "--hem", "3/8in"], ["with a 3/8 in hem)"]),
+        (["12", "in", "--hem", "1 1/2 in"], ["with a 1 1/2 in hem)"]),
+        (["12", "in", "--hem", "1/2"], ["with a 1/2 in hem)"]),
+        (["12", "1/2", "in"], ["spar 12.5 in", "Spar D-E  ", " 12.5 in   318 mm"]),
+        (["12-1/2in"], ["spar 12.5 in", " 12.5 in   318 mm"]),
+        (["12 1/2in", "--overlap", "1/2in"], ["spar 12.5 in"]),
     ]
     for args, texts in cases:
         table = plan(*args).stdout
@@ -372,10 +380,24 @@ def check_refusals(folder):
         (["6874", "mm"], 2, "would need 501 pages of A4"),
         (["6875", "mm"], 2, "would need 501 pages of A4"),
         (["30", "cm", "--hem", "-1"], 2, 'the hem "-1" is not a length'),
-        (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is not a length'),
+        # The whole message, to its end.
+        (["30", "cm", "--hem", "x"], 2, "followed by one of mm, cm, m, in, ft, or a number "
+         "alone in the kite's unit (cm)\n"),
+        (["30", "cm", "--hem", "1/0in"], 2, 'the hem "1/0in" is not a length'),
+        (["30", "cm", "--overlap", "-1cm"], 2, 'the overlap "-1cm" is not a length'),
+        (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is too wide for A4 paper'),
         # Exactly half the shortest side of an A4 frame (210 - 18 - 28 mm): no band left.
         (["30", "cm", "--overlap", "82mm"], 2,
-         'the overlap "82mm" is not a length from 0 to under 82 mm on A4 paper'),
+         'the overlap "82mm" is too wide for A4 paper: neighbouring pages must share less '
+         "than 82 mm, half the height of a landscape page's frame\n"),
+        # Too small in its unit: the same size in a smaller unit of its system that works.
+        (["2", "m"], 2, "the smallest width that works is 4.505 m: try 200 cm\n"),
+        (["3", "ft"], 2, "the smallest width that works is 4.505 ft: try 36 in\n"),
+        (["4", "mm"], 2, "the smallest width that works is 4.505 mm\n"),
+        (["1/2", "cm"], 2, "only a width in inches may have: give it in decimals, as 0.5"),
+        (["12 1/x", "in"], 2, "is not a number of inches with a fraction"),
+        (["30yd"], 2, 'unknown unit "yd"'),
+        (["cm"], 2, "give the width and its unit"),
         (["30", "cm", "--frobnicate"], 2, "unknown option"),
         (["30"], 2, "give the width and its unit"),
     ]
