@@ -17,6 +17,7 @@ plan_packages=(
   cmake g++ make pkg-config            # the build
   libcairo2-dev libpango1.0-dev        # the plan's PDF and SVG, and its text
   fonts-dejavu-core                    # the plan's font
+  libqpdf-dev qpdf                     # the PDF's catalog (actual size); qpdf --qdf to read it
 )
 web_packages=(
   cmake make g++                       # the build, and the font's byte array

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "plan/plan_draw.h"
 #include "plan/plan_pages.h"
@@ -8,30 +10,57 @@ namespace {
 
 constexpr double TEXT = 3.5;
 constexpr double ROW = 5;
-constexpr double VALUE_RIGHT = 95; // where the values end, from the text's left
-constexpr double OTHER_LEFT = 100; // where the other system's lengths begin
+constexpr double VALUE_RIGHT = 95; // where the values end, from the text's left, at least
+constexpr double COLUMN_GAP = 5;   // between the columns, at least
 
 struct Instruction {
     const char* heading;
-    const char* body;
-};
-constexpr Instruction INSTRUCTIONS[] = {
-    {"How to print",
-     "Print at actual size (100 %), with \"fit to page\" and \"shrink to fit\" off. "
-    "Then measure the bars at the foot of a page: the upper one must be exactly "
-     "100 mm long, the lower one exactly 4 in."},
-    {"How to join the pages",
-     "Lay the pages out by their rows and columns. Trim each page along its frame where it "
-    "has a neighbour on the left or above, lay it over that neighbour so that the shaded "
-    "bands cover each other and the crosses meet, and tape it. Cut the cloth along the "
-     "dashed line; the solid line is the finished edge."},
+    std::string body;
 };
 
-double figure_rows(cairo_t* cr, double x, double y, const std::vector<PlanFigure>& rows) {
+// How to print, join and cut, as the plan's options draw it: shaded bands and crosses
+// only where pages overlap, a dashed cut line only where there is a hem.
+std::vector<Instruction> instructions(const PlanDocument& plan) {
+    const std::string print =
+        "Print at actual size (100 %), with \"fit to page\" and \"shrink to fit\" off. Then "
+        "measure the bars at the foot of a page: the upper one must be exactly 100 mm long, "
+        "the lower one exactly 4 in, and the upright one in the left margin 100 mm high.";
+    const std::string join =
+        plan.tiling.overlap > 0
+            ? "Lay the pages out by their rows and columns. Trim each page along its frame "
+              "where it has a neighbour on the left or above, lay it over that neighbour so "
+              "that the shaded bands cover each other and the crosses meet, and tape it."
+            : "Lay the pages out by their rows and columns. The pages do not overlap: trim "
+              "each page along its frame wherever it has a neighbour, put the frames edge to "
+              "edge so that the lines run on from page to page, and tape them.";
+    const std::string cut =
+        plan.shape.hem > 0
+            ? " Cut the cloth along the dashed line; the solid line is the finished edge, "
+              "where the hem is folded."
+            : " There is no hem and no dashed line: cut the cloth on the solid line, the "
+              "finished edge.";
+    return {{"How to print", print}, {"How to join the pages and cut", join + cut}};
+}
+
+// Where the values end, from the text's left: far enough right for the widest label and
+// the widest value of both tables, so that the widest numbers still fit.
+double value_right(cairo_t* cr, const PlanFigures& f) {
+    double label = 0, value = 0;
+    for (const auto* rows : {&f.dimensions, &f.cutting}) {
+        for (const PlanFigure& row : *rows) {
+            label = std::max(label, measure_text(cr, row.label, TEXT).width);
+            value = std::max(value, measure_text(cr, row.value, TEXT, true).width);
+        }
+    }
+    return std::max(VALUE_RIGHT, label + COLUMN_GAP + value);
+}
+
+double figure_rows(cairo_t* cr, double x, double y, const std::vector<PlanFigure>& rows,
+                   double right) {
     for (const PlanFigure& row : rows) {
         draw_text(cr, x, y, row.label, TEXT);
-        draw_text(cr, x + VALUE_RIGHT, y, row.value, TEXT, true, TextAlign::Right);
-        draw_text(cr, x + OTHER_LEFT, y, row.other, TEXT);
+        draw_text(cr, x + right, y, row.value, TEXT, true, TextAlign::Right);
+        draw_text(cr, x + right + COLUMN_GAP, y, row.other, TEXT);
         y += ROW;
     }
     return y;
@@ -50,9 +79,10 @@ double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, dou
                                ", worked out as the program works it out for a width of " +
                                f.dimensions[0].value + ".";
     y += draw_text(cr, x, y, sheets, TEXT, false, TextAlign::Left, width).height + 4;
-    y = figure_rows(cr, x, y, f.dimensions) + 3;
+    const double right = value_right(cr, f);
+    y = figure_rows(cr, x, y, f.dimensions, right) + 3;
     y += draw_text(cr, x, y, "Cutting list", TEXT + 0.5, true).height + 1;
-    y = figure_rows(cr, x, y, f.cutting) + 3;
+    y = figure_rows(cr, x, y, f.cutting, right) + 3;
 
     const TextSize notice = measure_text(cr, f.notice, TEXT, true, width - 6);
     cairo_rectangle(cr, x, y, width, notice.height + 5);
@@ -61,7 +91,7 @@ double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, dou
     draw_text(cr, x + 3, y + 2.5, f.notice, TEXT, true, TextAlign::Left, width - 6);
     y += notice.height + 9;
 
-    for (const Instruction& step : INSTRUCTIONS) {
+    for (const Instruction& step : instructions(plan)) {
         y += draw_text(cr, x, y, step.heading, TEXT + 0.5, true).height + 1;
         y += draw_text(cr, x, y, step.body, TEXT, false, TextAlign::Left, width).height + 3;
     }

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr double LINE = 0.3;        // the lines cut along
-constexpr double CENTRE_LINE = 0.2; // the spine and spar
-constexpr double LETTER = 6;        // corner letters
-constexpr double LABEL = 3.5;       // labels on the drawing
-
 PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size, bool bold,
                          double wrap) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -38,36 +33,13 @@ PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size, bool
 TextSize layout_size(PangoLayout* layout) {
     int width, height;
     pango_layout_get_size(layout, &width, &height);
-    return {double(width) / PANGO_SCALE, double(height) / PANGO_SCALE};
+    return {double(width) / PANGO_SCALE, double(height) / PANGO_SCALE,
+            double(pango_layout_get_baseline(layout)) / PANGO_SCALE};
 }
 
 void line(cairo_t* cr, PlanPoint from, PlanPoint to) {
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
-}
-
-void stroke(cairo_t* cr, double width, std::initializer_list<double> dashes = {}) {
-    cairo_set_line_width(cr, width);
-    cairo_set_dash(cr, dashes.begin(), static_cast<int>(dashes.size()), 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-}
-
-// A letter beyond the cut line's corner: its middle `dx`, `dy` letter sizes away, so
-// that the letters of D and E stand above the spar's line, clear of it.
-void corner_letter(cairo_t* cr, const char* letter, PlanPoint cut, double dx, double dy) {
-    const TextSize size = measure_text(cr, letter, LETTER, true);
-    const double x = cut.x + dx * (size.width / 2 + 1.5) - size.width / 2;
-    const double y = cut.y + dy * (size.height / 2 + 0.5) - size.height / 2;
-    draw_text(cr, x, y, letter, LETTER, true);
-}
-
-// A point on the spine: a short bar across it and a label to its right.
-void spine_mark(cairo_t* cr, PlanPoint at, const std::string& label) {
-    line(cr, {at.x - 3, at.y}, {at.x + 3, at.y});
-    circle(cr, at, 1);
-    stroke(cr, LINE);
-    draw_text(cr, at.x + 4, at.y - LABEL * 0.6, label, LABEL);
 }
 
 } // namespace
@@ -124,41 +96,56 @@ TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, dou
     return measured;
 }
 
-void draw_kite(cairo_t* cr, const PlanShape& s, const PlanFigures& figures) {
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_miter_limit(cr, 10);
-    if (s.hem > 0) {
-        outline(cr, s.cut);
-        stroke(cr, LINE, {4, 2});
+LineStyle line_style(SheetLine kind) {
+    switch (kind) {
+    case SheetLine::Cut: return {0.3, {4, 2}};
+    case SheetLine::Edge: return {0.3, {}};
+    case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}};
+    case SheetLine::Mark: return {0.3, {}};
+    case SheetLine::Fine: return {0.15, {}};
     }
+    return {0.3, {}};
+}
+
+void set_line_style(cairo_t* cr, SheetLine kind) {
+    const LineStyle style = line_style(kind);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, style.width);
+    cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
     // Round corners on the finished edge: each corner's line ends half a line's width
     // beyond the corner itself, whatever its angle.
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    outline(cr, s.edge);
-    stroke(cr, LINE);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    line(cr, s.a, s.c);
-    line(cr, s.d, s.e);
-    stroke(cr, CENTRE_LINE, {8, 1.5, 1, 1.5});
+    cairo_set_line_join(cr, kind == SheetLine::Edge ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, 10);
+}
 
-    circle(cr, s.b, 1.5);
-    stroke(cr, LINE);
-    draw_text(cr, s.b.x + 2.5, s.b.y - LETTER - 2, "B", LETTER, true);
-    corner_letter(cr, "A", s.cut[0], 0, -1);
-    corner_letter(cr, "D", s.cut[1], -1, -1);
-    corner_letter(cr, "C", s.cut[2], 0, 1);
-    corner_letter(cr, "E", s.cut[3], 1, -1);
+void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
+    for (const SheetPath& path : sheet.paths) {
+        cairo_move_to(cr, path.points[0].x, path.points[0].y);
+        for (size_t i = 1; i < path.points.size(); ++i) {
+            cairo_line_to(cr, path.points[i].x, path.points[i].y);
+        }
+        if (path.closed) cairo_close_path(cr);
+        set_line_style(cr, path.kind);
+        cairo_stroke(cr);
+    }
+    for (const SheetCircle& c : sheet.circles) {
+        circle(cr, c.centre, c.radius);
+        set_line_style(cr, c.kind);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (const SheetText& t : sheet.texts) draw_text(cr, t.at.x, t.at.y, t.text, t.size, t.bold);
+}
 
-    const PlanPoint port = s.port_centre;
-    circle(cr, port, s.port_radius);
-    stroke(cr, LINE);
-    cross(cr, port, std::min(3.0, s.port_radius / 2));
-    stroke(cr, CENTRE_LINE);
-    draw_text(cr, port.x + s.port_radius + 2, port.y - LABEL * 0.6, figures.port_label, LABEL);
-
-    spine_mark(cr, s.upper_bridle, figures.upper_bridle_label);
-    spine_mark(cr, s.lower_bridle, figures.lower_bridle_label);
+void draw_legend(cairo_t* cr, double x, double y, double row) {
+    for (const LegendEntry& entry : PLAN_LEGEND) {
+        line(cr, {x, y + row / 2}, {x + 10, y + row / 2});
+        set_line_style(cr, entry.kind);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        draw_text(cr, x + 12, y + row / 2 - 1.4, entry.name, 2.5);
+        y += row;
+    }
 }
 
 void draw_calibration_bars(cairo_t* cr, double x, double y) {
@@ -174,4 +161,20 @@ void draw_calibration_bars(cairo_t* cr, double x, double y) {
         draw_text(cr, x + bar.length + 2, y - 0.5, bar.label, 3);
         y += 7;
     }
+}
+
+PlanBox upright_bar(double sheet_height) {
+    return {PLAN_MARGIN_SIDE - 3, sheet_height - PLAN_MARGIN_BOTTOM + 18 - 100, 2, 100};
+}
+
+void draw_upright_bar(cairo_t* cr, double sheet_height) {
+    const PlanBox bar = upright_bar(sheet_height);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    rectangle(cr, bar);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2);
+    cairo_rotate(cr, -M_PI / 2);
+    draw_text(cr, 0, 0, "100 mm", 2.5, false, TextAlign::Centre);
+    cairo_restore(cr);
 }

@@ -4,23 +4,43 @@
 #include <cmath>
 #include <cstdio>
 
-#include "numbers/number_format.h"
 
 namespace {
 
-// A length of the kite as the screens show it, with its unit: "30 cm", "1E+30 mm".
-std::string unit_length(float value, const PlanUnit& unit) {
-    std::string number = format_single(value);
-    if (number.starts_with(' ')) number.erase(0, 1);
-    return number + " " + unit.name;
+std::string without_unit(const std::string& length) {
+    return length.substr(0, length.rfind(' '));
 }
 
-// A length worked out by the plan, not by the program (the cloth), to 1 mm in the unit.
+// A length of the kite with its unit, in the screens' digits: "30 cm", "0.5 cm", "1E+30 mm".
+std::string unit_length(float value, const PlanUnit& unit) {
+    return plan_number(value) + " " + unit.name;
+}
+
+// A metric length worked out by the plan, not by the program (the cloth), up to the next
+// whole millimetre, in the unit: "33.6" cm.
 std::string measured_length(double millimetres, const PlanUnit& unit) {
+    const double whole = std::ceil(millimetres);
+    if (whole >= 1e7) return plan_number(whole / unit.millimetres);
     const int decimals = std::max(0, static_cast<int>(std::ceil(std::log10(unit.millimetres))));
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::ceil(millimetres) / unit.millimetres);
+    std::snprintf(text, sizeof text, "%.*f", decimals, whole / unit.millimetres);
     return text;
+}
+
+// The sail cloth, up to the next millimetre or sixteenth of an inch, in the kite's system
+// and in the other: "33.6 × 23.5 cm" beside "13 1/4 × 9 1/4 in". A kite in inches or feet
+// is cut with an inch tape.
+PlanFigure cloth_row(const std::string& label, const PlanBox& cloth, const PlanUnit& unit) {
+    const std::string inches = without_unit(inch_text(cloth.width, true)) + " × " +
+                               inch_text(cloth.height, true);
+    if (!unit.metric) {
+        const PlanUnit& mm = *plan_unit_named("mm");
+        return {label, inches, measured_length(cloth.width, mm) + " × " +
+                                   measured_length(cloth.height, mm) + " mm"};
+    }
+    return {label, measured_length(cloth.width, unit) + " × " +
+                       measured_length(cloth.height, unit) + " " + unit.name,
+            inches};
 }
 
 PlanFigure length_row(const char* label, float value, const PlanUnit& unit) {
@@ -41,13 +61,10 @@ size_t text_width(const std::string& text) {
     return width;
 }
 
-std::string without_unit(const std::string& length) {
-    return length.substr(0, length.rfind(' '));
-}
-
 } // namespace
 
-PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const PlanShape& shape) {
+PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const PlanUnit& hem_unit,
+                         const PlanShape& shape) {
     const float bridle = bridle_offset(k);
     PlanFigures f;
     f.title = "Tessary Kite, spar " + unit_length(k.width, unit);
@@ -63,25 +80,22 @@ PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const Pl
         length_row("Bridle attachment from the bottom", bridle, unit),
         length_row("Bridle triangle height", k.ab, unit),
     };
-    const PlanBox cloth = cloth_box(shape);
-    // The hem in millimetres for a metric kite, in inches for the others.
-    const std::string hem_length = unit.metric ? millimetre_text(shape.hem)
-                                               : other_system_length(shape.hem, *plan_unit_named("mm"));
+    // The hem as it was given: in millimetres when given in a metric unit, else in inches.
+    const std::string hem_length = hem_unit.metric ? millimetre_text(shape.hem)
+                                                   : inch_text(shape.hem, false);
     const std::string hem = shape.hem > 0 ? "with a " + hem_length + " hem" : "no hem";
     f.cutting = {
         piece_row("Spine", k.ac, unit),
         piece_row("Spar", k.width, unit),
-        {"Sail cloth (" + hem + ")",
-         measured_length(cloth.width, unit) + " × " + measured_length(cloth.height, unit) + " " +
-             unit.name,
-         without_unit(other_system_length(cloth.width, unit)) + " × " +
-             other_system_length(cloth.height, unit)},
+        cloth_row("Sail cloth (" + hem + ")", cloth_box(shape), unit),
         length_row("Tail", k.tail, unit),
     };
     f.notice = "TAIL AND BRIDLE LENGTHS GIVEN ARE ONLY STARTING POINTS.";
     f.port_label = "port, " + unit_length(k.ab, unit) + " across";
     f.upper_bridle_label = "bridle, " + unit_length(bridle, unit) + " from A";
     f.lower_bridle_label = "bridle, " + unit_length(bridle, unit) + " from C";
+    // It lies bc + ab / 2 from A: exactly on the port's rim.
+    f.lower_bridle_note = "on the port's rim: reinforce it";
     return f;
 }
 

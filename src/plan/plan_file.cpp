@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "shared/whole_file.h"
 
@@ -29,16 +30,23 @@ cairo_status_t write_to_memory(void* closure, const unsigned char* data, unsigne
 
 } // namespace
 
-bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error) {
+bool cairo_bytes(const CairoWriter& draw, std::string& bytes, std::string& error) {
     MemoryStream stream{{}, false};
-    const cairo_status_t status = write(write_to_memory, &stream);
+    const cairo_status_t status = draw(write_to_memory, &stream);
     if (status != CAIRO_STATUS_SUCCESS || stream.full) {
         error = stream.full ? "out of memory" : cairo_status_to_string(status);
         return false;
     }
-    const int failure = write_whole_file(path, [&stream](FILE* file) {
-        const size_t size = stream.bytes.size();
-        return std::fwrite(stream.bytes.data(), 1, size, file) == size ? 0 : failure_errno();
+    bytes = std::move(stream.bytes);
+    return true;
+}
+
+bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error) {
+    std::string bytes;
+    if (!write(bytes, error)) return false;
+    const int failure = write_whole_file(path, [&bytes](FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0
+                                                                                : failure_errno();
     });
     if (failure != 0) error = std::strerror(failure);
     return failure == 0;

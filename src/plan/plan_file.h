@@ -1,7 +1,8 @@
 // Writing a plan's file whole or not at all (see shared/whole_file.h): a failed run leaves
 // no half plan and keeps an older plan of the same name. The plan is drawn into memory
-// first and the file made only then, so that fonts, Pango and cairo have done all their
-// work (and, short of memory, failed or ended the process) before any file of ours exists.
+// first and the file made only then, so that fonts, Pango, cairo and qpdf have done all
+// their work (and, short of memory, failed or ended the process) before any file of ours
+// exists.
 #pragma once
 
 #include <cairo.h>
@@ -9,8 +10,17 @@
 #include <functional>
 #include <string>
 
-// Writes the file at `path` through `write`, which is handed a cairo stream function and
-// its closure and returns cairo's status. False, with the reason in `error`, when the
-// file could not be written; nothing is left behind then.
-using PlanWriter = std::function<cairo_status_t(cairo_write_func_t, void*)>;
+// Makes the whole file's bytes in memory; false, with the reason in `error`, when it
+// could not.
+using PlanWriter = std::function<bool(std::string& bytes, std::string& error)>;
+
+// Writes the file at `path` with the bytes `write` makes. False, with the reason in
+// `error`, when they could not be made or the file could not be written; nothing is
+// left behind then.
 bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error);
+
+// What cairo writes through the stream function and closure it is handed, kept in
+// `bytes`; `draw` returns cairo's status at the end. False, with the reason, when cairo
+// failed or memory ran out.
+using CairoWriter = std::function<cairo_status_t(cairo_write_func_t, void*)>;
+bool cairo_bytes(const CairoWriter& draw, std::string& bytes, std::string& error);

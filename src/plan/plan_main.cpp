@@ -1,5 +1,6 @@
 // tessary-kite-plan: the full-size building plan of a kite of the width given.
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -22,14 +23,15 @@ const std::string USAGE = std::string(
     "\n"
     "Works out the kite of spar WIDTH as the program does, in UNIT (mm, cm, m, in, ft),\n"
     "and prints its lengths and cutting list, or writes its full-size building plan.\n"
-    "WIDTH is read as the program reads it: 30, 30.5, 3E1 and &H1E all work.\n"
+    "WIDTH is read as the program reads it: 30, 30.5, 3E1 and &H1E all work; it may\n"
+    "stand with its unit (30cm), and in inches have a fraction (12 1/2 in, 12-1/2in).\n"
     "\n"
     "  -o FILE          FILE.pdf: the plan tiled over printable pages, with a cover;\n"
     "                   FILE.svg: the whole kite on one sheet at 1:1, in millimetres.\n"
     "                   Without -o: the lengths and cutting list on standard output.\n"
     "  --paper NAME     a4 (the default), a3, a2, a1, a0, letter, legal, tabloid\n"
     "  --hem LENGTH     the seam allowance outside the finished edge, e.g. 1cm, 0.5in,\n"
-    "                   12mm or a number in UNIT; 0 draws none (default 1 cm, or\n"
+    "                   3/8in, 12mm or a number in UNIT; 0 draws none (default 1 cm, or\n"
     "                   1/2 in when UNIT is in or ft)\n"
     "  --overlap LENGTH the band neighbouring pages share (default 1 cm)\n"
     "  -h, --help       this text\n"
@@ -62,6 +64,15 @@ std::string too_many_pages(const PlanDocument& plan) {
            "(-o FILE.svg) for a plotter or a copy shop";
 }
 
+// Today's date where the plan is made: "2026-12-25".
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 // The kite of the request at full size, and its figures.
 PlanDocument plan_document(const PlanRequest& request) {
     PlanDocument plan{};
@@ -69,7 +80,10 @@ PlanDocument plan_document(const PlanRequest& request) {
     plan.paper = request.paper;
     const double unit_mm = request.unit->millimetres;
     plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
-    plan.figures = plan_figures(request.dimensions, *request.unit, plan.shape);
+    plan.version = KITE_VERSION;
+    plan.made = "made " + today() + " by tessary-kite-plan " + plan.version;
+    plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
+                                plan.shape);
     return plan;
 }
 
@@ -87,8 +101,8 @@ bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error
                 std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km";
         return false;
     }
-    output.writer = [&plan, sheet](cairo_write_func_t write, void* closure) {
-        return write_plan_svg(plan, sheet, write, closure);
+    output.writer = [&plan, sheet](std::string& bytes, std::string& error) {
+        return write_plan_svg(plan, sheet, bytes, error);
     };
     output.summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
                      millimetre_text(sheet.height);
@@ -102,8 +116,8 @@ bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::
         error = too_many_pages(plan);
         return false;
     }
-    output.writer = [&plan](cairo_write_func_t write, void* closure) {
-        return write_plan_pdf(plan, write, closure);
+    output.writer = [&plan](std::string& bytes, std::string& error) {
+        return write_plan_pdf(plan, bytes, error);
     };
     output.summary = std::to_string(plan_pages(plan.tiling)) + " pages of " +
                      plan_sheets_text(plan) + " (a cover and " +

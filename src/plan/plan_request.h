@@ -15,6 +15,7 @@ struct PlanRequest {
     std::string output;         // empty: the table on standard output
     bool svg;                   // the output ends in .svg (else .pdf)
     double hem_mm, overlap_mm;
+    const PlanUnit* hem_unit;   // the unit the hem was given in
 };
 
 // Reads the arguments after the command's name. False, with the message in `error`,

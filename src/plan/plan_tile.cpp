@@ -54,7 +54,8 @@ void neighbour_label(cairo_t* cr, const PlanTiling& t, const Neighbour& n, const
     } else if (n.rows > 0) {
         cairo_translate(cr, w / 2, h - PLAN_MARGIN_BOTTOM + 1);
     } else if (n.columns < 0) {
-        cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, h / 2);
+        // Above the upright bar, which stands in the same margin.
+        cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, (PLAN_MARGIN_TOP + upright_bar(h).y) / 2);
         cairo_rotate(cr, -M_PI / 2);
     } else {
         cairo_translate(cr, w - PLAN_PAPER_EDGE - 0.5, h / 2);
@@ -74,15 +75,37 @@ std::string tile_name(const PlanTiling& t, long long row, long long column) {
     return "page " + std::to_string(tile_page(t, row, column)) + ": " + tile_place(row, column);
 }
 
+// The tile's frame in the kite's coordinates.
+PlanBox frame_on_kite(const PlanTiling& t, long long row, long long column) {
+    const PlanPoint origin = tile_origin(t, row, column);
+    return {origin.x, origin.y, t.frame.width, t.frame.height};
+}
+
+// Where the tile's labels may stand: its frame less the bands it shares, which the
+// neighbour's page may cover.
+PlanBox label_room(const PlanTiling& t, long long row, long long column) {
+    PlanBox room = frame_on_kite(t, row, column);
+    auto shared = [&](int rows, int columns) {
+        return t.overlap > 0 && tile_page(t, row + rows, column + columns) != 0 ? t.overlap : 0;
+    };
+    const double left = shared(0, -1), right = shared(0, 1), top = shared(-1, 0);
+    room = {room.x + left, room.y + top, room.width - left - right,
+            room.height - top - shared(1, 0)};
+    return room;
+}
+
 // The tile's part of the kite, in its frame: the bands it shares with the neighbours
-// that are kept shaded under the kite, their crosses over it.
+// that are kept shaded under the kite, their crosses over it. A tile that no line
+// crosses says why it is there.
 void tile_drawing(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
-    const PlanPoint origin = tile_origin(t, row, column);
+    const PlanBox frame = frame_on_kite(t, row, column);
+    const KiteSheet sheet = kite_sheet(cr, plan.shape, plan.figures, frame,
+                                       label_room(t, row, column));
     cairo_save(cr);
     rectangle(cr, t.frame);
     cairo_clip(cr);
-    cairo_translate(cr, t.frame.x - origin.x, t.frame.y - origin.y);
+    cairo_translate(cr, t.frame.x - frame.x, t.frame.y - frame.y);
     std::vector<Band> bands;
     for (const Neighbour& n : NEIGHBOURS) {
         if (t.overlap > 0 && neighbour_page(t, row, column, n) != 0)
@@ -93,12 +116,17 @@ void tile_drawing(cairo_t* cr, const PlanDocument& plan, long long row, long lon
         rectangle(cr, band.box);
         cairo_fill(cr);
     }
-    draw_kite(cr, plan.shape, plan.figures);
+    draw_sheet(cr, sheet);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (const Band& band : bands) {
         for (PlanPoint at : band.crosses) alignment_cross(cr, at, std::min(4.0, t.overlap * 0.4));
     }
     cairo_restore(cr);
+    if (!lines_within(sheet, frame)) {
+        draw_text(cr, t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2,
+                  "no lines on this page: it keeps its neighbours in line", 4, false,
+                  TextAlign::Centre);
+    }
 }
 
 } // namespace
@@ -117,7 +145,9 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
     cairo_set_line_width(cr, 0.15);
     cairo_stroke(cr);
 
-    draw_text(cr, PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE, tile_name(t, row, column), 4, true);
+    const std::string heading = "page " + std::to_string(tile_page(t, row, column)) + " of " +
+                                std::to_string(plan_pages(t)) + ": " + tile_place(row, column);
+    draw_text(cr, PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE, heading, 4, true);
     draw_text(cr, t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5, plan.figures.title,
               LABEL, false, TextAlign::Right);
     for (const Neighbour& n : NEIGHBOURS) {
@@ -125,4 +155,5 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
         neighbour_label(cr, t, n,
                         std::string(n.arrow) + " " + tile_name(t, row + n.rows, column + n.columns));
     }
+    draw_legend(cr, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
 }

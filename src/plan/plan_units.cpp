@@ -5,7 +5,13 @@
 #include <cstdio>
 #include <iterator>
 
+#include "numbers/number_format.h"
+
 namespace {
+
+// Lengths from this size on are printed in the screens' seven digits, E form beyond them,
+// not digit by digit.
+constexpr double LARGEST_WHOLE = 1e7;
 
 constexpr PlanUnit UNITS[] = {
     {"mm", 1.0, true},   {"cm", 10.0, true},  {"m", 1000.0, true},
@@ -45,16 +51,31 @@ bool same_name(std::string_view typed, std::string_view name) {
 
 const PlanUnit* plan_unit_named(std::string_view name) { return row_named(UNITS, name); }
 const PlanPaper* plan_paper_named(std::string_view name) { return row_named(PAPERS, name); }
+const PlanUnit* next_smaller_unit(const PlanUnit& unit) {
+    const PlanUnit* next = nullptr;
+    for (const PlanUnit& other : UNITS) {
+        if (other.metric == unit.metric && other.millimetres < unit.millimetres &&
+            (next == nullptr || other.millimetres > next->millimetres))
+            next = &other;
+    }
+    return next;
+}
+
 std::string plan_unit_names() { return names_of(UNITS); }
 std::string plan_paper_names() { return names_of(PAPERS); }
 
-std::string other_system_length(double millimetres, const PlanUnit& unit) {
-    char text[64];
-    if (!unit.metric) {
-        std::snprintf(text, sizeof text, "%.0f mm", std::round(millimetres));
-        return text;
-    }
-    const double sixteenths = std::round(millimetres / 25.4 * 16);
+std::string plan_number(double value) {
+    std::string number = format_single(static_cast<float>(value));
+    if (number.starts_with(' ')) number.erase(0, 1);
+    if (number.starts_with('.')) number.insert(0, "0");
+    if (number.starts_with("-.")) number.insert(1, "0");
+    return number;
+}
+
+std::string inch_text(double millimetres, bool round_up) {
+    const double exact = millimetres / 25.4 * 16;
+    const double sixteenths = round_up ? std::ceil(exact) : std::round(exact);
+    if (sixteenths >= LARGEST_WHOLE * 16) return plan_number(millimetres / 25.4) + " in";
     const double inches = std::floor(sixteenths / 16);
     int fraction = static_cast<int>(sixteenths - inches * 16);
     int denominator = 16;
@@ -62,6 +83,7 @@ std::string other_system_length(double millimetres, const PlanUnit& unit) {
         fraction /= 2;
         denominator /= 2;
     }
+    char text[64];
     if (fraction == 0) {
         std::snprintf(text, sizeof text, "%.0f in", inches);
     } else if (inches == 0) {
@@ -72,7 +94,16 @@ std::string other_system_length(double millimetres, const PlanUnit& unit) {
     return text;
 }
 
+std::string other_system_length(double millimetres, const PlanUnit& unit) {
+    if (unit.metric) return inch_text(millimetres, false);
+    if (std::round(millimetres) >= LARGEST_WHOLE) return plan_number(millimetres) + " mm";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f mm", std::round(millimetres));
+    return text;
+}
+
 std::string millimetre_text(double millimetres) {
+    if (millimetres >= LARGEST_WHOLE) return plan_number(millimetres) + " mm";
     char text[64];
     std::snprintf(text, sizeof text, "%.1f", millimetres);
     std::string shown = text;

@@ -26,12 +26,26 @@ bool same_name(std::string_view typed, std::string_view name);
 const PlanUnit* plan_unit_named(std::string_view name);
 const PlanPaper* plan_paper_named(std::string_view name);
 
+// Of the units of the same system smaller than this one, the largest ("cm" for "m", "in"
+// for "ft"); nullptr for the smallest of its system.
+const PlanUnit* next_smaller_unit(const PlanUnit& unit);
+
 // The names, for messages and --help: "mm, cm, m, in, ft".
 std::string plan_unit_names();
 std::string plan_paper_names();
 
+// A number as the plan prints it: the screens' seven significant digits (E form beyond
+// their range), with no sign place and a leading zero ("0.5", "30", "1E+38"). The plan is
+// a front end of its own; the screens keep the program's " .5".
+std::string plan_number(double value);
+
+// A length in millimetres in inches to the nearest 1/16 in (or up to the next one):
+// "11 13/16 in", "3/8 in", "0 in"; from ten million inches on, as plan_number prints it.
+std::string inch_text(double millimetres, bool round_up);
+
 // A length in millimetres in the other system from `unit`'s: to 1 mm beside inches and
-// feet ("305 mm"), to 1/16 in beside metric units ("11 13/16 in"). Not negative.
+// feet ("305 mm"), to 1/16 in beside metric units ("11 13/16 in"). Not negative. From ten
+// million on, as plan_number prints it ("3.937008E+36 in").
 std::string other_system_length(double millimetres, const PlanUnit& unit);
 
 // A length in millimetres, to 0.1 mm, as a plan prints its own figures ("12.7 mm").

@@ -1,5 +1,5 @@
-// The plan's two files: the tiled PDF and the one-sheet SVG, written through a cairo
-// stream so that the caller decides where the bytes go and sees every write fail.
+// The plan's two files: the tiled PDF and the one-sheet SVG, each made whole in memory so
+// that the caller decides where the bytes go.
 #pragma once
 
 #include <cairo.h>
@@ -16,6 +16,8 @@ struct PlanDocument {
     PlanShape shape;
     PlanFigures figures;
     PlanTiling tiling;
+    std::string version;            // the program's
+    std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"
 };
 
 // The PDF's title, on its cover and in its metadata: "Tessary Kite, spar 30 cm: building
@@ -34,9 +36,14 @@ SvgSheet svg_sheet(const PlanShape& shape);
 // An SVG's sides stay within 1 km, where its coordinates are still exact to 1/256 mm.
 constexpr double PLAN_LARGEST_SHEET = 1e6;
 
-// Each gives cairo's status at the end: CAIRO_STATUS_SUCCESS unless cairo itself failed
-// (a write that fails is for `write` to keep and report).
-cairo_status_t write_plan_pdf(const PlanDocument& plan, cairo_write_func_t write, void* closure);
+// Each makes the whole file in `bytes`; false, with the reason in `error`, when cairo or
+// qpdf failed.
+bool write_plan_pdf(const PlanDocument& plan, std::string& bytes, std::string& error);
 // The SVG is drawn on the sheet that svg_sheet gives for the plan's shape.
-cairo_status_t write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet,
-                              cairo_write_func_t write, void* closure);
+bool write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet, std::string& bytes,
+                    std::string& error);
+
+// Asks for the PDF in `pdf` to be printed at actual size: its catalog's
+// /ViewerPreferences get /PrintScaling /None and /PickTrayByPDFSize true. False, with the
+// reason, when qpdf cannot read or write it.
+bool ask_actual_size(std::string& pdf, std::string& error);

@@ -4,7 +4,10 @@ the PDF's pages and text (pdfinfo, pdftotext), a tile printed at 254 dpi (pdftop
 pixels per mm) where the bars measure 100 mm and 4 in and the sail edge runs on across
 the band two pages share, the SVG's sail drawn at its true width (rsvg-convert), and
 every refusal: its message, its status, and no file left behind."""
+import json
+from xml.etree import ElementTree
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -69,6 +72,14 @@ def column(rows, x):
     return bytes(row[x] for row in rows)
 
 
+def upright_runs(width, rows):
+    """The lengths of the vertical dark runs longer than 50 mm anywhere on a page."""
+    pixels = b"".join(rows)
+    dark = bytes(1 if v < 128 else 0 for v in range(256))
+    return [len(run.group()) for x in range(width)
+            for run in re.finditer(rb"\x01{500,}", pixels[x::width].translate(dark))]
+
+
 def pdf_info(pdf):
     out = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
@@ -76,7 +87,8 @@ def pdf_info(pdf):
 
 def check_table():
     # The width read as the prompt reads it: every form of 30 gives the same kite.
-    outputs = [plan(width, "cm") for width in ("30", "3E1", "&H1E", "30!")] + [plan("30", "CM")]
+    outputs = [plan(width, "cm") for width in ("30", "3E1", "&H1E", "30!")] + [
+        plan("30", "CM"), plan("30cm"), plan("&H1Ecm")]
     for result in outputs:
         check(result.returncode == 0, f"table: status {result.returncode} {result.stderr}")
         check(result.stdout == outputs[0].stdout, "table: forms of 30 cm differ")
@@ -100,8 +112,133 @@ def check_table():
     check(" 231 mm " in plan("300", "mm").stdout, "300 mm: the spine is not 231 mm")
     inches = plan("12", "in").stdout
     check(" 7 in   178 mm" in inches and "with a 1/2 in hem" in inches, "12 in: " + inches)
-    # The lengths are printed as the screens print them: the bridle at half a unit.
-    check(" .5 cm " in plan("5", "cm").stdout, "5 cm: the bridle is not .5 cm")
+    # The plan prints its numbers with a leading zero, the other system in sixteenths (the
+    # cloth too, rounded up), a hem as it was given, and the widest numbers in E form.
+    cases = [  # arguments, text the table holds
+        (["5", "cm"], [" 0.5 cm   3/16 in", "Bridle triangle height  "]),
+        (["12", "in", "--hem", "1cm"], ["with a 10 mm hem)", " 13 5/8 × 7 15/16 in   346 × 202 mm"]),
+        (["12", "in"], ["with a 1/2 in hem)", " 14 1/16 × 8 3/16 in   357 × 208 mm"]),
+        (["30", "cm", "--hem", "0.5in"], ["with a 1/2 in hem)", " 34.6 × 24.2 cm   13 5/8 × 9 9/16 in"]),
+        (["30", "cm", "--hem", "0"], ["Sail cloth (no hem)  ", "30.0 × 21.0 cm   11 13/16 × 8 5/16 in"]),
+        (["1e38", "mm"], ["1E+38 mm   3.937008E+36 in", "1E+38 × 7.77E+37 mm   3.937008E+36 × "]),
+        # Fractions: in the hem and overlap, and in a width in inches, apart or together.
+        (["30", "cm", "--hem", "3/8in"], ["with a 3/8 in hem)"]),
+        (["12", "in", "--hem", "1 1/2 in"], ["with a 1 1/2 in hem)"]),
+        (["12", "in", "--hem", "1/2"], ["with a 1/2 in hem)"]),
+        (["12", "1/2", "in"], ["spar 12.5 in", "Spar D-E  ", " 12.5 in   318 mm"]),
+        (["12-1/2in"], ["spar 12.5 in", " 12.5 in   318 mm"]),
+        (["12 1/2in", "--overlap", "1/2in"], ["spar 12.5 in"]),
+    ]
+    for args, texts in cases:
+        table = plan(*args).stdout
+        for text in texts:
+            check(text in table, f"{args}: the table has no {text!r}: {table}")
+        check(max(map(len, table.splitlines())) < 100, f"{args}: a line of the table is too wide")
+
+
+def check_catalog(pdf, pages):
+    """Printed at actual size, a label and a bookmark per page, the document described,
+    and every tile named "page N of M" with its place."""
+    qdf = subprocess.run(["qpdf", "--qdf", pdf, "-"], capture_output=True, check=True).stdout
+    for key in (b"/PrintScaling /None", b"/PickTrayByPDFSize true", b"/PageLabels",
+                b"/Outlines"):
+        check(key in qdf, f"pdf: the catalog has no {key!r}")
+    read = json.loads(subprocess.run(
+        ["qpdf", "--json=2", "--json-key=pagelabels", "--json-key=outlines", pdf],
+        capture_output=True, text=True, check=True).stdout)
+    labels = [label["label"] for label in read["pagelabels"]]
+    check(labels == [{"/P": "u:cover", "/St": 1}, {"/S": "/D", "/St": 2}],
+          f"pdf: page labels {labels}")
+    marks = [(mark["destpageposfrom1"], mark["title"]) for mark in read["outlines"]]
+    check([page for page, _ in marks] == list(range(1, pages + 1)) and
+          marks[0][1].startswith("cover") and marks[1][1] == "page 2: row 1, column 2",
+          f"pdf: bookmarks {marks[:3]}")
+    info = pdf_info(pdf)
+    for key, words in (("Title", "building plan"), ("Subject", "full-size building plan"),
+                       ("Keywords", "Tessary kite")):
+        check(words in info.get(key, ""), f"pdf: {key} is {info.get(key)!r}")
+    for page in range(2, pages + 1):
+        text = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), pdf, "-"],
+                              capture_output=True, text=True, check=True).stdout
+        check(re.search(rf"page {page} of {pages}: row \d+, column \d+", text),
+              f"pdf: page {page} does not say \"page {page} of {pages}\" with its place")
+
+
+def check_cover_words(folder):
+    """The cover tells how to join and cut the pages as the options draw them."""
+    pdf = os.path.join(folder, "words.pdf")
+    cases = [  # options, words the cover has, words it has not
+        ([], ["shaded bands", "crosses meet", "dashed line"], ["edge to edge", "no hem"]),
+        (["--overlap", "0"], ["edge to edge", "dashed line"], ["shaded bands", "crosses"]),
+        (["--hem", "0"], ["shaded bands", "no hem", "cut the cloth on the solid line"],
+         ["along the dashed line", "edge to edge"]),
+        (["--hem", "0", "--overlap", "0"], ["edge to edge", "solid line"],
+         ["shaded", "along the dashed line"]),
+    ]
+    for options, present, absent in cases:
+        result = plan("30", "cm", *options, "-o", pdf)
+        check(result.returncode == 0, f"cover {options}: status {result.returncode} {result.stderr}")
+        text = " ".join(subprocess.run(["pdftotext", "-f", "1", "-l", "1", pdf, "-"],
+                                       capture_output=True, text=True, check=True).stdout.split())
+        for words in present:
+            check(words in text, f"cover {options}: no {words!r}")
+        for words in absent:
+            check(words not in text, f"cover {options}: {words!r} though it does not apply")
+
+
+def page_texts(pdf):
+    """Each page's text, its words joined by single blanks."""
+    pages = int(pdf_info(pdf)["Pages"])
+    return [" ".join(subprocess.run(["pdftotext", "-f", str(p), "-l", str(p), pdf, "-"],
+                                    capture_output=True, text=True, check=True).stdout.split())
+            for p in range(1, pages + 1)]
+
+
+def word_boxes(pdf, page):
+    out = subprocess.run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), pdf, "-"],
+                         capture_output=True, text=True, check=True).stdout
+    return [(float(a), float(b), float(c), float(d), w) for a, b, c, d, w in re.findall(
+        r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)', out)]
+
+
+def check_tile_marks(folder):
+    """A builder's marks on the tiles: the grain, the port's hem or binding, the lower
+    bridle point on the port's rim, the legend on every tile, the day and version on every
+    page, a note on a tile with no line, and labels whole, each on one page and on no
+    other label."""
+    pdf = os.path.join(folder, "marks.pdf")
+    made = re.compile(r"made \d{4}-\d\d-\d\d by tessary-kite-plan \S+")
+    grain = r"grain.*grain"  # the arrow's label beside the legend's
+    cases = [  # arguments, what some tile has, text no page has, labels whole where begun
+        (["30", "cm"], [grain, "port, 6 cm across", "on the port's rim: reinforce it"],
+         ["bind its edge", "no lines on this page"], []),
+        (["4.505", "mm"], ["too small for a hem: bind its edge", grain], [], []),
+        (["2000", "mm"], ["no lines on this page: it keeps its neighbours in line"], [], []),
+        (["2000", "mm", "--paper", "a3"], [grain], ["bind its edge"],
+         [("bridle,", r"bridle, 222 mm from [AC]"), ("port,", r"port, 444 mm across")]),
+    ]
+    for args, some, none, whole in cases:
+        check(plan(*args, "-o", pdf).returncode == 0, f"marks {args}: not written")
+        pages = page_texts(pdf)
+        for text in some:
+            check(any(re.search(text, tile) for tile in pages[1:]),
+                  f"marks {args}: no tile has {text!r}")
+        for text in none:
+            check(text not in " ".join(pages), f"marks {args}: {text!r}")
+        for number, text in enumerate(pages, 1):
+            check(made.search(text), f"marks {args}: page {number} has no date and version")
+            check(number == 1 or ("cut line" in text and "finished edge" in text),
+                  f"marks {args}: page {number} has no legend")
+            for begun, label in whole:
+                check(text.count(begun) == len(re.findall(label, text)),
+                      f"marks {args}: page {number} cuts {label!r}: {text}")
+    # The smallest kite's labels stand apart on its one tile.
+    plan("4.505", "mm", "-o", pdf)
+    boxes = word_boxes(pdf, 2)
+    for i, p in enumerate(boxes):
+        for q in boxes[i + 1:]:
+            check(p[2] <= q[0] or q[2] <= p[0] or p[3] <= q[1] or q[3] <= p[1],
+                  f"marks 4.505 mm: {p[4]!r} lies on {q[4]!r}")
 
 
 def check_pdf(folder):
@@ -125,9 +262,11 @@ def check_pdf(folder):
         result = plan(width, "mm", "-o", largest)
         check(result.returncode == 0 and pdf_info(largest).get("Pages", "").strip() == pages and
               f": {pages} pages of A4" in result.stdout, f"pdf: {width} mm is not {pages} pages")
+    check_catalog(pdf, 19)
     tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
                            capture_output=True, text=True, check=True).stdout
-    check("page 2: row 1, column 2" in tiles and "page 3: row 1, column 3" in tiles and
+    check("page 2 of 19: row 1, column 2" in tiles and "page 2: row 1, column 2" not in tiles and
+          "page 3: row 1, column 3" in tiles and "page 3: row 1, column 3" in tiles and
           "page 7: row 2, column 2" in tiles,
           "pdf: page 2 does not name itself, its right neighbour and the one below: " + tiles)
 
@@ -155,6 +294,11 @@ def check_pdf(folder):
     check(any(abs(l - 1016) <= 2 for l in lengths), f"pdf: no 4 in bar of 1016 px: {lengths}")
     for length, ys in bars.items():
         check(abs(len(ys) - 30) <= 2, f"pdf: the {length} px bar is {len(ys)} px high")
+    # The upright bar: 100 mm down the page, as the bars measure it across.
+    for name, rows in (("1", cover), ("12", left)):
+        upright = upright_runs(width, rows)
+        check(any(abs(l - 1000) <= 2 for l in upright),
+              f"pdf: page {name} has no upright 100 mm of 1000 px: {upright}")
     # The band: 10 mm at the right of page 12's frame, 10 mm at the left of page 13's.
     # A column a quarter of the way into it shows the same lines on both pages.
     x_left = 2100 - 12 * PX_PER_MM - 10 * PX_PER_MM + 25
@@ -166,6 +310,39 @@ def check_pdf(folder):
     check(len(lines_left) == len(lines_right) and
           all(abs(a - b) <= 0.5 * PX_PER_MM for a, b in zip(lines_left, lines_right)),
           f"pdf: the band differs between the pages: {lines_left} against {lines_right}")
+
+
+def check_svg_groups(folder):
+    """The SVG for a cutting machine: each kind of line a named group, the cut line one
+    closed solid path with no text beside it, the labels as text in a group of their own."""
+    svg = os.path.join(folder, "groups.svg")
+    ns = {"svg": "http://www.w3.org/2000/svg"}
+    label = "{http://www.inkscape.org/namespaces/inkscape}label"
+    for args in (["30", "cm"], ["30", "cm", "--hem", "0"], ["12", "in"], ["4.505", "mm"]):
+        result = plan(*args, "-o", svg)
+        check(result.returncode == 0, f"svg {args}: status {result.returncode} {result.stderr}")
+        root = ElementTree.parse(svg).getroot()
+        check(root.get("width", "").endswith("mm") and
+              root.get("viewBox", "").split()[2] == root.get("width")[:-2],
+              f"svg {args}: not in millimetres: {root.attrib}")
+        groups = {g.get("id"): g for g in root.findall("svg:g", ns)}
+        check(list(groups) == ["cut", "finished-edge", "marks", "text", "title-and-bars"] and
+              all(g.get(label) for g in groups.values()), f"svg {args}: groups {list(groups)}")
+        if len(groups) != 5:
+            continue
+        cut = groups["cut"]
+        paths = cut.findall("svg:path", ns)
+        check(len(paths) == 1 and paths[0].get("d", "").rstrip().endswith("Z") and
+              paths[0].get("d").count("M") == 1, f"svg {args}: the cut line is not one closed path")
+        dashed = [e for e in cut.iter() if e.get("stroke-dasharray")]
+        check(not dashed and cut.get("stroke") not in (None, "#000000"),
+              f"svg {args}: the cut line is dashed or not in its own colour")
+        check(not cut.findall(".//svg:text", ns) and not groups["finished-edge"].findall(".//svg:text", ns),
+              f"svg {args}: text among the lines")
+        words = " ".join("".join(t.itertext()) for t in groups["text"].iter(f"{{{ns['svg']}}}text"))
+        for text in ("port, ", "bridle, ", "grain", "A", "E"):
+            check(text in words, f"svg {args}: no text {text!r} in {words!r}")
+        check("100 mm" in "".join(groups["title-and-bars"].itertext()), f"svg {args}: no bars")
 
 
 def check_svg(folder):
@@ -203,10 +380,24 @@ def check_refusals(folder):
         (["6874", "mm"], 2, "would need 501 pages of A4"),
         (["6875", "mm"], 2, "would need 501 pages of A4"),
         (["30", "cm", "--hem", "-1"], 2, 'the hem "-1" is not a length'),
-        (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is not a length'),
+        # The whole message, to its end.
+        (["30", "cm", "--hem", "x"], 2, "followed by one of mm, cm, m, in, ft, or a number "
+         "alone in the kite's unit (cm)\n"),
+        (["30", "cm", "--hem", "1/0in"], 2, 'the hem "1/0in" is not a length'),
+        (["30", "cm", "--overlap", "-1cm"], 2, 'the overlap "-1cm" is not a length'),
+        (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is too wide for A4 paper'),
         # Exactly half the shortest side of an A4 frame (210 - 18 - 28 mm): no band left.
         (["30", "cm", "--overlap", "82mm"], 2,
-         'the overlap "82mm" is not a length from 0 to under 82 mm on A4 paper'),
+         'the overlap "82mm" is too wide for A4 paper: neighbouring pages must share less '
+         "than 82 mm, half the height of a landscape page's frame\n"),
+        # Too small in its unit: the same size in a smaller unit of its system that works.
+        (["2", "m"], 2, "the smallest width that works is 4.505 m: try 200 cm\n"),
+        (["3", "ft"], 2, "the smallest width that works is 4.505 ft: try 36 in\n"),
+        (["4", "mm"], 2, "the smallest width that works is 4.505 mm\n"),
+        (["1/2", "cm"], 2, "only a width in inches may have: give it in decimals, as 0.5"),
+        (["12 1/x", "in"], 2, "is not a number of inches with a fraction"),
+        (["30yd"], 2, 'unknown unit "yd"'),
+        (["cm"], 2, "give the width and its unit"),
         (["30", "cm", "--frobnicate"], 2, "unknown option"),
         (["30"], 2, "give the width and its unit"),
     ]
@@ -305,7 +496,10 @@ with tempfile.TemporaryDirectory() as folder:
     check_table()
     check_help()
     check_pdf(folder)
+    check_cover_words(folder)
+    check_tile_marks(folder)
     check_svg(folder)
+    check_svg_groups(folder)
     check_written(folder)
     check_refusals(folder)
 print(f"plan command: {len(failures)} failure(s)")

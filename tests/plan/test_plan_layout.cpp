@@ -248,8 +248,21 @@ TEST(PlanUnits, LengthsInTheOtherSystem) {
         {300, cm, "11 13/16 in"}, {25.4, cm, "1 in"},  {12.7, cm, "1/2 in"},
         {1.5875, cm, "1/16 in"},  {0.4, cm, "0 in"},   {25.4 * 2.97, cm, "3 in"},
         {304.8, in, "305 mm"},    {0.4, in, "0 mm"},
+        // From ten million on, the screens' seven digits in E form, not 37 digits.
+        {9999999, in, "9999999 mm"}, {1e38, in, "1E+38 mm"},
+        {25.4 * 9999999, cm, "9999999 in"}, {1e38, cm, "3.937008E+36 in"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(other_system_length(c.millimetres, c.unit), c.expected) << c.millimetres;
     }
+}
+
+// The plan's own numbers: a leading zero and no sign place, as a page prints them.
+TEST(PlanUnits, NumbersWithALeadingZero) {
+    EXPECT_EQ(plan_number(0.5), "0.5");
+    EXPECT_EQ(plan_number(-0.5), "-0.5");
+    EXPECT_EQ(plan_number(30), "30");
+    EXPECT_EQ(plan_number(1e38), "1E+38");
+    EXPECT_EQ(inch_text(0.1, true), "1/16 in");
+    EXPECT_EQ(inch_text(0.1, false), "0 in");
 }

@@ -26,17 +26,22 @@ no_litter() {
 }
 
 # Under a memory limit: the plan is written whole, or refused with status 1, or the
-# process is ended by a library (fontconfig, GLib) before any file of ours exists.
+# process is ended by a library (fontconfig, GLib) before any file of ours exists, or,
+# under the smallest limits, the loader cannot map the libraries (qpdf's among them) and
+# the program never starts (status 127).
 for limit in 25000 40000 60000 80000 120000; do
     dir="$work/plan-v$limit"
     mkdir -p "$dir"
     # (The braces keep the shell's own word on a process that a signal ended off the log.)
-    { (ulimit -v "$limit"; exec "$plan" 2000 mm -o "$dir/kite.pdf") >/dev/null 2>&1; } 2>/dev/null
+    { (ulimit -v "$limit"; exec "$plan" 2000 mm -o "$dir/kite.pdf") >/dev/null 2>"$dir.err"; } \
+        2>/dev/null
     status=$?
     runs=$((runs + 1))
     case $status in
     0) [ -s "$dir/kite.pdf" ] || fail "plan under ulimit -v $limit: status 0 and no file" ;;
     1 | 13[0-9]) [ ! -e "$dir/kite.pdf" ] || fail "plan under ulimit -v $limit: status $status and a file" ;;
+    127) grep -q "error while loading shared libraries" "$dir.err" && [ ! -e "$dir/kite.pdf" ] ||
+        fail "plan under ulimit -v $limit: status 127 and not the loader's" ;;
     *) fail "plan under ulimit -v $limit: status $status" ;;
     esac
     no_litter "$dir" "plan under ulimit -v $limit"
