@@ -7,6 +7,7 @@ scripts/build.sh
 # The page, built into build-web/ and tested in headless Chromium (which must start).
 scripts/web.sh --no-serve
 /usr/bin/python3 tests/web/page_test.py build-web/site build/tessary-kite-frames
+/usr/bin/python3 tests/web/phone_test.py build-web/site build/tessary-kite-frames
 cd build
 ctest --output-on-failure -j "$(nproc)"
 ../scripts/test_robustness.sh

@@ -6,12 +6,12 @@ device pixel ratio 2 equal the frames tool's frame of that size; the end and its
 status show in the page, a new run starts from its button, and nothing is reported on
 the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import BAR_HEIGHT, Browser, Site, differing_pixels, png_file_rgb  # noqa: E402
+from browser import (BAR_HEIGHT, Browser, Site, differing_pixels, frames_of,  # noqa: E402
+                     png_file_rgb)
 
 CTRL, ALT, SHIFT = 2, 1, 8  # the DevTools protocol's modifier bits
 
@@ -65,22 +65,6 @@ def event_of(token):
         return NAMED_KEYS[token]
     code = ("Digit" + token) if token.isdigit() else ("Key" + token.upper())
     return (token, code, token, SHIFT if token.isupper() else 0, ord(token.upper()))
-
-
-def frames_of(tool, keys, width, height, folder):
-    """The frames tool's frames for these keys at this size: [(kind, path)], status."""
-    run = subprocess.run([tool, "--shown", f"{width}x{height}", folder, "".join(keys)],
-                         capture_output=True, text=True)
-    frames, status = [], None
-    for line in run.stdout.splitlines():
-        number, word = (line.split() + [""])[:2]
-        if number == "keys-ended":
-            continue
-        if number == "end":
-            status = int(word)
-        else:
-            frames.append((word, os.path.join(folder, number + ".png")))
-    return frames, status
 
 
 def compare_canvas(browser, frame, what):
