@@ -3,7 +3,8 @@
 table: the size of what the page loads, gzipped; the time from navigation to the first
 drawn title frame, beside a page that only draws one 640 x 350 putImageData; the
 processor time of the page's process while the program waits at the width prompt,
-beside the same page's process idle after it drew. Usage: measure_web.py SITE-DIR"""
+beside the same page's process idle after it drew; the time from the first key of a
+load to the program's next wait (its picture drawn), beside a later key's. Usage: measure_web.py SITE-DIR"""
 import gzip
 import os
 import statistics
@@ -43,6 +44,27 @@ def first_frame_ms(browser, url):
     return browser.evaluate("kite.firstFrameMs")
 
 
+# A key typed at the width prompt and the time until the program waits again, its
+# picture put: the first key of a load, and then a second.
+KEY_TO_WAIT = """(async () => {
+    const times = [];
+    for (const key of ['3', '0']) {
+        const waited = new Promise(done => addEventListener('kitewait', done, { once: true }));
+        const start = performance.now();
+        dispatchEvent(new KeyboardEvent('keydown', { key, code: 'Digit' + key }));
+        await waited;
+        times.push(performance.now() - start);
+        await new Promise(done => setTimeout(done, 200));
+    }
+    return times;
+})()"""
+
+
+def key_to_wait_ms(browser, url):
+    browser.open(url, *VIEWPORT)
+    return browser.evaluate(KEY_TO_WAIT)
+
+
 def renderer_seconds(browser):
     processes = browser.call("SystemInfo.getProcessInfo")["processInfo"]
     return sum(p["cpuTime"] for p in processes if p["type"] == "renderer")
@@ -71,6 +93,7 @@ def main():
             for _ in range(LOADS):
                 page_ms.append(first_frame_ms(browser, site.url))
                 reference_ms.append(first_frame_ms(browser, reference.url))
+            keys_ms = [key_to_wait_ms(browser, site.url) for _ in range(LOADS)]
             page_idle = idle_share(browser, site.url)
             reference_idle = idle_share(browser, reference.url)
         finally:
@@ -86,6 +109,10 @@ def main():
     print(f"| navigation to the first drawn title frame (median of {LOADS}) | {page:.1f} ms "
           f"({page / yardstick:.2f} x) | within 1.5 x | one 640 x 350 putImageData: "
           f"{yardstick:.1f} ms |")
+    first_key = statistics.median(first for first, _ in keys_ms)
+    second_key = statistics.median(second for _, second in keys_ms)
+    print(f"| the first key of a load to the program's next wait (median of {LOADS}) | "
+          f"{first_key:.1f} ms | | a second key: {second_key:.1f} ms |")
     print(f"| processor time of the page's process waiting at the width prompt, "
           f"{IDLE_SECONDS} s | {page_idle * 100:.2f} % of one core | under 1 % | "
           f"the reference page idle: {reference_idle * 100:.2f} % |")
