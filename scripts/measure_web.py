@@ -4,7 +4,8 @@ table: the size of what the page loads, gzipped; the time from navigation to the
 drawn title frame, beside a page that only draws one 640 x 350 putImageData; the
 processor time of the page's process while the program waits at the width prompt,
 beside the same page's process idle after it drew; the time from the first key of a
-load to the program's next wait (its picture drawn), beside a later key's. Usage: measure_web.py SITE-DIR"""
+load to the program's next wait (its picture drawn), beside a later key's.
+Usage: measure_web.py SITE-DIR"""
 import gzip
 import os
 import statistics

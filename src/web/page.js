@@ -364,8 +364,10 @@
     if (document.activeElement === field) event.preventDefault();
   });
   touchBox.addEventListener('mousedown', event => event.preventDefault());
-  for (const control of touchBox.querySelectorAll('[data-code]'))
-    control.addEventListener('click', () => handPress(pressNamed(control.dataset.code, control.dataset.key)));
+  for (const control of touchBox.querySelectorAll('[data-code]')) {
+    const press = pressNamed(control.dataset.code, control.dataset.key);
+    control.addEventListener('click', () => handPress(press));
+  }
   // Opens the keyboard; pressed while it is open, switches between digits and letters.
   keyboardButton.addEventListener('click', () => {
     if (document.activeElement === field) {

@@ -110,12 +110,14 @@ def check_controls(b, kind, what, viewport, full_screen=False):
     expected = CONTROLS.get(kind, []) + (["leave"] if full_screen else [])
     if sorted(shown) != sorted(expected):
         fail(f"{what}: the controls shown are {shown}, not {expected}")
-    for selector in ["#" + name for name in shown] + ([] if full_screen else ["#full", "#keys > summary"]):
+    bar = [] if full_screen else ["#full", "#keys > summary"]
+    for selector in ["#" + name for name in shown] + bar:
         x, y, width, height = b.rect(selector)
         if width < MIN_CONTROL or height < MIN_CONTROL:
             fail(f"{what}: {selector} is {width:.0f} x {height:.0f} CSS pixels")
         if x < 0 or y < 0 or x + width > viewport[0] or y + height > viewport[1]:
-            fail(f"{what}: {selector} at {x:.0f}, {y:.0f} is not within {viewport[0]} x {viewport[1]}")
+            fail(f"{what}: {selector} at {x:.0f}, {y:.0f} is not within "
+                 f"{viewport[0]} x {viewport[1]}")
 
 
 # What the accessibility tree holds at a run's frame (run, frame number): the text rows.
@@ -135,7 +137,7 @@ def check_screen_reader(b, kind, spoken, what):
     if title != "Tessary Kite: " + TITLES[kind]:
         fail(f"{what}: the title is {title!r}")
     label = b.evaluate("picture.getAttribute('aria-label')")
-    if TITLES[kind] not in label.replace("title screen asks the width", "width"):
+    if TITLES[kind] not in label:
         fail(f"{what}: the picture's label {label!r} does not name the screen")
     names = " | ".join(b.accessible_names())
     for text in spoken:
@@ -175,8 +177,12 @@ def check_run(b, tool, steps, status, number, work):
             return
         if not step_keys and b.evaluate("document.activeElement.id") != "typing":
             fail(f"{what}: the typing field does not have the focus")
-    if b.until_wait(waits) != "end" or b.evaluate("kite.status") != status:
-        fail(f"run {number}: the program did not end with status {status}")
+    if b.until_wait(waits) != "end":
+        fail(f"run {number}: the program did not end")
+    shown = b.evaluate("[kite.status, document.getElementById('ended').hidden, "
+                       "document.getElementById('ended-text').textContent, document.title]")
+    if shown != [status, False, f"The program has ended (status {status}).", "Tessary Kite: ended"]:
+        fail(f"run {number}: the page shows the end as {shown}, not status {status}")
     if pending:
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
 
@@ -234,7 +240,8 @@ def main():
         site.close()
     if failures:
         sys.exit(1)
-    print(f"phone_test: {compared[0]} frames of {len(RUNS)} runs by touch equal the frames tool's frames")
+    print(f"phone_test: {compared[0]} frames of {len(RUNS)} runs by touch equal the frames "
+          "tool's frames")
 
 
 main()
