@@ -268,10 +268,7 @@
   // A decimal keypad whose locale writes a comma has no point: its comma is the point.
   function onScreenCharacter(character) {
     if (character !== ',' || field.inputMode !== 'decimal') return character;
-    if (commaLocale === null) {
-      const parts = new Intl.NumberFormat().formatToParts(1.5);
-      commaLocale = parts.some(part => part.type === 'decimal' && part.value === ',');
-    }
+    if (commaLocale === null) commaLocale = new Intl.NumberFormat().format(1.5) === '1,5';
     return commaLocale ? '.' : character;
   }
 
