@@ -8,6 +8,7 @@ scripts/build.sh
 scripts/web.sh --no-serve
 /usr/bin/python3 tests/web/page_test.py build-web/site build/tessary-kite-frames
 /usr/bin/python3 tests/web/offline_test.py build-web/site build/tessary-kite-frames
+/usr/bin/python3 tests/web/phone_test.py build-web/site build/tessary-kite-frames
 cd build
 ctest --output-on-failure -j "$(nproc)"
 ../scripts/test_robustness.sh

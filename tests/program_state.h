@@ -6,6 +6,7 @@
 #include "screens/outline.h"
 #include "flow/program.h"
 #include "text/screen_mode.h"
+#include "text/text_cells.h"
 #include "text/text_output.h"
 
 // The mode not entered, nothing drawn, the key labels off, both cursors at their start,
@@ -14,6 +15,7 @@ inline void reset_program_state() {
     display = DisplaySurface{};
     key_labels_on = false;
     text_cursor = {1, 1};
+    clear_text_cells(1, TEXT_ROWS);
     reset_cursor();
     kite_dimensions = {};
     last_key.clear();

@@ -4,6 +4,7 @@
 
 #include "display/surface.h"
 #include "host/host.h"
+#include "text/text_cells.h"
 #include "text/text_output.h"
 
 bool key_labels_on = false;
@@ -13,6 +14,7 @@ constexpr int KEY_LABEL_ROW = 25;
 static void blank_key_label_row() {
     int top = (KEY_LABEL_ROW - 1) * CELL_HEIGHT;
     std::fill(display.pixels.begin() + top * SCREEN_WIDTH, display.pixels.end(), Attribute{0});
+    clear_text_cells(KEY_LABEL_ROW, KEY_LABEL_ROW);
 }
 
 // Row 25: the key numbers 1-10, each followed by an empty label field, 8 columns a key.
@@ -54,6 +56,7 @@ void set_graphics_mode(int mode) {
 
 void clear_screen() {
     clear_canvas();
+    clear_text_cells(1, TEXT_ROWS);
     if (key_labels_on)
         draw_key_labels();
     home_cursor();

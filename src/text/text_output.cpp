@@ -9,6 +9,7 @@
 #include "failure/run_error.h"
 #include "numbers/number_format.h"
 #include "text/screen_mode.h"
+#include "text/text_cells.h"
 
 TextCursor text_cursor{1, 1};
 
@@ -22,6 +23,7 @@ void draw_glyph(uint8_t code, int row, int column) {
         for (int gx = 0; gx < CELL_WIDTH; ++gx)
             cell_row[gx] = (glyph[gy] & (0x80 >> gx)) ? ink : Attribute{0};
     }
+    keep_text_cell(code, row, column);
 }
 
 void home_cursor() { text_cursor = {1, 1}; }
@@ -41,6 +43,7 @@ static void scroll_window() {
     Attribute* window = display.pixels.data();
     std::memmove(window, window + row_bytes, (WINDOW_BOTTOM_ROW - 1) * row_bytes);
     std::memset(window + (WINDOW_BOTTOM_ROW - 1) * row_bytes, 0, row_bytes);
+    scroll_text_cells(WINDOW_BOTTOM_ROW);
 }
 
 void new_line() {
@@ -58,6 +61,7 @@ static void clear_text_window() {
     std::fill(display.pixels.begin(),
               display.pixels.begin() + WINDOW_BOTTOM_ROW * CELL_HEIGHT * SCREEN_WIDTH,
               Attribute{0});
+    clear_text_cells(1, WINDOW_BOTTOM_ROW);
     redraw_key_label_row();
     home_cursor();
 }

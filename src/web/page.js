@@ -89,6 +89,14 @@
     audio = new AudioContext();
     audio.suspend(); // no sound thread runs until a beep
   }
+  // Making the audio context takes tens of milliseconds, so it is made once the first
+  // key's picture has been shown (after the next frame), or at a beep that comes first.
+  let soundAllowed = false;
+  function soundAfterKey() {
+    if (soundAllowed) return;
+    soundAllowed = true;
+    requestAnimationFrame(() => setTimeout(startSound, 0));
+  }
 
   // The page's side of the web host (web_page.cpp).
   const page = {
@@ -102,10 +110,12 @@
         wakeWait = resolve;
         kite.waits += 1;
         kite.kind = kind;
+        showWait(kind);
         dispatchEvent(new Event('kitewait'));
       });
     },
     beep(hertz, milliseconds, level) {
+      if (soundAllowed) startSound();
       if (!audio) return;
       if (tone) tone.stop(); // a held key beeps once at a time
       audio.resume();
@@ -122,6 +132,9 @@
       oscillator.stop(audio.currentTime + milliseconds / 1000);
       tone = oscillator;
     },
+    textRows(rows, cursorRow) {
+      showTextRows(rows, cursorRow);
+    },
     runEnded(status, rgba) {
       program = null;
       ready = false;
@@ -133,6 +146,7 @@
       kite.status = status;
       endedText.textContent = `The program has ended (status ${status}).`;
       endedBox.hidden = false;
+      showEnd();
       again.focus();
       dispatchEvent(new Event('kiteend'));
     },
@@ -297,14 +311,266 @@
     }
   }
 
-  addEventListener('keydown', event => {
-    if (!program || event.isComposing) return;
-    event.preventDefault(); // neither scrolling nor the browser's F-keys
-    startSound();
-    const press = { code: event.code, key: event.key, modifiers: modifiers(event), repeat: event.repeat };
+  // Hands a press to the program, or keeps it until the program has started; then
+  // the sound is made, once, after the key's picture.
+  function handPress(press) {
+    if (!program) return;
     if (ready) giveKey(press);
     else pendingKeys.push(press);
+    soundAfterKey();
+  }
+
+  addEventListener('keydown', event => {
+    if (takeBarKey(event)) return;
+    if (!program || event.isComposing || !isKeyPress(event)) return;
+    event.preventDefault(); // neither scrolling nor the browser's F-keys
+    handPress(pressOfKeydown(event));
   });
+
+  // ---- Typing on a touch screen ------------------------------------------------------
+  // One field, invisible over the prompt's row, takes what the on-screen keyboard types;
+  // it is focused by a tap on the picture, as phones open a keyboard only then. Its
+  // text is read and emptied at once, character by character, as typed characters.
+  const field = document.getElementById('typing');
+  const touchBox = document.getElementById('touch');
+  const keyboardButton = document.getElementById('keyboard');
+  const leave = document.getElementById('leave');
+  let shownWait = '';     // the wait whose controls show: input, anykey, choice, report, end
+  let enterGiven = false; // an on-screen Enter's keydown gave Enter; its line break gives none
+  let composing = false;
+  let composed = [];      // the characters of the current composition handed on so far
+  let commaLocale = null; // whether the locale writes a decimal comma and no point
+
+  // Keys that an on-screen keyboard sends by name, without a code.
+  const ON_SCREEN_NAMES = ['Enter', 'Backspace', 'Delete', 'Tab', 'Escape', 'ArrowLeft',
+    'ArrowRight', 'Home', 'End'];
+  const pressNamed = (code, key = code) => ({ code, key, modifiers: 0, repeat: false });
+
+  // The keydowns of an on-screen keyboard's composing (keyCode 229) are not keys.
+  const isKeyPress = event => event.keyCode !== 229 && event.key !== 'Unidentified';
+
+  // The press a keydown gives. One without a code comes from an on-screen keyboard.
+  function pressOfKeydown(event) {
+    const press = { code: event.code, key: event.key, modifiers: modifiers(event), repeat: event.repeat };
+    enterGiven = event.code === '' && event.key === 'Enter';
+    if (event.code !== '') return press;
+    if (ON_SCREEN_NAMES.includes(event.key)) press.code = event.key;
+    else press.key = onScreenCharacter(event.key);
+    return press;
+  }
+
+  // A decimal keypad whose locale writes a comma has no point: its comma is the point.
+  function onScreenCharacter(character) {
+    if (character !== ',' || field.inputMode !== 'decimal') return character;
+    if (commaLocale === null) commaLocale = new Intl.NumberFormat().format(1.5) === '1,5';
+    return commaLocale ? '.' : character;
+  }
+
+  function typeOnScreen(text) {
+    for (const character of text.replace(/\r\n/g, '\n')) {
+      const lineBreak = character === '\n' || character === '\r';
+      if (lineBreak && enterGiven) enterGiven = false;
+      else if (lineBreak) handPress(pressNamed('Enter'));
+      else handPress({ code: '', key: onScreenCharacter(character), modifiers: 0, repeat: false });
+    }
+  }
+
+  // Text can come as `input` with no `beforeinput` before it: what the field holds is read.
+  function readField() {
+    const text = field.value;
+    field.value = '';
+    typeOnScreen(text);
+  }
+
+  // A composition is handed on as it grows, and shrinking takes back with Backspace, so
+  // that a letter counts at once; the field is emptied when the composition ends.
+  function followComposition() {
+    const now = Array.from(field.value);
+    let same = 0;
+    while (same < now.length && same < composed.length && now[same] === composed[same]) same += 1;
+    for (let i = same; i < composed.length; i += 1) handPress(pressNamed('Backspace'));
+    typeOnScreen(now.slice(same).join(''));
+    composed = now;
+  }
+
+  field.addEventListener('beforeinput', event => {
+    const type = event.inputType;
+    if (composing || event.isComposing) return;
+    if (type === 'insertLineBreak' || type === 'insertParagraph') {
+      if (!event.cancelable) return; // the line break reaches the field, and is read there
+      event.preventDefault();
+      typeOnScreen('\n');
+    } else if (type.startsWith('delete')) {
+      if (event.cancelable) event.preventDefault();
+      handPress(pressNamed(type.endsWith('Forward') ? 'Delete' : 'Backspace'));
+    }
+  });
+  field.addEventListener('input', event => {
+    if (composing || event.isComposing) followComposition();
+    else readField();
+  });
+  field.addEventListener('compositionstart', () => {
+    readField();
+    composing = true;
+    composed = [];
+  });
+  field.addEventListener('compositionend', () => {
+    followComposition();
+    composing = false;
+    composed = [];
+    field.value = '';
+  });
+  field.addEventListener('keyup', event => { if (event.key === 'Enter') enterGiven = false; });
+
+  function openKeyboard() {
+    field.focus({ preventScroll: true });
+  }
+
+  // ---- Touch controls ------------------------------------------------------------------
+  // Shown on touch screens only (the class "touch": a coarse pointer, or a first touch),
+  // each at its wait; a tap on the picture opens the keyboard, or at the any-key line is
+  // the key.
+  function useTouch() { document.documentElement.classList.add('touch'); }
+  const coarse = matchMedia('(pointer: coarse)');
+  if (coarse.matches) useTouch();
+  coarse.addEventListener('change', () => { if (coarse.matches) useTouch(); });
+  addEventListener('touchstart', useTouch, { once: true, passive: true });
+
+  function showControls() {
+    for (const control of touchBox.querySelectorAll('[data-wait]'))
+      control.hidden = control.dataset.wait !== shownWait;
+    if (document.activeElement !== field) field.inputMode = shownWait === 'input' ? 'decimal' : 'text';
+  }
+
+  canvas.addEventListener('pointerdown', event => {
+    if (event.pointerType === 'mouse') return;
+    useTouch();
+    event.preventDefault();
+    if (shownWait === 'anykey') handPress(pressNamed('Space', ' '));
+    else if (program) openKeyboard();
+  });
+  // The compatibility mousedown after a tap would take the focus from the field, and on
+  // a phone close the keyboard; so would a tap on a control.
+  canvas.addEventListener('mousedown', event => {
+    if (document.activeElement === field) event.preventDefault();
+  });
+  touchBox.addEventListener('mousedown', event => event.preventDefault());
+  for (const control of touchBox.querySelectorAll('[data-code]')) {
+    const press = pressNamed(control.dataset.code, control.dataset.key);
+    control.addEventListener('click', () => handPress(press));
+  }
+  // Opens the keyboard; pressed while it is open, switches between digits and letters.
+  keyboardButton.addEventListener('click', () => {
+    if (document.activeElement === field) {
+      field.blur();
+      field.inputMode = field.inputMode === 'decimal' ? 'text' : 'decimal';
+    }
+    openKeyboard();
+  });
+  leave.addEventListener('click', () => { if (document.fullscreenElement) document.exitFullscreen(); });
+  document.addEventListener('fullscreenchange', () => { leave.hidden = !document.fullscreenElement; });
+
+  // The page takes the height that the visual viewport leaves above an on-screen
+  // keyboard, so that the picture's prompt and the controls stay in view.
+  function followVisualViewport() {
+    const viewport = window.visualViewport;
+    if (!viewport) return;
+    const follow = () => {
+      document.documentElement.style.setProperty('--visible-height', `${viewport.height}px`);
+      placeField();
+    };
+    viewport.addEventListener('resize', follow);
+    viewport.addEventListener('scroll', follow);
+    follow();
+  }
+
+  // ---- Screen readers -------------------------------------------------------------------
+  // The text layer's rows as text in the page, announced politely at each wait; the
+  // picture's label and the document's title name the screen and what it waits for.
+  const rowsBox = document.getElementById('rows');
+  let promptRow = 1; // the text cursor's row at the last wait
+  const SCREENS = {
+    input: ['width', 'the title screen asks the width of the kite: type it and press Enter'],
+    anykey: ['diagram', 'the dimension diagram with every length: any key goes on'],
+    choice: ['bridle', 'the bridle screen: R starts again, E ends'],
+    report: ['report', 'a report: any key ends the program'],
+    end: ['ended', 'the program has ended'],
+  };
+
+  function describeScreen() {
+    const [name, label] = SCREENS[shownWait] || SCREENS.input;
+    document.title = `Tessary Kite: ${name}`;
+    canvas.setAttribute('aria-label', `Tessary Kite: ${label}`);
+  }
+
+  // Box drawing and block characters are the banner's and the boxes' lines: not read.
+  function showTextRows(rows, cursorRow) {
+    promptRow = cursorRow;
+    const lines = rows.split('\n');
+    while (rowsBox.children.length < lines.length - 1) rowsBox.append(document.createElement('div'));
+    for (let i = 0; i < rowsBox.children.length; i += 1) {
+      const text = (lines[i] || '').replace(/[\u2500-\u259f]/g, ' ').trim();
+      if (rowsBox.children[i].textContent !== text) rowsBox.children[i].textContent = text;
+    }
+    placeField();
+  }
+
+  // The field over the prompt's row of the 4:3 picture, so that scrolling it into view
+  // shows the prompt.
+  function placeField() {
+    const width = canvas.clientWidth, height = canvas.clientHeight;
+    const boxHeight = Math.min(height, width * 3 / 4);
+    const rowHeight = boxHeight / 25;
+    const top = canvas.offsetTop + (height - boxHeight) / 2 + (promptRow - 1) * rowHeight;
+    field.style.top = `${Math.round(top)}px`;
+    field.style.left = `${canvas.offsetLeft + (width - Math.min(width, height * 4 / 3)) / 2}px`;
+    field.style.height = `${Math.max(1, Math.round(rowHeight))}px`;
+  }
+
+  function showWait(kind) {
+    if (kind !== 'again') shownWait = kind;
+    showControls();
+    describeScreen();
+  }
+
+  function showEnd() {
+    shownWait = 'end';
+    showControls();
+    describeScreen();
+    field.blur();
+  }
+
+  // ---- The bar from the keyboard --------------------------------------------------------
+  // F6 moves the focus to the bar and back, as browsers move between a window's parts;
+  // while a control of the bar (or a touch control) has the focus, keys are its own.
+  const bar = document.getElementById('bar');
+  let beforeBar = null; // what had the focus before F6 moved it to the bar
+
+  function takeBarKey(event) {
+    const inBar = bar.contains(document.activeElement);
+    if ((event.code === 'F6' || event.key === 'F6') && !event.ctrlKey && !event.altKey) {
+      event.preventDefault();
+      if (inBar) leaveBar();
+      else if (!document.fullscreenElement) {
+        beforeBar = document.activeElement;
+        full.focus();
+      }
+      return true;
+    }
+    return inBar || touchBox.contains(document.activeElement);
+  }
+
+  function leaveBar() {
+    document.activeElement.blur();
+    if (beforeBar === field) field.focus({ preventScroll: true });
+    beforeBar = null;
+  }
+
+  // A click with the mouse leaves the focus with the program, as before: keys typed
+  // after opening the list still reach it.
+  const keysSummary = document.querySelector('#keys > summary');
+  keysSummary.addEventListener('click', event => { if (event.detail > 0) keysSummary.blur(); });
+  followVisualViewport();
 
   full.addEventListener('click', () => { full.blur(); toggleFullScreen(); });
   again.addEventListener('click', () => { again.blur(); start(); });

@@ -8,9 +8,11 @@
 #include "shared/wait_kind_name.h"
 #include "web/web_canvas.h"
 #include "web/web_page.h"
+#include "web/web_text.h"
 
 void host_wait_key(WaitKind kind, const HostPicture& picture) {
     show_picture(picture);
+    hand_text_rows();
     while (!key_queued())
         page_wait_for_key(wait_kind_name(kind));
 }

@@ -19,6 +19,10 @@ EM_JS(void, page_wait_for_key, (const char* kind), {
     return Asyncify.handleAsync(() => Module.kitePage.waitForKey(UTF8ToString(kind)));
 });
 
+EM_JS(void, page_text_rows, (const char* rows, int cursor_row), {
+    Module.kitePage.textRows(UTF8ToString(rows), cursor_row);
+});
+
 EM_JS(void, page_pause, (int milliseconds), {
     return Asyncify.handleAsync(() => new Promise(resolve => setTimeout(resolve, milliseconds)));
 });

@@ -19,6 +19,10 @@ void page_put_image(const uint32_t* rgba, int width, int height, int first, int 
 // sleeps until the page has queued a key.
 void page_wait_for_key(const char* kind);
 
+// The text layer's 25 rows (UTF-8, each ended by '\n') and the text cursor's row 1-25,
+// for the page's screen readers; given before each wait.
+void page_text_rows(const char* rows, int cursor_row);
+
 // Sleeps for the given time; the page's keys are queued meanwhile.
 void page_pause(int milliseconds);
 

@@ -206,6 +206,64 @@ class Browser:
         self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                   modifiers=modifiers, windowsVirtualKeyCode=key_code)
 
+    def open_phone(self, url, width, height, scale):
+        """Loads the page as a phone shows it: mobile emulation, touch events, a coarse
+        pointer, this CSS size and device pixel ratio."""
+        self.resize_phone(width, height, scale)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        self.send("Page.navigate", url=url)
+        wait_for(lambda: self.evaluate("window.kite ? kite.waits : 0"), "the page's first wait")
+
+    def resize_phone(self, width, height, scale):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=True)
+
+    def tap(self, x, y):
+        """A finger put down at the CSS point x, y and lifted."""
+        self.send("Input.dispatchTouchEvent", type="touchStart",
+                  touchPoints=[{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def rect(self, selector):
+        """The CSS box of the page's first element that matches: [x, y, width, height]."""
+        return self.evaluate(f"""(() => {{ const r = document.querySelector({selector!r})
+            .getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; }})()""")
+
+    def tap_element(self, selector):
+        x, y, width, height = self.rect(selector)
+        self.tap(x + width / 2, y + height / 2)
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard or an input method inserts it, with no key."""
+        self.send("Input.insertText", text=text)
+
+    def compose(self, text):
+        """The input method's composition becomes `text`, the caret at its end."""
+        self.send("Input.imeSetComposition", text=text, selectionStart=len(text),
+                  selectionEnd=len(text))
+
+    def on_screen_key(self, key, key_code, text="", line_break=False):
+        """A key of an on-screen keyboard: a keydown without a code; with `line_break`,
+        followed by the line break its input method inserts, as Android's do."""
+        self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key,
+                  code="", windowsVirtualKeyCode=key_code, text=text)
+        if line_break:
+            self.insert_text("\n")
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code="",
+                  windowsVirtualKeyCode=key_code)
+
+    def settled(self):
+        """Waits until the page has handled what was sent and drawn twice."""
+        self.evaluate("new Promise(done => setTimeout(() => requestAnimationFrame(() => "
+                      "requestAnimationFrame(done)), 30))")
+
+    def accessible_names(self):
+        """The names of every node of the page's accessibility tree, blanks collapsed."""
+        nodes = self.send("Accessibility.getFullAXTree")["nodes"]
+        names = (node.get("name", {}).get("value", "") for node in nodes)
+        return [" ".join(str(name).split()) for name in names if name]
+
     def canvas_rgb(self):
         """The canvas's size and its pixels as RGB bytes."""
         width, height, data = self.evaluate("""(() => {
@@ -251,6 +309,22 @@ class Browser:
             self.process.wait()
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def frames_of(tool, keys, width, height, folder):
+    """The frames tool's frames for these keys at this size: [(kind, path)], status."""
+    run = subprocess.run([tool, "--shown", f"{width}x{height}", folder, "".join(keys)],
+                         capture_output=True, text=True)
+    frames, status = [], None
+    for line in run.stdout.splitlines():
+        number, word = (line.split() + [""])[:2]
+        if number == "keys-ended":
+            continue
+        if number == "end":
+            status = int(word)
+        else:
+            frames.append((word, os.path.join(folder, number + ".png")))
+    return frames, status
 
 
 def rgb_of_rgba(rgba):

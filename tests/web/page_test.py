@@ -6,12 +6,12 @@ device pixel ratio 2 equal the frames tool's frame of that size; the end and its
 status show in the page, a new run starts from its button, and nothing is reported on
 the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import BAR_HEIGHT, Browser, Site, differing_pixels, png_file_rgb  # noqa: E402
+from browser import (BAR_HEIGHT, Browser, Site, differing_pixels, frames_of,  # noqa: E402
+                     png_file_rgb)
 
 CTRL, ALT, SHIFT = 2, 1, 8  # the DevTools protocol's modifier bits
 
@@ -65,22 +65,6 @@ def event_of(token):
         return NAMED_KEYS[token]
     code = ("Digit" + token) if token.isdigit() else ("Key" + token.upper())
     return (token, code, token, SHIFT if token.isupper() else 0, ord(token.upper()))
-
-
-def frames_of(tool, keys, width, height, folder):
-    """The frames tool's frames for these keys at this size: [(kind, path)], status."""
-    run = subprocess.run([tool, "--shown", f"{width}x{height}", folder, "".join(keys)],
-                         capture_output=True, text=True)
-    frames, status = [], None
-    for line in run.stdout.splitlines():
-        number, word = (line.split() + [""])[:2]
-        if number == "keys-ended":
-            continue
-        if number == "end":
-            status = int(word)
-        else:
-            frames.append((word, os.path.join(folder, number + ".png")))
-    return frames, status
 
 
 def compare_canvas(browser, frame, what):
@@ -192,6 +176,40 @@ def check_screenshots(browser, tool, url, work):
             fail(f"{what}: {differing_pixels(shot, expected)} pixels differ from the frame")
 
 
+def check_bar_keys(browser, url):
+    """F6 moves the focus to the bar and back; Enter and Space on a focused control of the
+    bar act on it, and the program gets none of them; after F6 back it gets keys again."""
+    browser.open(url, *VIEWPORT)
+    focused = "document.activeElement ? document.activeElement.id || document.activeElement.tagName : ''"
+
+    def expect(what, focus, waits, full_screen=None, keys_open=None):
+        shown = browser.evaluate(f"[{focused}, kite.waits, !!document.fullscreenElement, "
+                                 "document.getElementById('keys').open]")
+        wanted = [focus, waits, shown[2] if full_screen is None else full_screen,
+                  shown[3] if keys_open is None else keys_open]
+        if shown != wanted:
+            fail(f"bar keys, {what}: focus, waits, full screen, keys open are {shown}, not {wanted}")
+
+    browser.key("F6", "F6", "", 0, 117)
+    expect("F6", "full", 1)
+    browser.key("Enter", "Enter", "\r", 0, 13)
+    browser.evaluate("new Promise(done => setTimeout(done, 100))")
+    expect("Enter on Full screen", "BODY", 1, full_screen=True)
+    browser.evaluate("document.fullscreenElement ? document.exitFullscreen() : null", gesture=True)
+    browser.key("F6", "F6", "", 0, 117)
+    browser.key("Tab", "Tab", "", 0, 9)
+    expect("Tab in the bar", "SUMMARY", 1, keys_open=False)
+    browser.key("Enter", "Enter", "\r", 0, 13)
+    expect("Enter on Keys", "SUMMARY", 1, keys_open=True)
+    browser.key(" ", "Space", " ", 0, 32)
+    expect("Space on Keys", "SUMMARY", 1, keys_open=False)
+    browser.key("F6", "F6", "", 0, 117)
+    expect("F6 back", "BODY", 1)
+    browser.key(*event_of("3"))
+    if browser.until_wait(2) != "again":
+        fail("bar keys: after F6 back the program gets no key")
+
+
 def main():
     site_dir, tool = sys.argv[1], sys.argv[2]
     site = Site(site_dir)
@@ -207,6 +225,7 @@ def main():
                     break
             check_key_while_starting(browser, tool, work)
             check_screenshots(browser, tool, site.url, work)
+            check_bar_keys(browser, site.url)
         for error in browser.errors():
             fail("the console reports " + error)
     finally:
