@@ -235,7 +235,7 @@
       return CANNOT.noWebAssembly;
     if (!document.getElementById('kite-wasm') && location.protocol === 'file:')
       return CANNOT.fromDisk;
-    return typeof createKite === 'function' ? '' : CANNOT.noKiteJs;
+    return '';
   }
 
   // Compiles kite.wasm as it arrives; a server that sends it with another type than
@@ -574,6 +574,17 @@
 
   full.addEventListener('click', () => { full.blur(); toggleFullScreen(); });
   again.addEventListener('click', () => { again.blur(); start(); });
-  if (cannotRun()) showMessage(cannotRun());
-  else start();
+  // The program's compiling starts at once, while the browser reads kite.js, which
+  // comes after this script; the run starts once the document's scripts have all run.
+  const cannot = cannotRun();
+  if (cannot) {
+    showMessage(cannot);
+  } else {
+    compiled = loadProgram();
+    compiled.catch(() => {}); // its failure is shown by the run, once it starts
+    addEventListener('DOMContentLoaded', () => {
+      if (typeof createKite === 'function') start();
+      else showMessage(CANNOT.noKiteJs);
+    }, { once: true });
+  }
 })();
