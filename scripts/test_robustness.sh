@@ -11,7 +11,7 @@
 # Exits non-zero on a failed test, a sanitizer report or a fuzzer crash.
 #   KITE_FUZZ_SECONDS   seconds per fuzz target (default 20)
 #   KITE_SOAK_KEYS      random keys of the soak in the sanitizer run (default 250000)
-#   KITE_PAGE_SOAK_KEYS random keys of the page's soak (default 4000)
+#   KITE_PAGE_SOAK_KEYS random keys of the page's soak (default 6000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"

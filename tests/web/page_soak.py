@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The page under a soak: random keys as real key events, Start again whenever a run
 ends, and a size change every so often. Fails on any page error, and when the page's
-memory (JavaScript heap after a garbage collection) grows more than 10 % from its level
-after the first keys. Usage: page_soak.py SITE-DIR [KEYS] (KITE_PAGE_SOAK_KEYS, 4000)"""
+memory (JavaScript heap after a garbage collection) grows more than 10 % over the second
+half of the keys and is still growing over their last quarter: a leak, not the one-off
+steps of the browser's caches filling. Usage: page_soak.py SITE-DIR [KEYS]
+(KITE_PAGE_SOAK_KEYS, 6000)"""
 import os
 import random
 import sys
@@ -22,7 +24,6 @@ KEYS = [(str(d), f"Digit{d}", str(d), 0, 48 + d) for d in range(10)] + [
     ("c", "KeyC", "", CTRL, 67), ("Tab", "Tab", "", 0, 9), ("F5", "F5", "", 0, 116),
 ]
 SIZES = [(800, 600 + BAR_HEIGHT), (640, 400), (1100, 500), (390, 844)]
-MEASURE_AFTER = 1500  # keys before the first measurement: the caches fill over the first runs
 
 
 def heap_bytes(browser):
@@ -32,12 +33,12 @@ def heap_bytes(browser):
 
 def main():
     site_dir = sys.argv[1]
-    count = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("KITE_PAGE_SOAK_KEYS", 4000))
+    count = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("KITE_PAGE_SOAK_KEYS", 6000))
     rng = random.Random(1)
     site = Site(site_dir)
     browser = Browser()
     failures = []
-    runs, baseline, final = 1, None, None
+    runs, heap = 1, {}
     try:
         browser.open(site.url, *SIZES[0])
         for n in range(count):
@@ -47,20 +48,21 @@ def main():
             if n % 97 == 0:
                 browser.resize(*rng.choice(SIZES))
             browser.key(*rng.choice(KEYS))
-            if n == MEASURE_AFTER:
-                baseline = heap_bytes(browser)
-        final = heap_bytes(browser)
+            if n in (count // 2, count * 3 // 4):
+                heap[n] = heap_bytes(browser)
+        heap[count] = heap_bytes(browser)
         failures += ["the console reports " + e for e in browser.errors()]
     finally:
         browser.close()
         site.close()
-    if baseline and final > baseline * 1.10:
-        failures.append(f"the page's heap grew from {baseline} to {final} bytes")
+    half, three_quarters, final = (heap.get(n) for n in (count // 2, count * 3 // 4, count))
+    if half and final > half * 1.10 and final > three_quarters * 1.02:
+        failures.append(f"the page's heap grew from {half} to {three_quarters} to {final} bytes")
     for failure in failures:
         print("page_soak: " + failure)
     if failures:
         sys.exit(1)
-    print(f"page_soak: {count} keys over {runs} runs, no page error, heap {baseline} -> {final} bytes")
+    print(f"page_soak: {count} keys over {runs} runs, no page error, heap {half} -> {final} bytes")
 
 
 main()
