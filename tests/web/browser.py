@@ -276,6 +276,15 @@ class Browser:
         })()""")
         return width, height, rgb_of_rgba(base64.b64decode(data))
 
+    def canvas_differs(self, frame):
+        """Why the canvas is not the frames tool's frame (a PNG file); '' when it is."""
+        width, height, canvas = self.canvas_rgb()
+        frame_width, frame_height, expected = png_file_rgb(frame)
+        if (width, height) != (frame_width, frame_height):
+            return f"the canvas is {width}x{height}, the frame {frame_width}x{frame_height}"
+        differing = differing_pixels(canvas, expected)
+        return f"{differing} pixels differ from {os.path.basename(frame)}" if differing else ""
+
     def screenshot_rgb(self, x, y, width, height):
         """The page's pixels in a CSS rectangle, as the screen shows them (device pixels)."""
         png = self.send("Page.captureScreenshot", format="png",

@@ -18,7 +18,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import BAR_HEIGHT, Browser, differing_pixels, png_file_rgb, wait_for  # noqa: E402
+from browser import BAR_HEIGHT, Browser, wait_for  # noqa: E402
 
 VIEWPORT = (800, 600 + BAR_HEIGHT)
 SLOW_WASM_SECONDS = 1.5
@@ -84,12 +84,9 @@ def frame_of(tool, keys, work):
 
 
 def check_frame(browser, frame, what):
-    width, height, canvas = browser.canvas_rgb()
-    frame_width, frame_height, expected = png_file_rgb(frame)
-    if (width, height) != (frame_width, frame_height):
-        fail(f"{what}: the canvas is {width}x{height}, the frame {frame_width}x{frame_height}")
-    elif differing_pixels(canvas, expected):
-        fail(f"{what}: {differing_pixels(canvas, expected)} pixels differ from the frames tool's")
+    problem = browser.canvas_differs(frame)
+    if problem:
+        fail(f"{what}: {problem}")
 
 
 def check_runs(browser, url, title, what):

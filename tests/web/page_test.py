@@ -68,15 +68,10 @@ def event_of(token):
 
 
 def compare_canvas(browser, frame, what):
-    width, height, canvas = browser.canvas_rgb()
-    frame_width, frame_height, expected = png_file_rgb(frame)
-    if (width, height) != (frame_width, frame_height):
-        fail(f"{what}: the canvas is {width}x{height}, the frame {frame_width}x{frame_height}")
-        return
     compared[0] += 1
-    differing = differing_pixels(canvas, expected)
-    if differing:
-        fail(f"{what}: {differing} pixels differ from {os.path.basename(frame)}")
+    problem = browser.canvas_differs(frame)
+    if problem:
+        fail(f"{what}: {problem}")
 
 
 def shake(browser, what):

@@ -11,7 +11,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Site, differing_pixels, frames_of, png_file_rgb  # noqa: E402
+from browser import Browser, Site, frames_of  # noqa: E402
 
 PHONE = (390, 844, 3)   # CSS width, height, device pixel ratio
 KEYBOARD_OPEN = 470     # the height an on-screen keyboard leaves of PHONE's
@@ -92,14 +92,10 @@ RUNS = [
 
 
 def compare_canvas(b, frame, what):
-    width, height, canvas = b.canvas_rgb()
-    frame_width, frame_height, expected = png_file_rgb(frame)
-    if (width, height) != (frame_width, frame_height):
-        fail(f"{what}: the canvas is {width}x{height}, the frame {frame_width}x{frame_height}")
-        return
     compared[0] += 1
-    if differing_pixels(canvas, expected):
-        fail(f"{what}: {differing_pixels(canvas, expected)} pixels differ from the frame")
+    problem = b.canvas_differs(frame)
+    if problem:
+        fail(f"{what}: {problem}")
 
 
 def check_controls(b, kind, what, viewport, full_screen=False):
