@@ -1,5 +1,6 @@
 #include "plan/plan_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,7 +74,24 @@ std::string page_plan(const std::vector<std::string>& fields) {
            ",\"tiles\":" + tiles_json(plan) + ",\"svg\":" + json(svg) + "}";
 }
 
+// "mm, cm, m" as a JSON list.
+std::string json_list(const std::string& names) {
+    std::string out = "[";
+    for (size_t start = 0; start < names.size();) {
+        const size_t end = std::min(names.find(", ", start), names.size());
+        out += (start ? "," : "") + json(names.substr(start, end - start));
+        start = end + 2;
+    }
+    return out + "]";
+}
+
 } // namespace
+
+const char* plan_choices_for_page() {
+    static const std::string choices = "{\"units\":" + json_list(plan_unit_names()) +
+                                       ",\"papers\":" + json_list(plan_paper_names()) + "}";
+    return choices.c_str();
+}
 
 const char* plan_for_page(const char* width, const char* unit, const char* paper,
                           const char* hem, const char* overlap) {

@@ -12,4 +12,7 @@ extern "C" {
 // The text stays the caller's until the next call.
 const char* plan_for_page(const char* width, const char* unit, const char* paper,
                           const char* hem, const char* overlap);
+
+// The names the command takes, as JSON: {"units": ["mm", ...], "papers": ["a4", ...]}.
+const char* plan_choices_for_page();
 }
