@@ -17,8 +17,8 @@ window.openPlanView = (() => {
     <label>Width <input name="width" inputmode="decimal" required></label>
     <label>Unit <input name="unit" list="plan-units" autocapitalize="off"></label>
     <label>Paper <input name="paper" list="plan-papers" autocapitalize="off"></label>
-    <label>Hem <input name="hem" placeholder="1 cm" autocapitalize="off"></label>
-    <label>Overlap <input name="overlap" placeholder="1 cm" autocapitalize="off"></label>
+    <label>Hem <input name="hem" placeholder="default" autocapitalize="off"></label>
+    <label>Overlap <input name="overlap" placeholder="default" autocapitalize="off"></label>
     <datalist id="plan-units"></datalist><datalist id="plan-papers"></datalist>
   </form>
   <p id="plan-message" role="status"></p>
