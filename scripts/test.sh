@@ -9,6 +9,7 @@ scripts/web.sh --no-serve
 /usr/bin/python3 tests/web/page_test.py build-web/site build/tessary-kite-frames
 /usr/bin/python3 tests/web/offline_test.py build-web/site build/tessary-kite-frames
 /usr/bin/python3 tests/web/phone_test.py build-web/site build/tessary-kite-frames
+/usr/bin/python3 tests/web/plan_view_test.py build-web/site build/tessary-kite-plan
 cd build
 ctest --output-on-failure -j "$(nproc)"
 ../scripts/test_robustness.sh

@@ -13,35 +13,6 @@ constexpr double ROW = 5;
 constexpr double VALUE_RIGHT = 95; // where the values end, from the text's left, at least
 constexpr double COLUMN_GAP = 5;   // between the columns, at least
 
-struct Instruction {
-    const char* heading;
-    std::string body;
-};
-
-// How to print, join and cut, as the plan's options draw it: shaded bands and crosses
-// only where pages overlap, a dashed cut line only where there is a hem.
-std::vector<Instruction> instructions(const PlanDocument& plan) {
-    const std::string print =
-        "Print at actual size (100 %), with \"fit to page\" and \"shrink to fit\" off. Then "
-        "measure the bars at the foot of a page: the upper one must be exactly 100 mm long, "
-        "the lower one exactly 4 in, and the upright one in the left margin 100 mm high.";
-    const std::string join =
-        plan.tiling.overlap > 0
-            ? "Lay the pages out by their rows and columns. Trim each page along its frame "
-              "where it has a neighbour on the left or above, lay it over that neighbour so "
-              "that the shaded bands cover each other and the crosses meet, and tape it."
-            : "Lay the pages out by their rows and columns. The pages do not overlap: trim "
-              "each page along its frame wherever it has a neighbour, put the frames edge to "
-              "edge so that the lines run on from page to page, and tape them.";
-    const std::string cut =
-        plan.shape.hem > 0
-            ? " Cut the cloth along the dashed line; the solid line is the finished edge, "
-              "where the hem is folded."
-            : " There is no hem and no dashed line: cut the cloth on the solid line, the "
-              "finished edge.";
-    return {{"How to print", print}, {"How to join the pages and cut", join + cut}};
-}
-
 // Where the values end, from the text's left: far enough right for the widest label and
 // the widest value of both tables, so that the widest numbers still fit.
 double value_right(cairo_t* cr, const PlanFigures& f) {
@@ -70,14 +41,8 @@ double figure_rows(cairo_t* cr, double x, double y, const std::vector<PlanFigure
 // column's foot.
 double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, double width) {
     const PlanFigures& f = plan.figures;
-    const PlanTiling& t = plan.tiling;
     y += draw_text(cr, x, y, plan_pdf_title(plan), 7, true).height + 1;
-    const std::string sheets = plan_sheets_text(plan) + ", " + std::to_string(plan_pages(t)) +
-                               " pages: this cover and " + std::to_string(t.tiles) +
-                               (t.tiles == 1 ? " tile" : " tiles") + ". Every length is in " +
-                               plan.unit->name +
-                               ", worked out as the program works it out for a width of " +
-                               f.dimensions[0].value + ".";
+    const std::string sheets = plan_pages_text(plan);
     y += draw_text(cr, x, y, sheets, TEXT, false, TextAlign::Left, width).height + 4;
     const double right = value_right(cr, f);
     y = figure_rows(cr, x, y, f.dimensions, right) + 3;
@@ -91,7 +56,7 @@ double cover_text(cairo_t* cr, const PlanDocument& plan, double x, double y, dou
     draw_text(cr, x + 3, y + 2.5, f.notice, TEXT, true, TextAlign::Left, width - 6);
     y += notice.height + 9;
 
-    for (const Instruction& step : instructions(plan)) {
+    for (const PlanInstruction& step : plan_instructions(plan)) {
         y += draw_text(cr, x, y, step.heading, TEXT + 0.5, true).height + 1;
         y += draw_text(cr, x, y, step.body, TEXT, false, TextAlign::Left, width).height + 3;
     }

@@ -96,17 +96,6 @@ TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, dou
     return measured;
 }
 
-LineStyle line_style(SheetLine kind) {
-    switch (kind) {
-    case SheetLine::Cut: return {0.3, {4, 2}};
-    case SheetLine::Edge: return {0.3, {}};
-    case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}};
-    case SheetLine::Mark: return {0.3, {}};
-    case SheetLine::Fine: return {0.15, {}};
-    }
-    return {0.3, {}};
-}
-
 void set_line_style(cairo_t* cr, SheetLine kind) {
     const LineStyle style = line_style(kind);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -161,10 +150,6 @@ void draw_calibration_bars(cairo_t* cr, double x, double y) {
         draw_text(cr, x + bar.length + 2, y - 0.5, bar.label, 3);
         y += 7;
     }
-}
-
-PlanBox upright_bar(double sheet_height) {
-    return {PLAN_MARGIN_SIDE - 3, sheet_height - PLAN_MARGIN_BOTTOM + 18 - 100, 2, 100};
 }
 
 void draw_upright_bar(cairo_t* cr, double sheet_height) {

@@ -11,6 +11,7 @@
 #include "plan/plan_figures.h"
 #include "plan/plan_layout.h"
 #include "plan/plan_sheet.h"
+#include "plan/plan_text.h"
 
 // Ends the drawing and its surface: cairo's status, an error if any write failed.
 cairo_status_t finish_plan(cairo_t* cr);
@@ -20,22 +21,12 @@ enum class TextAlign { Left, Centre, Right };
 // Text of this height (in millimetres, the font's size) with its top at y, placed from
 // x as aligned; returns its width and height, and its first baseline under its top. A
 // zero wrap width does not wrap.
-struct TextSize {
-    double width, height, baseline;
-};
 TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, double size,
                    bool bold = false, TextAlign align = TextAlign::Left, double wrap = 0);
 
 // The text's size as draw_text would draw it, drawing nothing.
 TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold = false,
                       double wrap = 0);
-
-// A line of this kind as a page draws it: its width, and its dashes (empty when solid).
-struct LineStyle {
-    double width;
-    std::vector<double> dashes;
-};
-LineStyle line_style(SheetLine kind);
 
 // Sets the context to draw lines of this kind: the cut line dashed, the finished edge
 // solid with round corners, the spine and spar as centre lines, the marks solid.
@@ -64,11 +55,6 @@ void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners);
 // A solid bar exactly 100 mm long and one exactly 4 in long, each 3 mm high, labelled,
 // from (x, y), the second 7 mm under the first. They take 14 mm.
 void draw_calibration_bars(cairo_t* cr, double x, double y);
-
-// The upright bar exactly 100 mm high and 2 mm wide in a page's left margin, its foot
-// level with the foot of the lower bar, so that the page can be measured down as well as
-// across.
-PlanBox upright_bar(double sheet_height);
 
 // The upright bar and its label, turned along it.
 void draw_upright_bar(cairo_t* cr, double sheet_height);

@@ -260,3 +260,45 @@ PlanTiling best_tiling(const PlanShape& shape, const PlanPaper& paper, double ov
     };
     return count(landscape) < count(portrait) ? landscape : portrait;
 }
+
+PlanBox tile_frame_on_kite(const PlanTiling& t, long long row, long long column) {
+    const PlanPoint origin = tile_origin(t, row, column);
+    return {origin.x, origin.y, t.frame.width, t.frame.height};
+}
+
+PlanBox tile_label_room(const PlanTiling& t, long long row, long long column) {
+    const PlanBox frame = tile_frame_on_kite(t, row, column);
+    auto shared = [&](int rows, int columns) {
+        return t.overlap > 0 && tile_page(t, row + rows, column + columns) != 0 ? t.overlap : 0;
+    };
+    const double left = shared(0, -1), right = shared(0, 1), top = shared(-1, 0);
+    return {frame.x + left, frame.y + top, frame.width - left - right,
+            frame.height - top - shared(1, 0)};
+}
+
+std::vector<TileBand> tile_bands(const PlanTiling& t, long long row, long long column) {
+    const PlanPoint own = tile_origin(t, row, column);
+    const double w = t.frame.width, h = t.frame.height, o = t.overlap;
+    std::vector<TileBand> bands;
+    if (o <= 0) return bands;
+    constexpr int SIDES[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}}; // above, below, left, right
+    for (const auto& [rows, columns] : SIDES) {
+        if (tile_page(t, row + rows, column + columns) == 0) continue;
+        if (rows != 0) {
+            const PlanBox box{own.x, rows < 0 ? own.y : own.y + h - o, w, o};
+            bands.push_back({box, {{box.x + w / 4, box.y + o / 2}, {box.x + w * 3 / 4, box.y + o / 2}}});
+        } else {
+            const PlanBox box{columns < 0 ? own.x : own.x + w - o, own.y, o, h};
+            bands.push_back({box, {{box.x + o / 2, box.y + h / 4}, {box.x + o / 2, box.y + h * 3 / 4}}});
+        }
+    }
+    return bands;
+}
+
+std::string tile_place(long long row, long long column) {
+    return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+}
+
+PlanBox upright_bar(double sheet_height) {
+    return {PLAN_MARGIN_SIDE - 3, sheet_height - PLAN_MARGIN_BOTTOM + 18 - 100, 2, 100};
+}

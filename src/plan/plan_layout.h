@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "kite/geometry.h"
@@ -74,6 +75,32 @@ int tile_page(const PlanTiling& tiling, long long row, long long column);
 
 // The kite's point at the top left of a tile's frame.
 PlanPoint tile_origin(const PlanTiling& tiling, long long row, long long column);
+
+// A tile's frame in the kite's coordinates.
+PlanBox tile_frame_on_kite(const PlanTiling& tiling, long long row, long long column);
+
+// Where a tile's labels may stand: its frame less the bands it shares with the kept
+// neighbours, which their pages may cover.
+PlanBox tile_label_room(const PlanTiling& tiling, long long row, long long column);
+
+// A band a tile shares with a kept neighbour, in the kite's coordinates, and the two
+// points in it where both pages carry a cross.
+struct TileBand {
+    PlanBox box;
+    PlanPoint crosses[2];
+};
+
+// The bands of a tile, above, below, left and right, for the neighbours kept; none
+// without an overlap.
+std::vector<TileBand> tile_bands(const PlanTiling& tiling, long long row, long long column);
+
+// A tile's place as the pages name it, counted from 1: "row 1, column 2".
+std::string tile_place(long long row, long long column);
+
+// The upright bar exactly 100 mm high and 2 mm wide in a page's left margin, its foot
+// level with the foot of the lower bar, so that the page can be measured down as well as
+// across.
+PlanBox upright_bar(double sheet_height);
 
 // The kite on sheets of this paper in portrait or landscape. `tiles` counts the tiles
 // any part of the cut sail falls on, -1 when a side has more than PLAN_MOST_TILES; the

@@ -1,11 +1,9 @@
 // tessary-kite-plan: the full-size building plan of a kite of the width given.
 #include <csignal>
-#include <ctime>
 #include <cstdio>
 #include <new>
 #include <string>
 
-#include "kite/geometry.h"
 #include "plan/plan_draw.h"
 #include "plan/plan_file.h"
 #include "plan/plan_request.h"
@@ -56,37 +54,6 @@ int finish_output() {
     return 0;
 }
 
-std::string too_many_pages(const PlanDocument& plan) {
-    const long long pages = plan_pages(plan.tiling);
-    const std::string count = pages < 0 ? "over a million" : std::to_string(pages);
-    return "the plan would need " + count + " pages of " + plan.paper->title + " (at most " +
-           std::to_string(PLAN_MOST_PAGES) + "): choose a larger --paper, or write an SVG "
-           "(-o FILE.svg) for a plotter or a copy shop";
-}
-
-// Today's date where the plan is made: "2026-12-25".
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[32] = "";
-    if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
-
-// The kite of the request at full size, and its figures.
-PlanDocument plan_document(const PlanRequest& request) {
-    PlanDocument plan{};
-    plan.unit = request.unit;
-    plan.paper = request.paper;
-    const double unit_mm = request.unit->millimetres;
-    plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
-    plan.version = KITE_VERSION;
-    plan.made = "made " + today() + " by tessary-kite-plan " + plan.version;
-    plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
-                                plan.shape);
-    return plan;
-}
-
 // A plan's file as it is to be written, and the line that says what it holds.
 struct PlanOutput {
     PlanWriter writer;
@@ -96,13 +63,10 @@ struct PlanOutput {
 // The one-sheet SVG; false, with the refusal, when the sheet is too large.
 bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error) {
     const SvgSheet sheet = svg_sheet(plan.shape);
-    if (sheet.width > PLAN_LARGEST_SHEET || sheet.height > PLAN_LARGEST_SHEET) {
-        error = "the kite is too large for one sheet: an SVG's sides stay within " +
-                std::to_string(int(PLAN_LARGEST_SHEET / 1000000)) + " km";
-        return false;
-    }
-    output.writer = [&plan, sheet](std::string& bytes, std::string& error) {
-        return write_plan_svg(plan, sheet, bytes, error);
+    if (!svg_sheet_fits(sheet, error)) return false;
+    output.writer = [&plan, sheet](std::string& bytes, std::string&) {
+        bytes = plan_svg(plan, sheet);
+        return true;
     };
     output.summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
                      millimetre_text(sheet.height);
@@ -111,11 +75,7 @@ bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error
 
 // The tiled PDF, its tiling chosen; false, with the refusal, when it has too many pages.
 bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::string& error) {
-    plan.tiling = best_tiling(plan.shape, *plan.paper, overlap_mm);
-    if (!plan_within_pages(plan.tiling)) {
-        error = too_many_pages(plan);
-        return false;
-    }
+    if (!tile_plan_document(plan, overlap_mm, error)) return false;
     output.writer = [&plan](std::string& bytes, std::string& error) {
         return write_plan_pdf(plan, bytes, error);
     };
@@ -151,7 +111,7 @@ int run_plan_command(int argc, char** argv) {
         std::printf("tessary-kite-plan %s\n", KITE_VERSION);
         return finish_output();
     }
-    PlanDocument plan = plan_document(request);
+    PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
     if (request.output.empty()) {
         std::fputs(figures_text(plan.figures).c_str(), stdout);
         return finish_output();

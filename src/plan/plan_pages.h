@@ -15,6 +15,3 @@ void draw_cover(cairo_t* cr, const PlanDocument& plan);
 // The page of one tile: its part of the kite at full size, its label and its neighbours',
 // the shared bands with their crosses.
 void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column);
-
-// A tile's place as the pages name it, counted from 1: "row 1, column 2".
-std::string tile_place(long long row, long long column);

@@ -74,14 +74,6 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
 
 } // namespace
 
-std::string plan_pdf_title(const PlanDocument& plan) {
-    return plan.figures.title + ": building plan";
-}
-
-std::string plan_sheets_text(const PlanDocument& plan) {
-    return std::string(plan.paper->title) + (plan.tiling.landscape ? " landscape" : " portrait");
-}
-
 bool write_plan_pdf(const PlanDocument& plan, std::string& bytes, std::string& error) {
     const CairoWriter draw = [&plan](cairo_write_func_t write, void* closure) {
         return draw_pdf(plan, write, closure);

@@ -1,9 +1,10 @@
 #include "plan/plan_request.h"
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -24,12 +25,36 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// A decimal number of 0 or more taking the whole text ("12", "0.5"), or -1.
+// Whether the whole text is a decimal number: an optional minus, digits with or without
+// a point (at least one digit), an optional exponent. No plus, no space, no hex.
+bool decimal_text(std::string_view text) {
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    auto digits = [&]() {
+        const size_t start = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        return i - start;
+    };
+    size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+// A decimal number of 0 or more taking the whole text ("12", "0.5"), or -1; also -1 when
+// it is out of a double's range.
 double plain_number(std::string_view text) {
-    double number = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = fault == std::errc() && end == text.data() + text.size();
-    return whole && std::isfinite(number) && number >= 0 ? number : -1;
+    if (!decimal_text(text)) return -1;
+    errno = 0;
+    const double number = std::strtod(std::string(text).c_str(), nullptr);
+    return errno != ERANGE && std::isfinite(number) && number >= 0 ? number : -1;
 }
 
 // A number of 0 or more with an inch rule's fraction: "12", "0.5", "3/8", "12 1/2" or

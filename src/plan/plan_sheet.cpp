@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plan/plan_draw.h"
+#include "plan/plan_text.h"
 
 namespace {
 
@@ -119,8 +119,8 @@ SheetPath leader(PlanPoint point, const PlanBox& box) {
 
 // Places the label in the room clear of those placed, or, where nothing is clear, at
 // the first place inside the room; a label with no place inside the room is left out.
-void place_label(cairo_t* cr, KiteSheet& sheet, const LabelWish& w, const PlanBox& room) {
-    const TextSize size = measure_text(cr, w.text, w.size, w.bold);
+void place_label(KiteSheet& sheet, const LabelWish& w, const PlanBox& room) {
+    const TextSize size = text_size(w.text, w.size, w.bold);
     const std::vector<LabelPlace> places = label_places(w, size.width, size.height, room);
     const LabelPlace* chosen = nullptr;
     for (const LabelPlace& place : places) {
@@ -140,24 +140,24 @@ void place_label(cairo_t* cr, KiteSheet& sheet, const LabelWish& w, const PlanBo
 
 // A corner letter beyond the cut line's corner: its middle `dx`, `dy` letter sizes
 // away, so that the letters of D and E stand above the spar's line, clear of it.
-LabelWish corner_letter(cairo_t* cr, const char* letter, PlanPoint corner, double dx, double dy) {
-    const TextSize size = measure_text(cr, letter, LETTER, true);
+LabelWish corner_letter(const char* letter, PlanPoint corner, double dx, double dy) {
+    const TextSize size = text_size(letter, LETTER, true);
     return {corner, letter, LETTER, true,
             {dx * (size.width / 2 + 1.5) - size.width / 2, dy * (size.height / 2 + 0.5) - size.height / 2}};
 }
 
-std::vector<LabelWish> label_wishes(cairo_t* cr, const PlanShape& s, const PlanFigures& f) {
+std::vector<LabelWish> label_wishes(const PlanShape& s, const PlanFigures& f) {
     const PlanPoint rim{s.port_centre.x + s.port_radius, s.port_centre.y};
     const std::string port = port_takes_hem(s) || s.hem == 0
                                  ? f.port_label
                                  : f.port_label + "\ntoo small for a hem: bind its edge";
     const PlanPoint grain{s.d.x / 4, s.b.y + (s.c.y - s.b.y) * 0.375};
-    const TextSize grain_size = measure_text(cr, "grain", LABEL, false);
+    const TextSize grain_size = text_size("grain", LABEL, false);
     return {
-        corner_letter(cr, "A", s.cut[0], 0, -1),
-        corner_letter(cr, "D", s.cut[1], -1, -1),
-        corner_letter(cr, "C", s.cut[2], 0, 1),
-        corner_letter(cr, "E", s.cut[3], 1, -1),
+        corner_letter("A", s.cut[0], 0, -1),
+        corner_letter("D", s.cut[1], -1, -1),
+        corner_letter("C", s.cut[2], 0, 1),
+        corner_letter("E", s.cut[3], 1, -1),
         {s.b, "B", LETTER, true, {2.5, -LETTER - 2}},
         {rim, port, LABEL, false, {2, -LABEL * 0.6}},
         {s.upper_bridle, f.upper_bridle_label, LABEL, false, {4, -LABEL * 0.6}},
@@ -201,6 +201,17 @@ bool circle_within(const SheetCircle& c, const PlanBox& box) {
 
 } // namespace
 
+LineStyle line_style(SheetLine kind) {
+    switch (kind) {
+    case SheetLine::Cut: return {0.3, {4, 2}};
+    case SheetLine::Edge: return {0.3, {}};
+    case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}};
+    case SheetLine::Mark: return {0.3, {}};
+    case SheetLine::Fine: return {0.15, {}};
+    }
+    return {0.3, {}};
+}
+
 const LegendEntry PLAN_LEGEND[4] = {
     {SheetLine::Cut, "cut line"},
     {SheetLine::Edge, "finished edge"},
@@ -208,12 +219,12 @@ const LegendEntry PLAN_LEGEND[4] = {
     {SheetLine::Mark, "marks: B, bridle points, port and grain"},
 };
 
-KiteSheet kite_sheet(cairo_t* cr, const PlanShape& shape, const PlanFigures& figures,
+KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
                      const PlanBox& bounds, const PlanBox& room) {
     KiteSheet sheet;
     kite_lines(sheet, shape);
-    for (const LabelWish& wish : label_wishes(cr, shape, figures)) {
-        if (contains(bounds, wish.point)) place_label(cr, sheet, wish, room);
+    for (const LabelWish& wish : label_wishes(shape, figures)) {
+        if (contains(bounds, wish.point)) place_label(sheet, wish, room);
     }
     return sheet;
 }

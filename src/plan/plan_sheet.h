@@ -3,8 +3,6 @@
 // writes as its named groups, so that the two never disagree.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
 #include <vector>
 
@@ -19,6 +17,13 @@ enum class SheetLine {
     Mark,   // B, the port's rim and cross, the bridle points, the grain arrow
     Fine,   // the port's centre cross, and leaders from a label to what it names
 };
+
+// A line of this kind as a page draws it: its width, and its dashes (empty when solid).
+struct LineStyle {
+    double width;
+    std::vector<double> dashes;
+};
+LineStyle line_style(SheetLine kind);
 
 struct SheetPath {
     SheetLine kind;
@@ -51,8 +56,8 @@ struct KiteSheet {
 // The kite's sheet for the part of it within `bounds` (a tile's frame, or the whole
 // sheet): every line, and each label whose point lies within `bounds`, placed wholly
 // inside `room` (bounds less the bands shared with neighbours) clear of the others, with
-// a leader when it stands away from its point. Text is measured on `cr`.
-KiteSheet kite_sheet(cairo_t* cr, const PlanShape& shape, const PlanFigures& figures,
+// a leader when it stands away from its point. Text is measured by text_size.
+KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
                      const PlanBox& bounds, const PlanBox& room);
 
 // Whether any line of the sheet passes through the box.

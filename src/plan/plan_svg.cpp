@@ -1,12 +1,13 @@
-// The one-sheet SVG, written as text from the kite's sheet: each kind of line in a group
-// of its own, named (id and inkscape:label) for a cutting machine or a vector editor to
-// pick, and the text as text. cairo cannot name its groups, so it only measures here.
+// The plan's SVGs, written as text from the kite's sheet: the one sheet, each kind of
+// line in a group of its own, named (id and inkscape:label) for a cutting machine or a
+// vector editor to pick, and the text as text; the tiles and the map of the pages for
+// the page's plan.
 #include <algorithm>
 #include <cstdio>
 
-#include "plan/plan_draw.h"
+#include "plan/plan_document.h"
 #include "plan/plan_sheet.h"
-#include "plan/plan_writers.h"
+#include "plan/plan_text.h"
 
 namespace {
 
@@ -108,20 +109,53 @@ std::string svg_text(const SheetText& t, PlanPoint at) {
     return out + "</text>\n";
 }
 
-// The title at the top, and under the kite the 100 mm and 4 in bars with their labels.
-std::string title_and_bars(cairo_t* cr, const PlanDocument& plan, const SvgSheet& sheet) {
-    const std::string title = plan.figures.title + " at full size";
-    const TextSize size = measure_text(cr, title, 4, true);
-    std::string out = svg_text({{5, 5}, title, 4, true, size.width, size.height, size.baseline}, {0, 0});
-    double y = sheet.height - SVG_BARS + 3;
+// A label of one line from its top left corner.
+std::string svg_label(PlanPoint at, const std::string& text, double size, bool bold = false) {
+    const TextSize measured = text_size(text, size, bold);
+    return svg_text({at, text, size, bold, measured.width, measured.height, measured.baseline},
+                    {0, 0});
+}
+
+// The 100 mm and 4 in bars from (x, y), labelled, the second 7 mm under the first.
+std::string calibration_bars(double x, double y) {
+    std::string out;
     for (const auto& [length, label] : {std::pair{100.0, "100 mm"}, std::pair{101.6, "4 in"}}) {
-        out += "<rect x=\"5\" y=\"" + mm(y) + "\" width=\"" + mm(length) + "\" height=\"3\"/>\n";
-        const TextSize bar = measure_text(cr, label, 3);
-        out += svg_text({{5 + length + 2, y - 0.5}, label, 3, false, bar.width, bar.height,
-                         bar.baseline}, {0, 0});
+        out += "<rect x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" width=\"" + mm(length) +
+               "\" height=\"3\"/>\n";
+        out += svg_label({x + length + 2, y - 0.5}, label, 3);
         y += 7;
     }
     return out;
+}
+
+// The title at the top, and under the kite the 100 mm and 4 in bars with their labels.
+std::string title_and_bars(const PlanDocument& plan, const SvgSheet& sheet) {
+    return svg_label({5, 5}, plan.figures.title + " at full size", 4, true) +
+           calibration_bars(5, sheet.height - SVG_BARS + 3);
+}
+
+// The start of an SVG of this size in millimetres, its title and description.
+std::string svg_head(double width, double height, const std::string& title, const std::string& desc) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" "
+           "width=\"" + mm(width) + "mm\" height=\"" + mm(height) + "mm\" "
+           "viewBox=\"0 0 " + mm(width) + " " + mm(height) + "\">\n"
+           "<title>" + escaped(title) + "</title>\n"
+           "<desc>" + escaped(desc) + "</desc>\n";
+}
+
+// The kite's lines and labels in their groups, moved by `at`; the cut line dashed or not.
+std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
+    SvgGroup cut = CUT;
+    if (dashed_cut) cut.style = R"(fill="none" stroke="#e00000" stroke-width="0.3" stroke-dasharray="4 2")";
+    std::string out = open_group(cut) + svg_lines(kite, at, {SheetLine::Cut}) + "</g>\n";
+    out += open_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
+    out += open_group(MARKS) +
+           svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
+    out += open_group(TEXT);
+    for (const SheetText& t : kite.texts) out += svg_text(t, at);
+    return out + "</g>\n";
 }
 
 } // namespace
@@ -134,33 +168,101 @@ SvgSheet svg_sheet(const PlanShape& shape) {
             {width / 2 - (cloth.x + cloth.width / 2), SVG_TITLE + SVG_MARGIN - cloth.y}};
 }
 
-bool write_plan_svg(const PlanDocument& plan, const SvgSheet& sheet, std::string& bytes,
-                    std::string& error) {
-    // Text is measured as the PDF measures it, on a surface that draws nothing.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(surface);
+std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const PlanPoint a = sheet.a;
     const PlanBox whole{-a.x, -a.y, sheet.width, sheet.height};
     const PlanBox room{-a.x, SVG_TITLE - a.y, sheet.width, sheet.height - SVG_TITLE - SVG_BARS};
-    const KiteSheet kite = kite_sheet(cr, plan.shape, plan.figures, whole, room);
-    std::string& out = bytes;
-    out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-          "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" "
-          "width=\"" + mm(sheet.width) + "mm\" height=\"" + mm(sheet.height) + "mm\" "
-          "viewBox=\"0 0 " + mm(sheet.width) + " " + mm(sheet.height) + "\">\n"
-          "<title>" + escaped(plan.figures.title) + " at full size</title>\n"
-          "<desc>" + escaped(plan.made) + "</desc>\n";
-    out += open_group(CUT) + svg_lines(kite, a, {SheetLine::Cut}) + "</g>\n";
-    out += open_group(EDGE) + svg_lines(kite, a, {SheetLine::Edge}) + "</g>\n";
-    out += open_group(MARKS) +
-           svg_lines(kite, a, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
-    out += open_group(TEXT);
-    for (const SheetText& t : kite.texts) out += svg_text(t, a);
-    out += "</g>\n" + open_group(TITLE) + title_and_bars(cr, plan, sheet) + "</g>\n</svg>\n";
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(status);
-    return status == CAIRO_STATUS_SUCCESS;
+    const KiteSheet kite = kite_sheet(plan.shape, plan.figures, whole, room);
+    return svg_head(sheet.width, sheet.height, plan.figures.title + " at full size", plan.made) +
+           kite_groups(kite, a, false) + open_group(TITLE) + title_and_bars(plan, sheet) +
+           "</g>\n</svg>\n";
+}
+
+std::string tile_svg(const PlanDocument& plan, long long row, long long column) {
+    const PlanTiling& t = plan.tiling;
+    const PlanBox frame = tile_frame_on_kite(t, row, column);
+    const KiteSheet kite = kite_sheet(plan.shape, plan.figures, frame,
+                                      tile_label_room(t, row, column));
+    const PlanPoint at{t.frame.x - frame.x, t.frame.y - frame.y};
+    const std::string page = std::to_string(tile_page(t, row, column));
+    const std::string heading = "page " + page + " of " + std::to_string(plan_pages(t)) + ": " +
+                                tile_place(row, column);
+    const std::string box = "x=\"" + mm(t.frame.x) + "\" y=\"" + mm(t.frame.y) + "\" width=\"" +
+                            mm(t.frame.width) + "\" height=\"" + mm(t.frame.height) + "\"";
+    std::string out = svg_head(t.sheet_width, t.sheet_height, heading, plan.made);
+    out += "<clipPath id=\"frame-" + page + "\"><rect " + box + "/></clipPath>\n";
+    out += "<g clip-path=\"url(#frame-" + page + ")\">\n";
+    for (const TileBand& band : tile_bands(t, row, column)) {
+        out += "<rect x=\"" + mm(band.box.x + at.x) + "\" y=\"" + mm(band.box.y + at.y) +
+               "\" width=\"" + mm(band.box.width) + "\" height=\"" + mm(band.box.height) +
+               "\" fill=\"#e6e6e6\"/>\n";
+    }
+    out += kite_groups(kite, at, true) + "</g>\n";
+    out += "<rect " + box + " fill=\"none\" stroke=\"#808080\" stroke-width=\"0.15\"/>\n";
+    out += open_group(TITLE) + svg_label({PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, heading, 4, true);
+    out += calibration_bars(PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
+    const PlanBox bar = upright_bar(t.sheet_height);
+    out += "<rect x=\"" + mm(bar.x) + "\" y=\"" + mm(bar.y) + "\" width=\"" + mm(bar.width) +
+           "\" height=\"" + mm(bar.height) + "\"/>\n";
+    return out + "</g>\n</svg>\n";
+}
+
+std::string pages_map_svg(const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
+    const PlanPoint end = tile_origin(t, t.rows - 1, t.columns - 1);
+    const double width = end.x + t.frame.width - t.origin.x;
+    const double height = end.y + t.frame.height - t.origin.y;
+    // Drawn in the kite's millimetres; the map is as large as its place makes it.
+    const double line = std::max(width, height) / 300;
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(t.origin.x) +
+                      " " + mm(t.origin.y) + " " + mm(width) + " " + mm(height) +
+                      "\" font-family=\"DejaVu Sans\" text-anchor=\"middle\">\n";
+    const double number = std::min(t.frame.width, t.frame.height) / 4;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            const PlanPoint at = tile_origin(t, row, column);
+            const int page = tile_page(t, row, column);
+            out += "<rect x=\"" + mm(at.x) + "\" y=\"" + mm(at.y) + "\" width=\"" +
+                   mm(t.frame.width) + "\" height=\"" + mm(t.frame.height) + "\" fill=\"" +
+                   (page == 0 ? "#f0f0f0" : "none") + "\" stroke=\"#737373\" stroke-width=\"" +
+                   mm(line) + "\"/>\n<text x=\"" + mm(at.x + t.frame.width / 2) + "\" y=\"" +
+                   mm(at.y + t.frame.height / 2 + number / 3) + "\" font-size=\"" +
+                   mm(page == 0 ? number / 3 : number) + "\">" +
+                   (page == 0 ? "left out" : std::to_string(page)) + "</text>\n";
+        }
+    }
+    const PlanShape& k = plan.shape;
+    out += "<path d=\"M " + mm(k.edge[0].x) + " " + mm(k.edge[0].y);
+    for (int i = 1; i < 4; ++i) out += " L " + mm(k.edge[i].x) + " " + mm(k.edge[i].y);
+    return out + " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + mm(2 * line) +
+           "\"/>\n</svg>\n";
+}
+
+namespace {
+
+// The rows of a table of figures: the label, the value in bold, the other system's.
+std::string figure_rows_html(const std::vector<PlanFigure>& rows) {
+    std::string out;
+    for (const PlanFigure& row : rows) {
+        out += "<tr><td>" + escaped(row.label) + "</td><th>" + escaped(row.value) +
+               "</th><td>" + escaped(row.other) + "</td></tr>\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::string cover_html(const PlanDocument& plan) {
+    const PlanFigures& f = plan.figures;
+    std::string out = "<h2>" + escaped(plan_pdf_title(plan)) + "</h2>\n<p>" +
+                      escaped(plan_pages_text(plan)) + "</p>\n<table>\n" +
+                      figure_rows_html(f.dimensions) +
+                      "<tr><th colspan=\"3\">Cutting list</th></tr>\n" +
+                      figure_rows_html(f.cutting) + "</table>\n<p class=\"notice\">" +
+                      escaped(f.notice) + "</p>\n";
+    for (const PlanInstruction& step : plan_instructions(plan)) {
+        out += "<h3>" + escaped(step.heading) + "</h3>\n<p>" + escaped(step.body) + "</p>\n";
+    }
+    return out + "<div class=\"map\">" + pages_map_svg(plan) + "</div>\n<p class=\"made\">" +
+           escaped(plan.made) + "</p>\n";
 }

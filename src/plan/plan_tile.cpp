@@ -26,25 +26,6 @@ void alignment_cross(cairo_t* cr, PlanPoint at, double arm) {
     cairo_stroke(cr);
 }
 
-// The band this tile shares with a neighbour, in the kite's coordinates, and the two
-// points in it where both pages carry a cross.
-struct Band {
-    PlanBox box;
-    PlanPoint crosses[2];
-};
-
-Band shared_band(const PlanTiling& t, long long row, long long column, const Neighbour& n) {
-    const PlanPoint own = tile_origin(t, row, column);
-    const double w = t.frame.width, h = t.frame.height, o = t.overlap;
-    PlanBox box{};
-    if (n.rows != 0) {
-        box = {own.x, n.rows < 0 ? own.y : own.y + h - o, w, o};
-        return {box, {{box.x + w / 4, box.y + o / 2}, {box.x + w * 3 / 4, box.y + o / 2}}};
-    }
-    box = {n.columns < 0 ? own.x : own.x + w - o, own.y, o, h};
-    return {box, {{box.x + o / 2, box.y + h / 4}, {box.x + o / 2, box.y + h * 3 / 4}}};
-}
-
 // The neighbour's name in the margin on its side: above, below, or turned along the side.
 void neighbour_label(cairo_t* cr, const PlanTiling& t, const Neighbour& n, const std::string& text) {
     const double w = t.sheet_width, h = t.sheet_height;
@@ -75,50 +56,27 @@ std::string tile_name(const PlanTiling& t, long long row, long long column) {
     return "page " + std::to_string(tile_page(t, row, column)) + ": " + tile_place(row, column);
 }
 
-// The tile's frame in the kite's coordinates.
-PlanBox frame_on_kite(const PlanTiling& t, long long row, long long column) {
-    const PlanPoint origin = tile_origin(t, row, column);
-    return {origin.x, origin.y, t.frame.width, t.frame.height};
-}
-
-// Where the tile's labels may stand: its frame less the bands it shares, which the
-// neighbour's page may cover.
-PlanBox label_room(const PlanTiling& t, long long row, long long column) {
-    PlanBox room = frame_on_kite(t, row, column);
-    auto shared = [&](int rows, int columns) {
-        return t.overlap > 0 && tile_page(t, row + rows, column + columns) != 0 ? t.overlap : 0;
-    };
-    const double left = shared(0, -1), right = shared(0, 1), top = shared(-1, 0);
-    room = {room.x + left, room.y + top, room.width - left - right,
-            room.height - top - shared(1, 0)};
-    return room;
-}
-
 // The tile's part of the kite, in its frame: the bands it shares with the neighbours
 // that are kept shaded under the kite, their crosses over it. A tile that no line
 // crosses says why it is there.
 void tile_drawing(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
-    const PlanBox frame = frame_on_kite(t, row, column);
-    const KiteSheet sheet = kite_sheet(cr, plan.shape, plan.figures, frame,
-                                       label_room(t, row, column));
+    const PlanBox frame = tile_frame_on_kite(t, row, column);
+    const KiteSheet sheet = kite_sheet(plan.shape, plan.figures, frame,
+                                   tile_label_room(t, row, column));
     cairo_save(cr);
     rectangle(cr, t.frame);
     cairo_clip(cr);
     cairo_translate(cr, t.frame.x - frame.x, t.frame.y - frame.y);
-    std::vector<Band> bands;
-    for (const Neighbour& n : NEIGHBOURS) {
-        if (t.overlap > 0 && neighbour_page(t, row, column, n) != 0)
-            bands.push_back(shared_band(t, row, column, n));
-    }
+    const std::vector<TileBand> bands = tile_bands(t, row, column);
     cairo_set_source_rgb(cr, BAND_GREY, BAND_GREY, BAND_GREY);
-    for (const Band& band : bands) {
+    for (const TileBand& band : bands) {
         rectangle(cr, band.box);
         cairo_fill(cr);
     }
     draw_sheet(cr, sheet);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    for (const Band& band : bands) {
+    for (const TileBand& band : bands) {
         for (PlanPoint at : band.crosses) alignment_cross(cr, at, std::min(4.0, t.overlap * 0.4));
     }
     cairo_restore(cr);
@@ -130,10 +88,6 @@ void tile_drawing(cairo_t* cr, const PlanDocument& plan, long long row, long lon
 }
 
 } // namespace
-
-std::string tile_place(long long row, long long column) {
-    return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
-}
 
 void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;

@@ -321,7 +321,7 @@
   }
 
   addEventListener('keydown', event => {
-    if (takeBarKey(event)) return;
+    if (planOpen() || takeBarKey(event)) return;
     if (!program || event.isComposing || !isKeyPress(event)) return;
     event.preventDefault(); // neither scrolling nor the browser's F-keys
     handPress(pressOfKeydown(event));
@@ -571,6 +571,30 @@
   const keysSummary = document.querySelector('#keys > summary');
   keysSummary.addEventListener('click', event => { if (event.detail > 0) keysSummary.blur(); });
   followVisualViewport();
+
+  // ---- The building plan ---------------------------------------------------------------
+  // Its view, its module and its style are loaded only when it is first opened, from the
+  // bar or by the address ?plan&width=30&unit=cm&paper=a4 (plan_view.js).
+  const planOpen = () => document.documentElement.classList.contains('plan');
+  let planView = null;
+  function loadScript(src) {
+    return new Promise((done, failed) => document.head.appendChild(Object.assign(
+      document.createElement('script'), { src, onload: done, onerror: failed })));
+  }
+  function openPlan(values) {
+    if (!planView) {
+      document.head.appendChild(Object.assign(document.createElement('link'),
+        { rel: 'stylesheet', href: 'plan_view.css' }));
+      planView = loadScript('plan.js').then(() => loadScript('plan_view.js'));
+    }
+    return planView.then(() => window.openPlanView(values));
+  }
+  document.getElementById('open-plan').addEventListener('click', event => {
+    event.currentTarget.blur();
+    openPlan({});
+  });
+  const address = new URLSearchParams(location.search);
+  if (address.has('plan')) openPlan(Object.fromEntries(address));
 
   full.addEventListener('click', () => { full.blur(); toggleFullScreen(); });
   again.addEventListener('click', () => { again.blur(); start(); });

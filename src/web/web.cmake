@@ -49,8 +49,27 @@ target_link_options(kite PRIVATE -fexceptions -sASYNCIFY
   -sINCOMING_MODULE_JS_API=wasmBinary,kitePage,onExit,print,printErr)
 set_target_properties(kite PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_SITE})
 
-# The page around it: copied as they are.
-set(KITE_WEB_PAGE_FILES index.html page.js page.css manifest.webmanifest)
+# The plan view's own module, plan.js and plan.wasm, loaded only when the view opens:
+# the plan command's code that needs no cairo (its arguments, layout, figures, sheet
+# and SVGs), built from src/plan/ as it is, behind plan_for_page.
+set(KITE_WEB_PLAN_SOURCES plan_request plan_layout plan_figures plan_sheet plan_text
+  plan_units plan_svg plan_document plan_page)
+list(TRANSFORM KITE_WEB_PLAN_SOURCES PREPEND src/plan/)
+list(TRANSFORM KITE_WEB_PLAN_SOURCES APPEND .cpp)
+add_executable(plan ${KITE_WEB_PLAN_SOURCES})
+target_link_libraries(plan PRIVATE kite_model)
+target_compile_options(plan PRIVATE ${KITE_WARNINGS})
+target_compile_definitions(plan PRIVATE KITE_VERSION="${PROJECT_VERSION}")
+target_link_options(plan PRIVATE -fexceptions -sMODULARIZE=1 -sEXPORT_NAME=createPlan
+  -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_plan_for_page,_plan_choices_for_page
+  -sEXPORTED_RUNTIME_METHODS=ccall -sINCOMING_MODULE_JS_API=locateFile)
+set_target_properties(plan PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_SITE})
+
+# The page around it: copied as they are; the plan view's script and style are loaded
+# with its module.
+set(KITE_WEB_PAGE_FILES index.html page.js page.css manifest.webmanifest plan_view.js
+  plan_view.css)
 foreach(file ${KITE_WEB_PAGE_FILES})
   configure_file(src/web/${file} ${KITE_WEB_SITE}/${file} COPYONLY)
 endforeach()
@@ -77,12 +96,12 @@ endforeach()
 # The service worker, with the files it caches for the page offline and a cache name
 # from their content; and the page as one file for opening from the disk.
 find_program(KITE_BUILD_MACHINE_PYTHON NAMES python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(KITE_WEB_CACHED ${KITE_WEB_PAGE_FILES} kite.js kite.wasm ${KITE_WEB_ICONS})
+set(KITE_WEB_CACHED ${KITE_WEB_PAGE_FILES} kite.js kite.wasm plan.js plan.wasm ${KITE_WEB_ICONS})
 list(TRANSFORM KITE_WEB_CACHED PREPEND ${KITE_WEB_SITE}/ OUTPUT_VARIABLE KITE_WEB_CACHED_PATHS)
 add_custom_command(OUTPUT ${KITE_WEB_SITE}/sw.js
   COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_service_worker.py
     ${CMAKE_SOURCE_DIR}/src/web/sw.js ${KITE_WEB_SITE}/sw.js ${KITE_WEB_SITE} ${KITE_WEB_CACHED}
-  DEPENDS kite ${KITE_WEB_CACHED_PATHS} ${CMAKE_SOURCE_DIR}/src/web/sw.js
+  DEPENDS kite plan ${KITE_WEB_CACHED_PATHS} ${CMAKE_SOURCE_DIR}/src/web/sw.js
     ${CMAKE_SOURCE_DIR}/src/web/web_service_worker.py VERBATIM)
 add_custom_command(OUTPUT ${KITE_WEB_SITE}/tessary-kite.html
   COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_single_file.py

@@ -1,0 +1,18 @@
+// The plan as the page shows it: the plan command's arguments in, and out the command's
+// refusal or the plan's pages, made by the command's own code. Plain C, for the page's
+// plan module to export.
+#pragma once
+
+extern "C" {
+
+// The plan of `-o plan.pdf` with these arguments (an empty hem or overlap takes the
+// command's default) as JSON: {"refusal": the command's message} or {"pages",
+// "paper", "orientation", "width" and "height" of a sheet in mm, "title", "cover" (HTML),
+// "tiles" (an SVG for each page after the cover), "svg" (the file -o FILE.svg writes)}.
+// The text stays the caller's until the next call.
+const char* plan_for_page(const char* width, const char* unit, const char* paper,
+                          const char* hem, const char* overlap);
+
+// The names the command takes, as JSON: {"units": ["mm", ...], "papers": ["a4", ...]}.
+const char* plan_choices_for_page();
+}

@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""The page's building plan in headless Chromium, against the plan command itself: the
+view opened by its address prints (Page.printToPDF, the page's own @page size) the
+command's number of pages on its paper, with page 2's 100 mm and 4 in bars at their
+length at 254 dpi; its SVG download is the command's SVG byte for byte; each refusal of
+the command shows in the view in the command's words; on a phone its fields and buttons
+are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
+import base64
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, Site, wait_for  # noqa: E402
+
+SETTINGS = ("30", "cm", "a4")
+DPI = 254                         # 10 pixels to the millimetre
+BARS = {"100 mm": 1000, "4 in": 1016}
+PHONE = (390, 844, 3)
+MIN_CONTROL = 44
+
+# The command's refusals: width, unit, paper.
+REFUSALS = [
+    ("0", "cm", "a4"),        # not above 0
+    ("abc", "cm", "a4"),      # not a number
+    ("2E38", "cm", "a4"),     # its tail overflows
+    ("4", "cm", "a4"),        # too small
+    ("30", "furlong", "a4"),  # an unknown unit
+    ("30", "cm", "b7"),       # an unknown paper
+    ("20000", "mm", "a4"),    # too many pages
+]
+
+failures = []
+
+
+def fail(message):
+    print("plan_view_test: " + message)
+    failures.append(message)
+
+
+def command(plan, width, unit, paper, output):
+    return subprocess.run([plan, width, unit, "--paper", paper, "-o", output],
+                          capture_output=True, text=True)
+
+
+def pdf_info(path):
+    """The pages and the page size in points of a PDF, as pdfinfo reads them."""
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M)[1])
+    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+)", info, re.M)
+    return pages, (float(size[1]), float(size[2]))
+
+
+def open_plan(b, width, unit, paper):
+    shown = b.evaluate("window.kitePlan ? kitePlan.shown : 0") or 0
+    b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
+        Object.entries({{width: {width!r}, unit: {unit!r}, paper: {paper!r}}})
+          .forEach(([name, value]) => {{ form.elements[name].value = value; }});
+        form.dispatchEvent(new Event('input')); }})()""")
+    wait_for(lambda: b.evaluate("kitePlan.shown") > shown, "the plan view's answer")
+
+
+def bar_runs(pgm):
+    """The longest run of dark pixels in each row of a binary PGM's bottom tenth."""
+    header = re.match(rb"P5\s(\d+)\s(\d+)\s255\s", pgm)
+    width, height, pixels = int(header[1]), int(header[2]), pgm[header.end():]
+    runs = set()
+    for y in range(height * 9 // 10, height):
+        row = pixels[y * width:(y + 1) * width]
+        longest = run = 0
+        for value in row:
+            run = run + 1 if value < 100 else 0
+            longest = max(longest, run)
+        runs.add(longest)
+    return runs
+
+
+def check_print(b, plan, work):
+    wanted_pdf = os.path.join(work, "command.pdf")
+    if command(plan, *SETTINGS, wanted_pdf).returncode != 0:
+        fail("the plan command made no PDF")
+        return
+    wanted = pdf_info(wanted_pdf)
+    printed = b.send("Page.printToPDF", preferCSSPageSize=True, printBackground=True)["data"]
+    printed_pdf = os.path.join(work, "printed.pdf")
+    with open(printed_pdf, "wb") as f:
+        f.write(base64.b64decode(printed))
+    got = pdf_info(printed_pdf)
+    if got[0] != wanted[0] or any(abs(g - w) > 1 for g, w in zip(got[1], wanted[1])):
+        fail(f"printed: {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of {wanted[1]}")
+    subprocess.run(["pdftoppm", "-r", str(DPI), "-f", "2", "-l", "2", "-gray", printed_pdf,
+                    os.path.join(work, "page")], check=True)
+    page = [name for name in os.listdir(work) if name.startswith("page")][0]
+    with open(os.path.join(work, page), "rb") as f:
+        runs = bar_runs(f.read())
+    for bar, length in BARS.items():
+        if not any(abs(run - length) <= 2 for run in runs):
+            fail(f"page 2 at {DPI} dpi: no {bar} bar of {length} px (runs {sorted(runs)[-6:]})")
+
+
+def check_download(b, plan, work):
+    wanted_svg = os.path.join(work, "command.svg")
+    command(plan, *SETTINGS, wanted_svg)
+    folder = os.path.join(work, "downloads")
+    os.mkdir(folder)
+    b.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    b.evaluate("document.getElementById('plan-download').click()", gesture=True)
+    names = wait_for(lambda: [n for n in os.listdir(folder) if n.endswith(".svg")],
+                     "the SVG download")
+    time.sleep(0.2)
+    with open(os.path.join(folder, names[0]), "rb") as got, open(wanted_svg, "rb") as wanted:
+        if got.read() != wanted.read():
+            fail(f"the downloaded {names[0]} differs from the command's SVG")
+
+
+def check_refusals(b, plan, work):
+    for width, unit, paper in REFUSALS:
+        run = command(plan, width, unit, paper, os.path.join(work, "refused.pdf"))
+        wanted = run.stderr.strip().removeprefix("tessary-kite-plan: ")
+        open_plan(b, width, unit, paper)
+        shown = b.evaluate("document.getElementById('plan-message').textContent")
+        if run.returncode != 2 or shown != wanted:
+            fail(f"{width} {unit} on {paper}: the view says {shown!r}, the command "
+                 f"(status {run.returncode}) {wanted!r}")
+        search = b.evaluate("location.search")
+        if f"width={width}" not in search or f"unit={unit}" not in search:
+            fail(f"{width} {unit}: the address is {search!r}")
+
+
+def check_phone(b, url):
+    b.open_phone(url, *PHONE)
+    wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+    small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan button')]
+        .map(e => [e.name || e.id, e.getBoundingClientRect()])
+        .filter(([, r]) => r.width < {MIN_CONTROL} || r.height < {MIN_CONTROL})
+        .map(([name]) => name)""")
+    if small:
+        fail(f"on a phone these are under {MIN_CONTROL} px: {small}")
+
+
+def main():
+    site_dir, plan = sys.argv[1], sys.argv[2]
+    site = Site(site_dir)
+    b = Browser()
+    url = f"{site.url}?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            b.open(url, 1024, 768)
+            wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+            check_print(b, plan, work)
+            check_download(b, plan, work)
+            check_refusals(b, plan, work)
+            check_phone(b, url)
+        for error in b.errors():
+            fail("the console reports " + error)
+    finally:
+        b.close()
+        site.close()
+    if failures:
+        sys.exit(1)
+    print(f"plan_view_test: the printed plan, the SVG and {len(REFUSALS)} refusals are the "
+          "command's; the controls fit a finger")
+
+
+main()
