@@ -2,7 +2,7 @@
 # Robustness checks, run by scripts/test.sh after the unit tests:
 #  1. the unit and flow tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-asan), every ctest but the window tests and those that need the whole
-#     build (the install, the versions, the manual pages);
+#     build (the install, the versions, the manual pages, the package);
 #  2. the page under a soak of random keys, restarts and size changes in headless
 #     Chromium (tests/web/page_soak.py), when the page is built (build-web/site);
 #  3. the plan command and the frames tool under memory and file size limits and
@@ -34,7 +34,7 @@ for optional in kite_host_tests tessary-kite-plan plan_tests; do
 done
 cmake --build build-asan -j"$jobs" --target "${asan_targets[@]}"
 
-skipped='^window\.|^tools\.(install|version|man_pages)$'
+skipped='^window\.|^tools\.(install|version|man_pages|package)$'
 step "sanitizer tests (ctest -E '$skipped')"
 (cd build-asan &&
     KITE_SOAK_KEYS="${KITE_SOAK_KEYS:-250000}" \
