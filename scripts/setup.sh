@@ -41,6 +41,9 @@ test_packages=(
   valgrind                             # the memcheck pass, tests/window/valgrind_test.sh
   clang libclang-rt-14-dev             # fuzz targets and sanitizer runtimes
   desktop-file-utils                   # desktop-file-validate, for the installed entry
+  scdoc groff-base man-db              # the manual pages, built and checked for warnings
+  appstream                            # appstreamcli validate, for the metainfo
+  dpkg-dev lintian                     # the .deb: dpkg-shlibdeps, dpkg -c, lintian
   time bc                              # scripts/measure_plan.sh: peak memory, arithmetic
 )
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Robustness checks, run by scripts/test.sh after the unit tests:
 #  1. the unit and flow tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-#     (build-asan), every ctest but the window tests and the install;
+#     (build-asan), every ctest but the window tests and those that need the whole
+#     build (the install, the versions, the manual pages, the package);
 #  2. the page under a soak of random keys, restarts and size changes in headless
 #     Chromium (tests/web/page_soak.py), when the page is built (build-web/site);
 #  3. the plan command and the frames tool under memory and file size limits and
@@ -33,12 +34,13 @@ for optional in kite_host_tests tessary-kite-plan plan_tests; do
 done
 cmake --build build-asan -j"$jobs" --target "${asan_targets[@]}"
 
-step "sanitizer tests (ctest -E '^window\\.|^tools\\.install$')"
+skipped='^window\.|^tools\.(install|version|man_pages|package)$'
+step "sanitizer tests (ctest -E '$skipped')"
 (cd build-asan &&
     KITE_SOAK_KEYS="${KITE_SOAK_KEYS:-250000}" \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$root/tests/plan/leak_suppressions.txt" G_SLICE=always-malloc \
-    ctest --output-on-failure -j"$jobs" -E '^window\.|^tools\.install$')
+    ctest --output-on-failure -j"$jobs" -E "$skipped")
 
 if [ -d build-web/site ]; then
     step "page soak in headless Chromium"

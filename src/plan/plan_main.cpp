@@ -8,10 +8,7 @@
 #include "plan/plan_file.h"
 #include "plan/plan_request.h"
 #include "plan/plan_writers.h"
-
-#ifndef KITE_VERSION
-#define KITE_VERSION "unknown"
-#endif
+#include "shared/version.h"
 
 namespace {
 
@@ -108,7 +105,7 @@ int run_plan_command(int argc, char** argv) {
         return finish_output();
     }
     if (request.version) {
-        std::printf("tessary-kite-plan %s\n", KITE_VERSION);
+        std::fputs(version_line("tessary-kite-plan").c_str(), stdout);
         return finish_output();
     }
     PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());

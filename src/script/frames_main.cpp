@@ -1,5 +1,5 @@
-// tessary-kite-frames [-h | --help] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS': runs the
-// program with a scripted keyboard and writes the picture at each wait as
+// tessary-kite-frames [-h | --help] [--version] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS':
+// runs the program with a scripted keyboard and writes the picture at each wait as
 // OUTDIR/NNN.png, as the program holds it or as the window shows it. The exit
 // status is the program's own end status, 3 when the keys ran out, 2 when the tool
 // could not do its work.
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "script/script_host.h"
+#include "shared/version.h"
 #include "flow/program.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +25,8 @@ constexpr int TOOL_FAILURE_STATUS = 2;
 constexpr int KEYS_ENDED_STATUS = 3;
 
 constexpr const char* USAGE =
-    "usage: tessary-kite-frames [-h | --help] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS'\n"
+    "usage: tessary-kite-frames [-h | --help] [--version] [--shown WIDTHxHEIGHT] [--] OUTDIR\n"
+    "                           'KEYS'\n"
     "       tessary-kite-frames --icon SIZE FILE\n"
     "       tessary-kite-frames --maskable-icon SIZE FILE\n";
 constexpr int LARGEST_SHOWN = 8192;
@@ -43,6 +45,7 @@ constexpr const char* HELP =
     "\n"
     "Options come before OUTDIR, so KEYS may start with '-'; -- ends them.\n"
     "  -h, --help            print this help and exit\n"
+    "  --version             print the version and exit\n"
     "  --shown WIDTHxHEIGHT  write each frame as the window shows it at that size (RGB,\n"
     "                        the 4:3 picture sharply enlarged, black around it) instead\n"
     "                        of the 640 x 350 colour attributes (8-bit indexed)\n"
@@ -114,6 +117,11 @@ static bool read_arguments(int argc, char** argv, Operands& operands, int& statu
         if (arg == "-h" || arg == "--help") {
             std::fputs(USAGE, stdout);
             std::fputs(HELP, stdout);
+            status = after_output(0);
+            return false;
+        }
+        if (arg == "--version") {
+            std::fputs(version_line(TOOL).c_str(), stdout);
             status = after_output(0);
             return false;
         }

@@ -73,6 +73,11 @@ set(KITE_WEB_PAGE_FILES index.html page.js page.css manifest.webmanifest plan_vi
 foreach(file ${KITE_WEB_PAGE_FILES})
   configure_file(src/web/${file} ${KITE_WEB_SITE}/${file} COPYONLY)
 endforeach()
+# The notices the site is published with: kite.wasm embeds the console font's glyphs.
+set(KITE_WEB_NOTICES LICENSE THIRD-PARTY)
+foreach(file ${KITE_WEB_NOTICES})
+  configure_file(${file} ${KITE_WEB_SITE}/${file} COPYONLY)
+endforeach()
 
 # The icons (the favicon, the touch icon, the install icons), drawn from the title
 # screen by the frames tool built for this machine, which scripts/web.sh passes: the
@@ -96,7 +101,8 @@ endforeach()
 # The service worker, with the files it caches for the page offline and a cache name
 # from their content; and the page as one file for opening from the disk.
 find_program(KITE_BUILD_MACHINE_PYTHON NAMES python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(KITE_WEB_CACHED ${KITE_WEB_PAGE_FILES} kite.js kite.wasm plan.js plan.wasm ${KITE_WEB_ICONS})
+set(KITE_WEB_CACHED ${KITE_WEB_PAGE_FILES} ${KITE_WEB_NOTICES} kite.js kite.wasm plan.js
+  plan.wasm ${KITE_WEB_ICONS})
 list(TRANSFORM KITE_WEB_CACHED PREPEND ${KITE_WEB_SITE}/ OUTPUT_VARIABLE KITE_WEB_CACHED_PATHS)
 add_custom_command(OUTPUT ${KITE_WEB_SITE}/sw.js
   COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_service_worker.py

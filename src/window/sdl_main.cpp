@@ -1,11 +1,24 @@
-// The program: starts the window and the font, then runs the kite calculator.
+// The program: reads its options, starts the window and the font, then runs the kite
+// calculator.
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "shared/font.h"
+#include "shared/version.h"
 #include "window/sdl_start.h"
 #include "flow/program.h"
+
+constexpr int USAGE_STATUS = 2;
+constexpr const char* USAGE = "usage: tessary-kite [-h | --help] [--version]\n";
+constexpr const char* HELP =
+    "Opens a window that asks for the width of a Tessary kite and works out its spine,\n"
+    "port, tail and bridle on three screens. The keys and the exit statuses are in\n"
+    "tessary-kite(1).\n"
+    "\n"
+    "  -h, --help  print this help and exit\n"
+    "  --version   print the version and exit\n";
 
 // Start-up failures end the program at once with one line on standard error.
 static int start_up_failure(const std::string& error) {
@@ -13,8 +26,37 @@ static int start_up_failure(const std::string& error) {
     return 1;
 }
 
-int main() {
+// Printed output written whole: 0, or 1 with a line on standard error.
+static int finish_output() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return start_up_failure("standard output could not be written");
+    return 0;
+}
+
+// The options, read before anything starts, so that --help and --version need no
+// display. False when the program ends at once with `status`.
+static bool read_options(int argc, char** argv, int& status) {
+    if (argc < 2)
+        return true;
+    const std::string_view arg = argv[1];
+    const bool help = arg == "-h" || arg == "--help", version = arg == "--version";
+    if (argc > 2 || !(help || version)) {
+        std::fprintf(stderr, "tessary-kite: unexpected argument %s\n%s",
+                     argv[help || version ? 2 : 1], USAGE);
+        status = USAGE_STATUS;
+        return false;
+    }
+    std::fputs(help ? USAGE : version_line("tessary-kite").c_str(), stdout);
+    if (help)
+        std::fputs(HELP, stdout);
+    status = finish_output();
+    return false;
+}
+
+int main(int argc, char** argv) {
     try {
+        int status = 0;
+        if (!read_options(argc, argv, status)) return status;
         std::string error;
         if (!load_font(error)) return start_up_failure(error);
         if (!start_window(error)) return start_up_failure(error);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a temporary folder and checks it as Debian
+# would: lintian reports no error; its control fields and file list hold each piece;
+# the manual pages, the metainfo, the desktop entry and the completion it carries pass
+# their checks; and its commands, unpacked with dpkg -x into a temporary root, print
+# the version. Usage: package_test.sh BUILD VERSION
+set -euo pipefail
+build="$1"
+version="$2"
+tools=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log"; fail "cpack -G DEB failed"; }
+deb="$work/tessary-kite_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $(basename "$deb")"
+
+report=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+if grep -q '^E: ' <<<"$report"; then fail "lintian reports errors: $report"; fi
+echo "ok: lintian reports no error${report:+ (it says: $(grep -c . <<<"$report") lines)}"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tessary-kite ] || fail "the package is named $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
+for needed in console-data fonts-dejavu-core libsdl2-2.0-0 libcairo2 libc6; do
+  grep -q "\(^\|, \)$needed\( \|,\|$\)" <<<"$(field Depends)" || fail "Depends lacks $needed"
+done
+
+listed=$(dpkg -c "$deb" | awk '{print $NF}')
+for path in usr/bin/tessary-kite usr/bin/tessary-kite-frames usr/bin/tessary-kite-plan \
+    usr/share/man/man1/tessary-kite.1.gz usr/share/man/man1/tessary-kite-frames.1.gz \
+    usr/share/man/man1/tessary-kite-plan.1.gz usr/share/applications/tessary-kite.desktop \
+    usr/share/metainfo/tessary-kite.metainfo.xml \
+    usr/share/bash-completion/completions/tessary-kite-plan \
+    usr/share/icons/hicolor/48x48/apps/tessary-kite.png \
+    usr/share/icons/hicolor/256x256/apps/tessary-kite.png \
+    usr/share/doc/tessary-kite/copyright usr/share/doc/tessary-kite/changelog.gz; do
+  grep -qx "\./$path" <<<"$listed" || fail "the package holds no $path"
+done
+echo "ok: tessary-kite $version, its dependencies and every piece in its file list"
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+doc="$root/usr/share/doc/tessary-kite"
+head -1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+zcat "$doc/changelog.gz" | head -1 | grep -q "^tessary-kite ($version) " ||
+  fail "the changelog's latest entry is not $version"
+"$tools/man_test.sh" "$root/usr/share/man/man1"
+"$tools/completion_test.sh" "$root/usr/share/bash-completion/completions/tessary-kite-plan"
+desktop-file-validate "$root/usr/share/applications/tessary-kite.desktop" ||
+  fail "the desktop entry does not validate"
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+  "$root/usr/share/metainfo/tessary-kite.metainfo.xml" >/dev/null ||
+  fail "the metainfo does not validate"
+"$tools/version_test.sh" "$version" "$root/usr/bin/tessary-kite" \
+  "$root/usr/bin/tessary-kite-frames" "$root/usr/bin/tessary-kite-plan"
+echo "ok: the unpacked package's pages, entries and commands"
