@@ -3,7 +3,9 @@
 # would: lintian reports no error; its control fields and file list hold each piece;
 # the manual pages, the metainfo, the desktop entry and the completion it carries pass
 # their checks; and its commands, unpacked with dpkg -x into a temporary root, print
-# the version. Usage: package_test.sh BUILD VERSION
+# the version. Where the test runs as root in CI (a machine of its own), the package is
+# also installed with dpkg -i, run, and removed again, leaving none of its files.
+# Usage: package_test.sh BUILD VERSION
 set -euo pipefail
 build="$1"
 version="$2"
@@ -58,3 +60,17 @@ appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
 "$tools/version_test.sh" "$version" "$root/usr/bin/tessary-kite" \
   "$root/usr/bin/tessary-kite-frames" "$root/usr/bin/tessary-kite-plan"
 echo "ok: the unpacked package's pages, entries and commands"
+
+# A real install and removal, only on a CI machine as root, and never over an
+# installed copy of the program.
+if [ "$(id -u)" = 0 ] && [ "${CI:-}" = true ] && ! dpkg -s tessary-kite >/dev/null 2>&1; then
+  dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
+  installed=$(dpkg -L tessary-kite | grep '^/usr/')
+  "$tools/version_test.sh" "$version" /usr/bin/tessary-kite /usr/bin/tessary-kite-frames \
+    /usr/bin/tessary-kite-plan
+  /usr/bin/tessary-kite-plan 30 cm >/dev/null || fail "the installed plan command does not run"
+  dpkg -r tessary-kite >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
+  left=$(while IFS= read -r path; do [ ! -f "$path" ] || echo "$path"; done <<<"$installed")
+  [ -z "$left" ] || fail "dpkg -r left $left"
+  echo "ok: installed with dpkg -i, run, and removed with every file"
+fi
