@@ -2,9 +2,10 @@
 """The page's building plan in headless Chromium, against the plan command itself: the
 view opened by its address prints (Page.printToPDF, the page's own @page size) the
 command's number of pages on its paper, with page 2's 100 mm and 4 in bars at their
-length at 254 dpi; its SVG download is the command's SVG byte for byte; each refusal of
-the command shows in the view in the command's words; on a phone its fields and buttons
-are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
+length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100 dpi, on
+A4, Letter and A3); its SVG download is the command's SVG byte for byte; each refusal of
+the command shows in the view in the command's words; opened from the bar it takes the
+width the program last accepted; on a phone its fields and buttons are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import os
 import re
@@ -193,6 +194,21 @@ def check_refusals(b, plan, work):
             fail(f"{width} {unit}: the address is {search!r}")
 
 
+def check_bar_width(b, url):
+    """Opened from the bar, the view takes the width the program last accepted."""
+    b.navigate(url, 1024, 768)
+    b.until_wait(1)
+    for key, code, text, key_code in (("4", "Digit4", "4", 52), ("5", "Digit5", "5", 53),
+                                      ("Enter", "Enter", "\r", 13)):
+        b.key(key, code, text, key_code=key_code)
+    wait_for(lambda: b.evaluate("kite.kind") == "anykey", "the diagram of a 45 kite")
+    b.evaluate("document.getElementById('open-plan').click()")
+    wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+    width = b.evaluate("document.getElementById('plan-form').elements.width.value")
+    if width != "45":
+        fail(f"opened from the bar after a width of 45, the view's width is {width!r}")
+
+
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
@@ -216,6 +232,7 @@ def main():
             check_print(b, plan, work)
             check_download(b, plan, work)
             check_lines(b, plan, work)
+            check_bar_width(b, site.url)
             check_refusals(b, plan, work)
             check_phone(b, url)
         for error in b.errors():
@@ -225,8 +242,9 @@ def main():
         site.close()
     if failures:
         sys.exit(1)
-    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG and {len(REFUSALS)} refusals are the "
-          "command's; the controls fit a finger")
+    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG "
+          f"and {len(REFUSALS)} refusals are the command's; the bar's view takes the accepted "
+          "width; the controls fit a finger")
 
 
 main()
