@@ -7,16 +7,19 @@ service worker, beside a page that only draws one 640 x 350 putImageData; the fi
 key's delay after load and the median key's, from the key event to the putImageData
 that shows it, beside a page that draws a 640 x 350 picture on each key; the processor
 time of the page's process while the program waits at the width prompt, beside the
-same page's process idle after it drew. Usage: measure_web.py SITE-DIR"""
+same page's process idle after it drew; what the building plan's view loads, and the
+time it takes to make the pages of a 2 m plan on A4 beside the plan command's time for
+the same plan. Usage: measure_web.py SITE-DIR PLAN-COMMAND"""
 import gzip
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import Browser, Site  # noqa: E402
+from browser import Browser, Site, wait_for  # noqa: E402
 
 LOADS = int(os.environ.get("MEASURE_LOADS", "15"))
 IDLE_SECONDS = 5
@@ -28,6 +31,17 @@ SLOW_CPU = 6
 # manifest) comes after it.
 FIRST_FRAME_FILES = ["index.html", "page.css", "page.js", "kite.js", "kite.wasm"]
 SITE_ONLY_FILES = ["tessary-kite.html"]  # for the disk, never loaded by the page
+# What the building plan's view loads when it first opens.
+PLAN_FILES = ["plan.js", "plan.wasm", "plan_view.js", "plan_view.css"]
+# The plan made in the view and by the command: width, unit, paper; and how many times.
+PLAN = ("2000", "mm", "a4")
+PLAN_RUNS = int(os.environ.get("MEASURE_PLAN_RUNS", "9"))
+# The view's fields set and its answer made, synchronously: the module's plan_for_page
+# and the pages put in the view (not their layout).
+PLAN_ANSWER = """(() => { const form = document.getElementById('plan-form');
+  const start = performance.now();
+  form.dispatchEvent(new Event('input'));
+  return performance.now() - start; })()"""
 
 # The yardstick: a page that draws one 640 x 350 picture with putImageData, and another
 # one, a digit key or Backspace in turn, on each key.
@@ -66,14 +80,31 @@ BACKSPACE = ("Backspace", "Backspace", "", 0, 8)
 def loaded_bytes(site_dir):
     """The gzipped size of each file the page loads: those of the first frame, and the
     others."""
-    first, later = {}, {}
+    first, later, plan = {}, {}, {}
     for name in sorted(os.listdir(site_dir)):
         if name in SITE_ONLY_FILES:
             continue
         with open(os.path.join(site_dir, name), "rb") as f:
             size = len(gzip.compress(f.read(), 9))
-        (first if name in FIRST_FRAME_FILES else later)[name] = size
-    return first, later
+        (first if name in FIRST_FRAME_FILES else plan if name in PLAN_FILES else later)[name] = size
+    return first, later, plan
+
+
+def plan_times(browser, url, command):
+    """The view's time to make the pages of PLAN (after one run that warms it) and the
+    command's wall time to write its PDF, medians of PLAN_RUNS."""
+    width, unit, paper = PLAN
+    browser.open(f"{url}?plan&width={width}&unit={unit}&paper={paper}", *VIEWPORT)
+    wait_for(lambda: browser.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+    view = [browser.evaluate(PLAN_ANSWER) for _ in range(PLAN_RUNS + 1)][1:]
+    runs = []
+    with tempfile.TemporaryDirectory() as work:
+        for _ in range(PLAN_RUNS):
+            start = time.perf_counter()
+            subprocess.run([command, width, unit, "--paper", paper, "-o",
+                            os.path.join(work, "plan.pdf")], check=True, capture_output=True)
+            runs.append((time.perf_counter() - start) * 1000)
+    return statistics.median(view), statistics.median(runs)
 
 
 def first_frame_ms(browser, url, first_visit):
@@ -126,7 +157,7 @@ def sizes_text(sizes):
             ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
 
 
-def print_table(first, later, frames, keys, idle):
+def print_table(first, later, frames, keys, idle, plan, plan_ms):
     print("| figure | value | goal | reference |")
     print("|---|---|---|---|")
     print(f"| what the page loads for its first frame, gzipped | {sizes_text(first)} | "
@@ -143,6 +174,12 @@ def print_table(first, later, frames, keys, idle):
     print(f"| processor time of the page's process waiting at the width prompt, "
           f"{IDLE_SECONDS} s | {page_idle * 100:.2f} % of one core | under 1 % | "
           f"the reference page idle: {reference_idle * 100:.2f} % |")
+    print(f"| what the building plan's view loads when it first opens, gzipped | "
+          f"{sizes_text(plan)} | | |")
+    view, command = plan_ms
+    print(f"| the pages of a {PLAN[0]} {PLAN[1]} plan on {PLAN[2].upper()} made in the view "
+          f"(median of {PLAN_RUNS}) | {view:.1f} ms ({view / command:.2f} x) | | the plan "
+          f"command writing its PDF: {command:.1f} ms |")
 
 
 def measure(browser, site, reference):
@@ -171,8 +208,8 @@ def measure(browser, site, reference):
 
 
 def main():
-    site_dir = sys.argv[1]
-    first, later = loaded_bytes(site_dir)
+    site_dir, command = sys.argv[1], sys.argv[2]
+    first, later, plan = loaded_bytes(site_dir)
     with tempfile.TemporaryDirectory() as reference_dir:
         with open(os.path.join(reference_dir, "index.html"), "w") as f:
             f.write(REFERENCE_PAGE)
@@ -180,11 +217,13 @@ def main():
         browser = Browser()
         try:
             frames, keys, idle = measure(browser, site, reference)
+            browser.throttle_cpu(1)
+            plan_ms = plan_times(browser, site.url, command)
         finally:
             browser.close()
             site.close()
             reference.close()
-    print_table(first, later, frames, keys, idle)
+    print_table(first, later, frames, keys, idle, plan, plan_ms)
 
 
 main()

@@ -2,10 +2,13 @@
 # Builds the page and prints its figures as the README's table (scripts/measure_web.py):
 # what it loads, its first frame at full and at a sixth of the processor's speed beside
 # a page that draws one putImageData, key to picture beside a page that draws on each
-# key, and its processor time while it waits. Nothing is asserted. MEASURE_LOADS=15
+# key, and its processor time while it waits; the building plan's view beside the plan
+# command (a Release build in build-release/, as scripts/measure_plan.sh builds it). Nothing is asserted. MEASURE_LOADS=15
 # loads of each, MEASURE_KEYS=101 keys.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 scripts/web.sh --no-serve
-exec /usr/bin/python3 scripts/measure_web.py build-web/site
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j "$(nproc)" --target tessary-kite-plan >/dev/null
+exec /usr/bin/python3 scripts/measure_web.py build-web/site build-release/tessary-kite-plan

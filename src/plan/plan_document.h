@@ -70,8 +70,7 @@ bool svg_sheet_fits(const SvgSheet& sheet, std::string& error);
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet);
 
 // The SVG of one tile of the tiled plan, at full size on its sheet (width and height in
-// mm): its part of the kite from the same sheet description as the PDF's tile, its name,
-// and the 100 mm and 4 in bars where the PDF has them.
+// mm): all that the PDF's tile shows, from the same description (tile_sheet).
 std::string tile_svg(const PlanDocument& plan, long long row, long long column);
 
 // The cover as HTML for a sheet of the plan's paper: the title, the sheets, the figures

@@ -54,11 +54,6 @@ cairo_status_t finish_plan(cairo_t* cr) {
     return status;
 }
 
-void cross(cairo_t* cr, PlanPoint at, double arm) {
-    line(cr, {at.x - arm, at.y}, {at.x + arm, at.y});
-    line(cr, {at.x, at.y - arm}, {at.x, at.y + arm});
-}
-
 void rectangle(cairo_t* cr, const PlanBox& box) {
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
 }
@@ -126,40 +121,23 @@ void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
     for (const SheetText& t : sheet.texts) draw_text(cr, t.at.x, t.at.y, t.text, t.size, t.bold);
 }
 
-void draw_legend(cairo_t* cr, double x, double y, double row) {
-    for (const LegendEntry& entry : PLAN_LEGEND) {
-        line(cr, {x, y + row / 2}, {x + 10, y + row / 2});
-        set_line_style(cr, entry.kind);
+void draw_margins(cairo_t* cr, const PageMargins& margins) {
+    for (const SheetPath& path : margins.paths) {
+        line(cr, path.points[0], path.points[1]);
+        set_line_style(cr, path.kind);
         cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        draw_text(cr, x + 12, y + row / 2 - 1.4, entry.name, 2.5);
-        y += row;
     }
-}
-
-void draw_calibration_bars(cairo_t* cr, double x, double y) {
-    struct Bar {
-        double length;
-        const char* label;
-    };
-    constexpr Bar BARS[] = {{100, "100 mm"}, {101.6, "4 in"}};
-    for (const Bar& bar : BARS) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_rectangle(cr, x, y, bar.length, 3);
-        cairo_fill(cr);
-        draw_text(cr, x + bar.length + 2, y - 0.5, bar.label, 3);
-        y += 7;
-    }
-}
-
-void draw_upright_bar(cairo_t* cr, double sheet_height) {
-    const PlanBox bar = upright_bar(sheet_height);
+    cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    rectangle(cr, bar);
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2);
-    cairo_rotate(cr, -M_PI / 2);
-    draw_text(cr, 0, 0, "100 mm", 2.5, false, TextAlign::Centre);
-    cairo_restore(cr);
+    for (const PlanBox& box : margins.solids) {
+        rectangle(cr, box);
+        cairo_fill(cr);
+    }
+    for (const PageText& t : margins.texts) {
+        cairo_save(cr);
+        cairo_translate(cr, t.pivot.x, t.pivot.y);
+        cairo_rotate(cr, t.turns * M_PI / 2);
+        draw_text(cr, t.text.at.x, t.text.at.y, t.text.text, t.text.size, t.text.bold);
+        cairo_restore(cr);
+    }
 }

@@ -1,5 +1,5 @@
 // Drawing a plan with cairo, in millimetres: the kite at full size, text, and the
-// calibration bars. Every writer (the tiled PDF, the one-sheet SVG) draws through here.
+// calibration bars, from the sheets' descriptions. The PDF's pages draw through here.
 #pragma once
 
 #include <cairo.h>
@@ -36,12 +36,6 @@ void set_line_style(cairo_t* cr, SheetLine kind);
 // drawn, and the labels.
 void draw_sheet(cairo_t* cr, const KiteSheet& sheet);
 
-// The legend of the line kinds from (x, y) down, in rows `row` apart.
-void draw_legend(cairo_t* cr, double x, double y, double row);
-
-// Adds a cross of two arms `arm` long each way from `at` to the path.
-void cross(cairo_t* cr, PlanPoint at, double arm);
-
 // Adds the box to the path.
 void rectangle(cairo_t* cr, const PlanBox& box);
 
@@ -52,9 +46,6 @@ void circle(cairo_t* cr, PlanPoint at, double radius);
 // finished edge or its cut line.
 void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners);
 
-// A solid bar exactly 100 mm long and one exactly 4 in long, each 3 mm high, labelled,
-// from (x, y), the second 7 mm under the first. They take 14 mm.
-void draw_calibration_bars(cairo_t* cr, double x, double y);
-
-// The upright bar and its label, turned along it.
-void draw_upright_bar(cairo_t* cr, double sheet_height);
+// A page's margins: the lines as their kinds are drawn, the solid boxes in black, the
+// text, each turned as it is described.
+void draw_margins(cairo_t* cr, const PageMargins& margins);

@@ -1,5 +1,4 @@
-// The pages of the tiled plan, each drawn on a context in millimetres, above the
-// calibration bars that the PDF writer puts under every page.
+// The pages of the tiled plan, each drawn on a context in millimetres.
 #pragma once
 
 #include <cairo.h>
@@ -9,9 +8,8 @@
 #include "plan/plan_writers.h"
 
 // Page 1: the figures, a small drawing of the kite with the pages over it, how to print
-// and join them.
+// and join them; the PDF writer ends it with the bars and the day made.
 void draw_cover(cairo_t* cr, const PlanDocument& plan);
 
-// The page of one tile: its part of the kite at full size, its label and its neighbours',
-// the shared bands with their crosses.
+// The page of one tile as tile_sheet describes it, with the frame it is trimmed to.
 void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column);

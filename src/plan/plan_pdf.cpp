@@ -1,7 +1,5 @@
 #include <cairo-pdf.h>
 
-#include <cmath>
-
 #include "plan/plan_draw.h"
 #include "plan/plan_file.h"
 #include "plan/plan_pages.h"
@@ -10,17 +8,12 @@ namespace {
 
 constexpr double POINTS_PER_MM = 72 / 25.4;
 
-// Every page ends with the calibration bars under its frame and beside it, and the day
-// and the program that made it, turned along the foot of the right margin.
-void end_page(cairo_t* cr, const PlanDocument& plan) {
-    const PlanTiling& t = plan.tiling;
-    draw_calibration_bars(cr, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
-    draw_upright_bar(cr, t.sheet_height);
-    cairo_save(cr);
-    cairo_translate(cr, t.sheet_width - PLAN_PAPER_EDGE - 0.5, t.sheet_height - PLAN_MARGIN_BOTTOM);
-    cairo_rotate(cr, M_PI / 2);
-    draw_text(cr, 0, 0, plan.made, 2.5, false, TextAlign::Right);
-    cairo_restore(cr);
+// The cover ends as every tile does: with the bars under its frame and beside it, and
+// the day and the program that made it.
+void end_cover(cairo_t* cr, const PlanDocument& plan) {
+    PageMargins end;
+    add_page_end(end, plan.tiling, plan.made);
+    draw_margins(cr, end);
     cairo_show_page(cr);
 }
 
@@ -58,7 +51,7 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
     cairo_scale(cr, POINTS_PER_MM, POINTS_PER_MM); // the drawing's unit is the millimetre
     name_page(surface, 1, "cover: the lengths, the cutting list and the map of the pages");
     draw_cover(cr, plan);
-    end_page(cr, plan);
+    end_cover(cr, plan);
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             const int page = tile_page(t, row, column);
@@ -66,7 +59,7 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
             name_page(surface, page, "page " + std::to_string(page) + ": " +
                                          tile_place(row, column));
             draw_tile(cr, plan, row, column);
-            end_page(cr, plan);
+            cairo_show_page(cr);
         }
     }
     return finish_plan(cr);

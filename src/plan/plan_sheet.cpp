@@ -208,6 +208,7 @@ LineStyle line_style(SheetLine kind) {
     case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}};
     case SheetLine::Mark: return {0.3, {}};
     case SheetLine::Fine: return {0.15, {}};
+    case SheetLine::Align: return {0.2, {}};
     }
     return {0.3, {}};
 }
@@ -238,4 +239,122 @@ bool lines_within(const KiteSheet& sheet, const PlanBox& box) {
     }
     return std::any_of(sheet.circles.begin(), sheet.circles.end(),
                        [&](const SheetCircle& c) { return circle_within(c, box); });
+}
+
+namespace {
+
+constexpr double PAGE_LABEL = 3; // the neighbours' names and the plan's title on a tile
+constexpr double SMALL = 2.5;    // the legend, the upright bar's label, the day made
+
+// A text's place on the page, by where it is aligned from.
+enum class Align { Left, Centre, Right };
+
+// Text of this size with its top at y, placed from x as aligned, turned about `pivot`.
+void add_text(PageMargins& m, PlanPoint pivot, int turns, PlanPoint at, const std::string& text,
+              double size, bool bold = false, Align align = Align::Left) {
+    const TextSize measured = text_size(text, size, bold);
+    const double shift = align == Align::Left     ? 0
+                         : align == Align::Centre ? measured.width / 2
+                                                  : measured.width;
+    m.texts.push_back({pivot, turns, {{at.x - shift, at.y}, text, size, bold, measured.width,
+                                      measured.height, measured.baseline}});
+}
+
+// Unturned text.
+void add_text(PageMargins& m, PlanPoint at, const std::string& text, double size,
+              bool bold = false, Align align = Align::Left) {
+    add_text(m, {0, 0}, 0, at, text, size, bold, align);
+}
+
+// A neighbour: which way it lies and its arrow.
+struct Neighbour {
+    int rows, columns;
+    const char* arrow;
+};
+constexpr Neighbour NEIGHBOURS[] = {
+    {-1, 0, "↑"}, {1, 0, "↓"}, {0, -1, "←"}, {0, 1, "→"},
+};
+
+// "page 3: row 1, column 2"
+std::string tile_name(const PlanTiling& t, long long row, long long column) {
+    return "page " + std::to_string(tile_page(t, row, column)) + ": " + tile_place(row, column);
+}
+
+// Each kept neighbour's name in the margin on its side: above, below, or turned along
+// the side, the left one above the upright bar, which stands in the same margin.
+void neighbour_labels(PageMargins& m, const PlanTiling& t, long long row, long long column) {
+    const double w = t.sheet_width, h = t.sheet_height;
+    for (const Neighbour& n : NEIGHBOURS) {
+        const long long r = row + n.rows, c = column + n.columns;
+        if (tile_page(t, r, c) == 0) continue;
+        const std::string text = std::string(n.arrow) + " " + tile_name(t, r, c);
+        PlanPoint pivot{w - PLAN_PAPER_EDGE - 0.5, h / 2};
+        int turns = 1;
+        if (n.rows != 0) {
+            pivot = {w / 2, n.rows < 0 ? PLAN_PAPER_EDGE + 5.5 : h - PLAN_MARGIN_BOTTOM + 1};
+            turns = 0;
+        } else if (n.columns < 0) {
+            pivot = {PLAN_PAPER_EDGE + 0.5, (PLAN_MARGIN_TOP + upright_bar(h).y) / 2};
+            turns = -1;
+        }
+        add_text(m, pivot, turns, {0, 0}, text, PAGE_LABEL, false, Align::Centre);
+    }
+}
+
+// The legend of the line kinds from (x, y) down, in rows `row` apart.
+void legend(PageMargins& m, double x, double y, double row) {
+    for (const LegendEntry& entry : PLAN_LEGEND) {
+        m.paths.push_back({entry.kind, {{x, y + row / 2}, {x + 10, y + row / 2}}, false});
+        add_text(m, {x + 12, y + row / 2 - 1.4}, entry.name, SMALL);
+        y += row;
+    }
+}
+
+// A cross in a circle, drawn alike on both pages of a band.
+void alignment_cross(KiteSheet& sheet, PlanPoint at, double arm) {
+    sheet.paths.push_back({SheetLine::Align, {{at.x - arm, at.y}, {at.x + arm, at.y}}, false});
+    sheet.paths.push_back({SheetLine::Align, {{at.x, at.y - arm}, {at.x, at.y + arm}}, false});
+    sheet.circles.push_back({SheetLine::Align, at, arm * 0.6});
+}
+
+} // namespace
+
+void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) {
+    double y = t.sheet_height - PLAN_MARGIN_BOTTOM + 8;
+    for (const auto& [length, label] : {std::pair{100.0, "100 mm"}, std::pair{101.6, "4 in"}}) {
+        m.solids.push_back({PLAN_MARGIN_SIDE, y, length, 3});
+        add_text(m, {PLAN_MARGIN_SIDE + length + 2, y - 0.5}, label, 3);
+        y += 7;
+    }
+    const PlanBox bar = upright_bar(t.sheet_height);
+    m.solids.push_back(bar);
+    add_text(m, {PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL,
+             false, Align::Centre);
+    add_text(m, {t.sheet_width - PLAN_PAPER_EDGE - 0.5, t.sheet_height - PLAN_MARGIN_BOTTOM}, 1,
+             {0, 0}, made, SMALL, false, Align::Right);
+}
+
+TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) {
+    const PlanTiling& t = plan.tiling;
+    const PlanBox frame = tile_frame_on_kite(t, row, column);
+    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, tile_label_room(t, row, column)),
+                   {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
+    for (const TileBand& band : tile_bands(t, row, column)) {
+        tile.bands.push_back(band.box);
+        for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));
+    }
+    PageMargins& m = tile.margins;
+    const std::string heading = "page " + std::to_string(tile_page(t, row, column)) + " of " +
+                                std::to_string(plan_pages(t)) + ": " + tile_place(row, column);
+    add_text(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, heading, 4, true);
+    add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
+             PAGE_LABEL, false, Align::Right);
+    neighbour_labels(m, t, row, column);
+    legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
+    if (!lines_within(tile.kite, frame)) {
+        add_text(m, {t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2},
+                 "no lines on this page: it keeps its neighbours in line", 4, false, Align::Centre);
+    }
+    add_page_end(m, t, plan.made);
+    return tile;
 }

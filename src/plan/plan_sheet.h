@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan_document.h"
 #include "plan/plan_figures.h"
 #include "plan/plan_layout.h"
 
@@ -16,6 +17,7 @@ enum class SheetLine {
     Centre, // the spine and spar as centre lines
     Mark,   // B, the port's rim and cross, the bridle points, the grain arrow
     Fine,   // the port's centre cross, and leaders from a label to what it names
+    Align,  // the alignment crosses in the bands a tile shares with its neighbours
 };
 
 // A line of this kind as a page draws it: its width, and its dashes (empty when solid).
@@ -69,3 +71,41 @@ struct LegendEntry {
     const char* name;
 };
 extern const LegendEntry PLAN_LEGEND[4];
+
+// Text on a page, its top left corner at `text.at` in a frame turned about `pivot` by
+// `turns` quarter turns (1 clockwise, -1 anticlockwise); unturned text has its pivot at
+// the sheet's top left.
+struct PageText {
+    PlanPoint pivot;
+    int turns;
+    SheetText text;
+};
+
+// What a page shows around the kite, in the sheet's millimetres: lines (the legend's),
+// solid boxes (the bars) and its text.
+struct PageMargins {
+    std::vector<SheetPath> paths;
+    std::vector<PlanBox> solids;
+    std::vector<PageText> texts;
+};
+
+// What every page ends with: the 100 mm and 4 in bars under the frame, the upright bar
+// beside it with its label, and `made` turned along the foot of the right margin.
+void add_page_end(PageMargins& margins, const PlanTiling& tiling, const std::string& made);
+
+// The grey of the bands a tile shares with its neighbours (0 black, 1 white).
+constexpr double PLAN_BAND_GREY = 0.9;
+
+// A tile's page as both the PDF and the page's print draw it: the kite's part within the
+// frame (kite coordinates, moved onto the sheet by `shift`) over the shaded bands and
+// under their alignment crosses, and in the margins the tile's name, the plan's title,
+// the kept neighbours' names on their sides, the legend, a note when no line crosses
+// it, and the page's end.
+struct TileSheet {
+    KiteSheet kite;
+    PlanPoint shift;
+    std::vector<PlanBox> bands;
+    KiteSheet crosses;
+    PageMargins margins;
+};
+TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column);

@@ -28,6 +28,10 @@ constexpr SvgGroup EDGE{"finished-edge", "finished edge",
                         R"(fill="none" stroke="#000000" stroke-width="0.3" stroke-linejoin="round")"};
 constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grain",
                          R"(fill="none" stroke="#1f5fbf" stroke-width="0.3")"};
+constexpr SvgGroup DASHED_CUT{
+    "cut", "cut line", R"(fill="none" stroke="#e00000" stroke-width="0.3" stroke-dasharray="4 2")"};
+constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses",
+                           R"(fill="none" stroke="#000000" stroke-width="0.2")"};
 constexpr SvgGroup TEXT{"text", "text", R"(fill="#000000" font-family="DejaVu Sans")"};
 constexpr SvgGroup TITLE{"title-and-bars", "title and bars",
                          R"(fill="#000000" font-family="DejaVu Sans")"};
@@ -147,15 +151,50 @@ std::string svg_head(double width, double height, const std::string& title, cons
 
 // The kite's lines and labels in their groups, moved by `at`; the cut line dashed or not.
 std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
-    SvgGroup cut = CUT;
-    if (dashed_cut) cut.style = R"(fill="none" stroke="#e00000" stroke-width="0.3" stroke-dasharray="4 2")";
-    std::string out = open_group(cut) + svg_lines(kite, at, {SheetLine::Cut}) + "</g>\n";
+    std::string out = open_group(dashed_cut ? DASHED_CUT : CUT) + svg_lines(kite, at, {SheetLine::Cut}) + "</g>\n";
     out += open_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
     out += open_group(MARKS) +
            svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
     out += open_group(TEXT);
     for (const SheetText& t : kite.texts) out += svg_text(t, at);
     return out + "</g>\n";
+}
+
+// A box, with these attributes.
+std::string svg_box(const PlanBox& box, const std::string& attributes) {
+    return "<rect x=\"" + mm(box.x) + "\" y=\"" + mm(box.y) + "\" width=\"" + mm(box.width) +
+           "\" height=\"" + mm(box.height) + "\"" + attributes + "/>\n";
+}
+
+// The group whose look a line of this kind takes on a tile.
+const SvgGroup& tile_group(SheetLine kind) {
+    switch (kind) {
+    case SheetLine::Cut: return DASHED_CUT;
+    case SheetLine::Edge: return EDGE;
+    case SheetLine::Align: return CROSSES;
+    default: return MARKS;
+    }
+}
+
+// A page's margins: each line in the look of its kind's group, the solid boxes, the text
+// turned as described.
+std::string svg_margins(const PageMargins& margins) {
+    std::string out;
+    for (const SheetPath& path : margins.paths) {
+        KiteSheet one{{path}, {}, {}};
+        out += std::string("<g ") + tile_group(path.kind).style + ">" +
+               svg_lines(one, {0, 0}, {path.kind}) + "</g>\n";
+    }
+    for (const PlanBox& box : margins.solids) out += svg_box(box, "");
+    for (const PageText& t : margins.texts) {
+        if (t.turns == 0) {
+            out += svg_text(t.text, t.pivot);
+            continue;
+        }
+        out += "<g transform=\"translate(" + mm(t.pivot.x) + " " + mm(t.pivot.y) + ") rotate(" +
+               std::to_string(90 * t.turns) + ")\">" + svg_text(t.text, {0, 0}) + "</g>\n";
+    }
+    return out;
 }
 
 } // namespace
@@ -180,31 +219,22 @@ std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
 
 std::string tile_svg(const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
-    const PlanBox frame = tile_frame_on_kite(t, row, column);
-    const KiteSheet kite = kite_sheet(plan.shape, plan.figures, frame,
-                                      tile_label_room(t, row, column));
-    const PlanPoint at{t.frame.x - frame.x, t.frame.y - frame.y};
+    const TileSheet tile = tile_sheet(plan, row, column);
     const std::string page = std::to_string(tile_page(t, row, column));
     const std::string heading = "page " + page + " of " + std::to_string(plan_pages(t)) + ": " +
                                 tile_place(row, column);
-    const std::string box = "x=\"" + mm(t.frame.x) + "\" y=\"" + mm(t.frame.y) + "\" width=\"" +
-                            mm(t.frame.width) + "\" height=\"" + mm(t.frame.height) + "\"";
     std::string out = svg_head(t.sheet_width, t.sheet_height, heading, plan.made);
-    out += "<clipPath id=\"frame-" + page + "\"><rect " + box + "/></clipPath>\n";
+    out += "<clipPath id=\"frame-" + page + "\">" + svg_box(t.frame, "") + "</clipPath>\n";
     out += "<g clip-path=\"url(#frame-" + page + ")\">\n";
-    for (const TileBand& band : tile_bands(t, row, column)) {
-        out += "<rect x=\"" + mm(band.box.x + at.x) + "\" y=\"" + mm(band.box.y + at.y) +
-               "\" width=\"" + mm(band.box.width) + "\" height=\"" + mm(band.box.height) +
-               "\" fill=\"#e6e6e6\"/>\n";
+    const std::string grey = std::to_string(static_cast<int>(PLAN_BAND_GREY * 255 + 0.5));
+    for (const PlanBox& band : tile.bands) {
+        out += svg_box({band.x + tile.shift.x, band.y + tile.shift.y, band.width, band.height},
+                       " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
     }
-    out += kite_groups(kite, at, true) + "</g>\n";
-    out += "<rect " + box + " fill=\"none\" stroke=\"#808080\" stroke-width=\"0.15\"/>\n";
-    out += open_group(TITLE) + svg_label({PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, heading, 4, true);
-    out += calibration_bars(PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
-    const PlanBox bar = upright_bar(t.sheet_height);
-    out += "<rect x=\"" + mm(bar.x) + "\" y=\"" + mm(bar.y) + "\" width=\"" + mm(bar.width) +
-           "\" height=\"" + mm(bar.height) + "\"/>\n";
-    return out + "</g>\n</svg>\n";
+    out += kite_groups(tile.kite, tile.shift, true);
+    out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}) + "</g>\n";
+    out += "</g>\n" + svg_box(t.frame, R"( fill="none" stroke="#808080" stroke-width="0.15")");
+    return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
 }
 
 std::string pages_map_svg(const PlanDocument& plan) {

@@ -489,6 +489,7 @@
   // picture's label and the document's title name the screen and what it waits for.
   const rowsBox = document.getElementById('rows');
   let promptRow = 1; // the text cursor's row at the last wait
+  let acceptedWidth = ''; // the width the program last accepted, as its diagram's D - E
   const SCREENS = {
     input: ['width', 'the title screen asks the width of the kite: type it and press Enter'],
     anykey: ['diagram', 'the dimension diagram with every length: any key goes on'],
@@ -506,6 +507,8 @@
   // Box drawing and block characters are the banner's and the boxes' lines: not read.
   function showTextRows(rows, cursorRow) {
     promptRow = cursorRow;
+    const diagram = /D - E = +(\S+)/.exec(rows);
+    if (diagram) acceptedWidth = diagram[1];
     const lines = rows.split('\n');
     while (rowsBox.children.length < lines.length - 1) rowsBox.append(document.createElement('div'));
     for (let i = 0; i < rowsBox.children.length; i += 1) {
@@ -574,7 +577,8 @@
 
   // ---- The building plan ---------------------------------------------------------------
   // Its view, its module and its style are loaded only when it is first opened, from the
-  // bar or by the address ?plan&width=30&unit=cm&paper=a4 (plan_view.js).
+  // bar or by the address ?plan&width=30&unit=cm&paper=a4 (plan_view.js). From the bar
+  // its width is the last one the program accepted.
   const planOpen = () => document.documentElement.classList.contains('plan');
   let planView = null;
   function loadScript(src) {
@@ -591,7 +595,7 @@
   }
   document.getElementById('open-plan').addEventListener('click', event => {
     event.currentTarget.blur();
-    openPlan({});
+    openPlan({ width: acceptedWidth });
   });
   const address = new URLSearchParams(location.search);
   if (address.has('plan')) openPlan(Object.fromEntries(address));

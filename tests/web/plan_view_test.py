@@ -2,9 +2,10 @@
 """The page's building plan in headless Chromium, against the plan command itself: the
 view opened by its address prints (Page.printToPDF, the page's own @page size) the
 command's number of pages on its paper, with page 2's 100 mm and 4 in bars at their
-length at 254 dpi; its SVG download is the command's SVG byte for byte; each refusal of
-the command shows in the view in the command's words; on a phone its fields and buttons
-are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
+length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100 dpi, on
+A4, Letter and A3); its SVG download is the command's SVG byte for byte; each refusal of
+the command shows in the view in the command's words; opened from the bar it takes the
+width the program last accepted; on a phone its fields and buttons are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import os
 import re
@@ -21,6 +22,13 @@ DPI = 254                         # 10 pixels to the millimetre
 BARS = {"100 mm": 1000, "4 in": 1016}
 PHONE = (390, 844, 3)
 MIN_CONTROL = 44
+
+# Plans whose page 2 is compared with the command's: width, unit, paper.
+LINE_PLANS = [("30", "cm", "a4"), ("12", "in", "letter"), ("2000", "mm", "a3")]
+LINE_DPI = 100
+DARK = 100      # a grey level under this is a line's or a letter's
+NEAR = 2        # pixels: how far the page's line may stand from the command's
+ALIKE = 0.95    # of the command's dark pixels, the least part the page has near
 
 # The command's refusals: width, unit, paper.
 REFUSALS = [
@@ -84,14 +92,12 @@ def check_print(b, plan, work):
         fail("the plan command made no PDF")
         return
     wanted = pdf_info(wanted_pdf)
-    printed = b.send("Page.printToPDF", preferCSSPageSize=True, printBackground=True)["data"]
-    printed_pdf = os.path.join(work, "printed.pdf")
-    with open(printed_pdf, "wb") as f:
-        f.write(base64.b64decode(printed))
-    got = pdf_info(printed_pdf)
+    printed = os.path.join(work, "printed.pdf")
+    printed_pdf(b, printed)
+    got = pdf_info(printed)
     if got[0] != wanted[0] or any(abs(g - w) > 1 for g, w in zip(got[1], wanted[1])):
         fail(f"printed: {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of {wanted[1]}")
-    subprocess.run(["pdftoppm", "-r", str(DPI), "-f", "2", "-l", "2", "-gray", printed_pdf,
+    subprocess.run(["pdftoppm", "-r", str(DPI), "-f", "2", "-l", "2", "-gray", printed,
                     os.path.join(work, "page")], check=True)
     page = [name for name in os.listdir(work) if name.startswith("page")][0]
     with open(os.path.join(work, page), "rb") as f:
@@ -99,6 +105,64 @@ def check_print(b, plan, work):
     for bar, length in BARS.items():
         if not any(abs(run - length) <= 2 for run in runs):
             fail(f"page 2 at {DPI} dpi: no {bar} bar of {length} px (runs {sorted(runs)[-6:]})")
+
+
+def printed_pdf(b, path):
+    """The view as the browser prints it, on the paper its @page names, into a file."""
+    printed = b.send("Page.printToPDF", preferCSSPageSize=True, printBackground=True)["data"]
+    with open(path, "wb") as f:
+        f.write(base64.b64decode(printed))
+
+
+def dark_pixels(pdf, page, prefix):
+    """The width, height and dark pixels (indices, row by row) of a PDF's page at LINE_DPI."""
+    subprocess.run(["pdftoppm", "-r", str(LINE_DPI), "-f", str(page), "-l", str(page), "-gray",
+                    "-singlefile", pdf, prefix], check=True)
+    with open(prefix + ".pgm", "rb") as f:
+        pgm = f.read()
+    header = re.match(rb"P5\s(\d+)\s(\d+)\s255\s", pgm)
+    pixels = pgm[header.end():]
+    return int(header[1]), int(header[2]), [i for i, v in enumerate(pixels) if v < DARK]
+
+
+def part_near(wanted, got):
+    """Of the dark pixels `wanted`, the part that has one of `got` within NEAR pixels."""
+    width, height, marks = got
+    near = bytearray(width * height)
+    for i in marks:
+        y, x = divmod(i, width)
+        for row in range(max(0, y - NEAR), min(height, y + NEAR + 1)):
+            start = row * width
+            near[start + max(0, x - NEAR):start + min(width, x + NEAR + 1)] = b"\1" * (
+                min(width, x + NEAR + 1) - max(0, x - NEAR))
+    # The renders may differ by a pixel in size: compare by place, not by index.
+    found = 0
+    for i in wanted[2]:
+        y, x = divmod(i, wanted[0])
+        found += x < width and y < height and near[y * width + x]
+    return found / max(1, len(wanted[2]))
+
+
+def check_lines(b, plan, work):
+    """Page 2 printed from the view, against the command's page 2: the same pages of the
+    same paper, and the command's lines, letters and marks where the page has them."""
+    for width, unit, paper in LINE_PLANS:
+        name = f"{width} {unit} on {paper}"
+        wanted_pdf, got_pdf = (os.path.join(work, f"{who}-{paper}.pdf") for who in ("cmd", "view"))
+        if command(plan, width, unit, paper, wanted_pdf).returncode != 0:
+            fail(f"{name}: the plan command made no PDF")
+            continue
+        open_plan(b, width, unit, paper)
+        printed_pdf(b, got_pdf)
+        wanted, got = pdf_info(wanted_pdf), pdf_info(got_pdf)
+        if got[0] != wanted[0] or any(abs(g - w) > 1 for g, w in zip(got[1], wanted[1])):
+            fail(f"{name}: printed {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of "
+                 f"{wanted[1]}")
+            continue
+        part = part_near(dark_pixels(wanted_pdf, 2, wanted_pdf), dark_pixels(got_pdf, 2, got_pdf))
+        if part < ALIKE:
+            fail(f"{name}: only {part:.3f} of page 2's dark pixels at {LINE_DPI} dpi have the "
+                 f"printed page's within {NEAR} px")
 
 
 def check_download(b, plan, work):
@@ -130,6 +194,21 @@ def check_refusals(b, plan, work):
             fail(f"{width} {unit}: the address is {search!r}")
 
 
+def check_bar_width(b, url):
+    """Opened from the bar, the view takes the width the program last accepted."""
+    b.navigate(url, 1024, 768)
+    b.until_wait(1)
+    for key, code, text, key_code in (("4", "Digit4", "4", 52), ("5", "Digit5", "5", 53),
+                                      ("Enter", "Enter", "\r", 13)):
+        b.key(key, code, text, key_code=key_code)
+    wait_for(lambda: b.evaluate("kite.kind") == "anykey", "the diagram of a 45 kite")
+    b.evaluate("document.getElementById('open-plan').click()")
+    wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+    width = b.evaluate("document.getElementById('plan-form').elements.width.value")
+    if width != "45":
+        fail(f"opened from the bar after a width of 45, the view's width is {width!r}")
+
+
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
@@ -152,6 +231,8 @@ def main():
             wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
             check_print(b, plan, work)
             check_download(b, plan, work)
+            check_lines(b, plan, work)
+            check_bar_width(b, site.url)
             check_refusals(b, plan, work)
             check_phone(b, url)
         for error in b.errors():
@@ -161,8 +242,9 @@ def main():
         site.close()
     if failures:
         sys.exit(1)
-    print(f"plan_view_test: the printed plan, the SVG and {len(REFUSALS)} refusals are the "
-          "command's; the controls fit a finger")
+    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG "
+          f"and {len(REFUSALS)} refusals are the command's; the bar's view takes the accepted "
+          "width; the controls fit a finger")
 
 
 main()
