@@ -134,6 +134,12 @@ window.openPlanView = (() => {
       update();
       state.ready = true;
       form.elements.width.focus();
-    }, () => { message.textContent = 'The building plan could not be loaded.'; });
+    }, () => {
+      message.textContent = location.protocol === 'file:' ?
+        'Opened from the disk, the page cannot load the building plan\'s own program ' +
+        'file (plan.wasm). Serve the folder (for example with python3 -m http.server) and ' +
+        'open it from there, or use the tessary-kite-plan command.' :
+        'The building plan could not be loaded: check the connection and open it again.';
+    });
   };
 })();

@@ -154,6 +154,13 @@ def check_runs_anyway(browser, site_dir, title):
     server.stop()
     check_runs(browser, "file://" + os.path.join(site_dir, "tessary-kite.html"), title,
                "tessary-kite.html from the disk")
+    # Its building plan needs plan.wasm, which a page from the disk cannot load: it says so.
+    browser.evaluate("document.getElementById('open-plan').click()")
+    said = browser.poll("new Promise(done => { const check = () => /disk/.test(document.body"
+                        ".innerText) ? done(true) : setTimeout(check, 20); check(); "
+                        "setTimeout(() => done(false), 5000); })")
+    if not said:
+        fail("tessary-kite.html from the disk: its building plan does not say why it cannot load")
 
 
 def check_keys_while_loading(browser, site_dir, tool, work):
