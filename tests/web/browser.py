@@ -2,6 +2,7 @@
 served on 127.0.0.1 by python3's http.server, headless Chromium driven through the
 DevTools protocol (python3-websocket), real key events, and the canvas read back."""
 import base64
+import contextlib
 import json
 import os
 import re
@@ -334,6 +335,22 @@ def frames_of(tool, keys, width, height, folder):
         else:
             frames.append((word, os.path.join(folder, number + ".png")))
     return frames, status
+
+
+@contextlib.contextmanager
+def browsing(site_dir, fail):
+    """The site served and a browser to open it in, for a test's checks; what the console
+    reports meanwhile is given to `fail`. Both are closed at the end, however it ends."""
+    site = Site(site_dir)
+    browser = Browser()
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            yield site, browser, work
+        for error in browser.errors():
+            fail("the console reports " + error)
+    finally:
+        browser.close()
+        site.close()
 
 
 def rgb_of_rgba(rgba):

@@ -7,10 +7,9 @@ status show in the page, a new run starts from its button, and nothing is report
 the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import (BAR_HEIGHT, Browser, Site, differing_pixels, frames_of,  # noqa: E402
+from browser import (BAR_HEIGHT, browsing, differing_pixels, frames_of,  # noqa: E402
                      png_file_rgb)
 
 CTRL, ALT, SHIFT = 2, 1, 8  # the DevTools protocol's modifier bits
@@ -207,25 +206,17 @@ def check_bar_keys(browser, url):
 
 def main():
     site_dir, tool = sys.argv[1], sys.argv[2]
-    site = Site(site_dir)
-    browser = Browser()
-    try:
-        with tempfile.TemporaryDirectory() as work:
-            browser.open(site.url, *VIEWPORT)
-            for number, (keys, status) in enumerate(RUNS, 1):
-                if number > 1:  # a new run from the page's button
-                    browser.evaluate("document.getElementById('again').click()")
-                    browser.until_wait(1)
-                if not check_run(browser, tool, keys, status, number, work):
-                    break
-            check_key_while_starting(browser, tool, work)
-            check_screenshots(browser, tool, site.url, work)
-            check_bar_keys(browser, site.url)
-        for error in browser.errors():
-            fail("the console reports " + error)
-    finally:
-        browser.close()
-        site.close()
+    with browsing(site_dir, fail) as (site, browser, work):
+        browser.open(site.url, *VIEWPORT)
+        for number, (keys, status) in enumerate(RUNS, 1):
+            if number > 1:  # a new run from the page's button
+                browser.evaluate("document.getElementById('again').click()")
+                browser.until_wait(1)
+            if not check_run(browser, tool, keys, status, number, work):
+                break
+        check_key_while_starting(browser, tool, work)
+        check_screenshots(browser, tool, site.url, work)
+        check_bar_keys(browser, site.url)
     if failures:
         sys.exit(1)
     print(f"page_test: {compared[0]} frames of {len(RUNS)} runs and {len(SCREENSHOT_SIZES)} "

@@ -8,10 +8,9 @@ in the accessibility tree and the title that follows the screen.
 Usage: phone_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Site, frames_of  # noqa: E402
+from browser import browsing, frames_of  # noqa: E402
 
 PHONE = (390, 844, 3)   # CSS width, height, device pixel ratio
 KEYBOARD_OPEN = 470     # the height an on-screen keyboard leaves of PHONE's
@@ -215,25 +214,17 @@ def check_layouts(b):
 
 def main():
     site_dir, tool = sys.argv[1], sys.argv[2]
-    site = Site(site_dir)
-    b = Browser()
-    try:
-        with tempfile.TemporaryDirectory() as work:
-            b.send("Emulation.setLocaleOverride", locale=LOCALE)
-            b.open_phone(site.url, *PHONE)
-            if not b.evaluate("document.documentElement.classList.contains('touch')"):
-                fail("the page does not see a touch screen")
-            for number, (steps, status) in enumerate(RUNS, 1):
-                if number > 1:
-                    b.tap_element("#again")
-                    b.until_wait(1)
-                    check_layouts(b)
-                check_run(b, tool, steps, status, number, work)
-        for error in b.errors():
-            fail("the console reports " + error)
-    finally:
-        b.close()
-        site.close()
+    with browsing(site_dir, fail) as (site, b, work):
+        b.send("Emulation.setLocaleOverride", locale=LOCALE)
+        b.open_phone(site.url, *PHONE)
+        if not b.evaluate("document.documentElement.classList.contains('touch')"):
+            fail("the page does not see a touch screen")
+        for number, (steps, status) in enumerate(RUNS, 1):
+            if number > 1:
+                b.tap_element("#again")
+                b.until_wait(1)
+                check_layouts(b)
+            check_run(b, tool, steps, status, number, work)
     if failures:
         sys.exit(1)
     print(f"phone_test: {compared[0]} frames of {len(RUNS)} runs by touch equal the frames "

@@ -11,11 +11,10 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Site, wait_for  # noqa: E402
+from browser import browsing, wait_for  # noqa: E402
 
 SETTINGS = ("30", "cm", "a4")
 DPI = 254                         # 10 pixels to the millimetre
@@ -222,24 +221,16 @@ def check_phone(b, url):
 
 def main():
     site_dir, plan = sys.argv[1], sys.argv[2]
-    site = Site(site_dir)
-    b = Browser()
-    url = f"{site.url}?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
-    try:
-        with tempfile.TemporaryDirectory() as work:
-            b.open(url, 1024, 768)
-            wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
-            check_print(b, plan, work)
-            check_download(b, plan, work)
-            check_lines(b, plan, work)
-            check_bar_width(b, site.url)
-            check_refusals(b, plan, work)
-            check_phone(b, url)
-        for error in b.errors():
-            fail("the console reports " + error)
-    finally:
-        b.close()
-        site.close()
+    with browsing(site_dir, fail) as (site, b, work):
+        url = f"{site.url}?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
+        b.open(url, 1024, 768)
+        wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+        check_print(b, plan, work)
+        check_download(b, plan, work)
+        check_lines(b, plan, work)
+        check_bar_width(b, site.url)
+        check_refusals(b, plan, work)
+        check_phone(b, url)
     if failures:
         sys.exit(1)
     print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG "
