@@ -122,3 +122,22 @@ TEST_F(WholeFile, ASignalDuringTheWriteRemovesTheTemporaryFile) {
         EXPECT_TRUE(names().empty()) << "signal " << signal;
     }
 }
+
+// A signal ignored from the start (SIGHUP under nohup) stays ignored: the file is written.
+TEST_F(WholeFile, ASignalIgnoredFromTheStartStaysIgnored) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGHUP, SIG_IGN);
+        const int failure = write_whole_file(at("plan.pdf"), [](FILE* file) {
+            raise(SIGHUP);
+            return std::fputs("whole", file) >= 0 ? 0 : failure_errno();
+        });
+        _exit(failure == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(names(), std::set<std::string>{"plan.pdf"});
+    EXPECT_EQ(contents(at("plan.pdf")), "whole");
+}

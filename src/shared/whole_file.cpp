@@ -34,14 +34,19 @@ void remove_temporary_and_end(int signal) {
     raise(signal); // ends the process as the signal does: status 128 + signal
 }
 
+// A signal that the run was started to ignore (SIGHUP under nohup) stays ignored: it
+// does not end the run, so it has no temporary file to remove.
 void catch_ending_signals() {
     struct sigaction action {};
     action.sa_handler = remove_temporary_and_end;
     sigemptyset(&action.sa_mask);
     for (int s : EndingSignals)
         sigaddset(&action.sa_mask, s);
-    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i)
-        sigaction(EndingSignals[i], &action, &previous_actions[i]);
+    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
+        sigaction(EndingSignals[i], nullptr, &previous_actions[i]);
+        if (previous_actions[i].sa_handler != SIG_IGN)
+            sigaction(EndingSignals[i], &action, nullptr);
+    }
 }
 
 void restore_ending_signals() {
