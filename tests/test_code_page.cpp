@@ -58,3 +58,11 @@ TEST(CodePage, LookAlikeCharactersTypeAsTheirGlyph) {
     EXPECT_EQ(cp437_of_unicode(U'β'), 0xE1);
     EXPECT_EQ(cp437_of_unicode(U'μ'), 0xE6);
 }
+
+TEST(CodePage, OnlyCharacterOfAText) {
+    const std::pair<std::string_view, long> cases[] = {
+        {"", -1}, {"a", 'a'}, {"é", 0xE9}, {"☺", 0x263A}, {"ab", -1}, {"Enter", -1}, {"\xC3", -1},
+    };
+    for (const auto& [text, character] : cases)
+        EXPECT_EQ(only_utf8_character(text), character) << text;
+}

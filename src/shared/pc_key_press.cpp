@@ -11,17 +11,10 @@ std::string pc_key_name_of_character(long character) {
     return pc_key_named(name) != nullptr ? name : std::string{};
 }
 
-// The one character that `typed` holds, or -1 for none or more than one.
-static long single_character(std::string_view typed) {
-    size_t at = 0;
-    const long character = typed.empty() ? -1 : next_utf8_character(typed, at);
-    return at == typed.size() ? character : -1;
-}
-
 bool is_alt_graph_press(const PcKeyPress& press) {
     if (press.alt_graph)
         return true;
-    const long character = single_character(press.typed);
+    const long character = only_utf8_character(press.typed);
     if (!press.ctrl || !press.alt || character < 0)
         return false;
     const std::string own = pc_key_name_of_character(character);
@@ -46,7 +39,7 @@ HostKey pc_key_of_press(const PcKeyPress& given) {
     if (const PcKeypadKey* pad = pc_keypad_key_named(press.position))
         return pc_keypad_text(*pad, column, press.num_lock);
     const bool typing = column == PcColumn::Plain || column == PcColumn::Shift;
-    if (typing && single_character(press.typed) >= 0)
+    if (typing && only_utf8_character(press.typed) >= 0)
         return cp437_from_utf8(press.typed);
     const PcKey* key = pc_key_named(press.layout);
     return pc_key_text_in(key != nullptr ? key : pc_key_named(press.position), column);

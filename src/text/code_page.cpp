@@ -77,6 +77,12 @@ long next_utf8_character(std::string_view text, size_t& at) {
     return character;
 }
 
+long only_utf8_character(std::string_view text) {
+    size_t at = 0;
+    const long character = text.empty() ? -1 : next_utf8_character(text, at);
+    return at == text.size() ? character : -1;
+}
+
 static void append_utf8(std::string& out, char32_t character) {
     if (character < 0x80) {
         out += static_cast<char>(character);

@@ -17,6 +17,10 @@ int cp437_of_unicode(char32_t character);
 // moves past its first byte only.
 long next_utf8_character(std::string_view text, size_t& at);
 
+// The one character that UTF-8 `text` holds; -1 when it is empty, malformed or holds
+// more than one (a key's name such as "Enter").
+long only_utf8_character(std::string_view text);
+
 // UTF-8 text as code page 437 bytes; characters outside the code page are dropped.
 std::string cp437_from_utf8(std::string_view utf8);
 

@@ -54,17 +54,10 @@ static std::string pc_name_of_code(std::string_view code) {
     return {};
 }
 
-// The one character that event.key holds, or -1 for a key's name ("Enter", "Dead").
-static long single_character(std::string_view key) {
-    size_t at = 0;
-    const long character = next_utf8_character(key, at);
-    return at == key.size() ? character : -1;
-}
-
 // The press in the PC keyboard's names: the position from event.code, the layout's
 // letter and the typed character from event.key.
 static PcKeyPress pc_press_of(const WebKeyPress& web) {
-    const long character = single_character(web.key);
+    const long character = only_utf8_character(web.key);
     return {pc_name_of_code(web.code),
             pc_key_name_of_character(character),
             character >= 0 ? std::string(web.key) : std::string{},

@@ -63,6 +63,7 @@ static const PressCase PressCases[] = {
     {"dead key",                  "Quote",       "Dead",   NONE,  ""},
     {"Shift alone",               "ShiftLeft",   "Shift",  WEB_SHIFT, ""},
     {"unknown key",               "Lang1",       "HangulMode", NONE, ""},
+    {"no key at all",             "",            "",       NONE,  ""},
 };
 // clang-format on
 
