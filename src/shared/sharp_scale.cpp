@@ -91,8 +91,7 @@ static void prepare_tables(int width, int height) {
     tables_height = height;
 }
 
-// An opaque pixel of colour 0xRRGGBB as the layout stores it.
-static uint32_t stored_pixel(uint32_t rgb, PixelLayout layout) {
+uint32_t stored_pixel(uint32_t rgb, PixelLayout layout) {
     if (layout == PixelLayout::Argb8888) return 0xFF000000u | rgb;
     const uint8_t bytes[4] = {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
     uint32_t pixel;

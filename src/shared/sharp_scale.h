@@ -18,6 +18,9 @@ PictureFrame picture_frame(int output_width, int output_height);
 // order (as a canvas holds them).
 enum class PixelLayout { Argb8888, RgbaBytes };
 
+// An opaque pixel of colour 0xRRGGBB as the layout stores it.
+uint32_t stored_pixel(uint32_t rgb, PixelLayout layout);
+
 // Writes the picture, scaled and letterboxed, into `out`: `width` x `height` opaque
 // pixels, rows `pitch` pixels apart.
 void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,

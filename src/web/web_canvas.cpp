@@ -52,10 +52,8 @@ const uint32_t* last_picture_rgba() {
     static std::vector<uint32_t> rgba(PICTURE_WIDTH * PICTURE_HEIGHT);
     const HostPicture picture = taken_picture();
     for (int y = 0; y < PICTURE_HEIGHT; ++y)
-        for (int x = 0; x < PICTURE_WIDTH; ++x) {
-            const uint32_t rgb = picture_rgb(picture, x, y); // bytes R, G, B, A in memory
+        for (int x = 0; x < PICTURE_WIDTH; ++x)
             rgba[y * PICTURE_WIDTH + x] =
-                0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
-        }
+                stored_pixel(picture_rgb(picture, x, y), PixelLayout::RgbaBytes);
     return rgba.data();
 }
