@@ -585,13 +585,24 @@
     return new Promise((done, failed) => document.head.appendChild(Object.assign(
       document.createElement('script'), { src, onload: done, onerror: failed })));
   }
+  // A view that could not be loaded (no network before the page was kept offline) says
+  // so until the next key or tap, and is tried again when it is opened again.
   function openPlan(values) {
     if (!planView) {
       document.head.appendChild(Object.assign(document.createElement('link'),
         { rel: 'stylesheet', href: 'plan_view.css' }));
       planView = loadScript('plan.js').then(() => loadScript('plan_view.js'));
     }
-    return planView.then(() => window.openPlanView(values));
+    return planView.then(() => window.openPlanView(values), () => {
+      planView = null;
+      message.textContent = 'The building plan could not be loaded: check the connection ' +
+        'and open it again.';
+      message.className = 'plan-failed';
+      message.hidden = false;
+      const hide = () => { if (message.className === 'plan-failed') message.hidden = true; };
+      addEventListener('keydown', hide, { once: true, capture: true });
+      addEventListener('pointerdown', hide, { once: true, capture: true });
+    });
   }
   document.getElementById('open-plan').addEventListener('click', event => {
     event.currentTarget.blur();

@@ -33,12 +33,18 @@ def fail(message):
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     """The site's files, with kite.wasm as the server's `wasm` says: "as-is", "missing"
-    (404), "cut-short" (its first half), "octet-stream" (sent as that type) or "slow"."""
+    (404), "cut-short" (its first half), "octet-stream" (sent as that type) or "slow";
+    plan.js missing (404) the first `plan_misses` times the page loads it."""
 
     def log_message(self, *args):
         pass
 
     def do_GET(self):
+        # The page's own load of plan.js, not the service worker's copy for its cache.
+        as_script = self.headers.get("Sec-Fetch-Dest") == "script"
+        if self.path.split("?")[0] == "/plan.js" and as_script and self.server.plan_misses > 0:
+            self.server.plan_misses -= 1
+            return self.send_error(404)
         if self.path.split("?")[0] != "/kite.wasm" or self.server.wasm == "as-is":
             return super().do_GET()
         if self.server.wasm == "missing":
@@ -60,10 +66,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The site served on a free port of 127.0.0.1 until stopped."""
 
-    def __init__(self, folder, wasm="as-is"):
+    def __init__(self, folder, wasm="as-is", plan_misses=0):
         handler = functools.partial(Handler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.httpd.wasm = wasm
+        self.httpd.plan_misses = plan_misses
         self.httpd.daemon_threads = True
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -163,6 +170,24 @@ def check_runs_anyway(browser, site_dir, title):
         fail("tessary-kite.html from the disk: its building plan does not say why it cannot load")
 
 
+def check_plan_view_retried(browser, site_dir):
+    """The building plan's code missing once: the page says so, and opened again the view
+    comes."""
+    server = Server(site_dir, plan_misses=1)
+    browser.navigate(server.url, *VIEWPORT)
+    browser.poll("new Promise(done => { const check = () => kite.waits ? done(true) : "
+                 "setTimeout(check, 20); check(); setTimeout(() => done(false), 10000); })")
+    opened = """new Promise(done => {{ document.getElementById('open-plan').click();
+        const check = () => {check} ? done(true) : setTimeout(check, 20); check();
+        setTimeout(() => done(false), 5000); }})"""
+    said = "!message.hidden && /building plan could not be loaded/.test(message.textContent)"
+    if not browser.poll(opened.format(check=said)):
+        fail("plan.js missing: the page does not say the building plan could not be loaded")
+    if not browser.poll(opened.format(check="window.kitePlan && kitePlan.ready")):
+        fail("plan.js missing once: opened again, the building plan does not come")
+    server.stop()
+
+
 def check_keys_while_loading(browser, site_dir, tool, work):
     """Keys typed while kite.wasm is still on its way, after the loading line shows,
     reach the program: it goes on to the diagram as the frames tool does."""
@@ -197,6 +222,7 @@ def main():
             check_cannot_run(browser, site_dir)
             check_runs_anyway(browser, site_dir, title)
             check_keys_while_loading(browser, site_dir, tool, work)
+            check_plan_view_retried(browser, site_dir)
     finally:
         browser.close()
     if failures:
