@@ -171,6 +171,30 @@ TEST(SharpScale, RowsOfAChangeGiveTheWholeOutput) {
         }
 }
 
+// An output made a band of rows at a time in a small buffer, as the page makes it, is
+// the whole output: bands of one row, of a few rows across the letterbox's edges, and
+// one band of every row.
+TEST(SharpScale, BandsOfRowsGiveTheWholeOutput) {
+    const OwnedPicture picture = random_picture(13);
+    for (OutputSize size : {OutputSize{1024, 768}, OutputSize{1000, 500}, OutputSize{333, 400}})
+        for (int band_rows : {1, 7, size.height}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         " in bands of " + std::to_string(band_rows));
+            std::vector<uint32_t> whole(size_t(size.width) * size.height), banded(whole.size());
+            std::vector<uint32_t> band(size_t(size.width) * band_rows);
+            sharp_scale(host_picture(picture), whole.data(), size.width, size.height, size.width,
+                        PixelLayout::RgbaBytes);
+            for (int top = 0; top < size.height; top += band_rows) {
+                const RowSpan rows{top, std::min(size.height, top + band_rows)};
+                sharp_scale_band(host_picture(picture), band.data(), size.width, size.height,
+                                 size.width, rows, PixelLayout::RgbaBytes);
+                std::copy(band.begin(), band.begin() + (rows.last - rows.first) * size.width,
+                          banded.begin() + rows.first * size.width);
+            }
+            EXPECT_TRUE(banded == whole);
+        }
+}
+
 // Attribute bit 0 is the column's parity and shows in red, bit 1 the row's in green: so
 // red tells how columns come out, green how rows do, each unmixed with the other.
 static OwnedPicture parity_picture() {

@@ -178,32 +178,46 @@ static bool shows_rows(Tap tap, int top, int bottom) {
     return last >= top && tap.source < bottom;
 }
 
-RowSpan sharp_scale_rows(const HostPicture& picture, uint32_t* out, int width, int height,
-                         int pitch, int top, int bottom, PixelLayout layout) {
+RowSpan sharp_scale_span(int width, int height, int top, int bottom) {
     RowSpan span{0, 0};
     if (width <= 0 || height <= 0) return span;
+    prepare_tables(width, height);
+    for (int row = 0; row < scale_frame.height && scale_frame.width > 0; ++row) {
+        if (!shows_rows(row_taps[row], top, bottom)) continue;
+        if (span.first == span.last) span.first = scale_frame.y + row;
+        span.last = scale_frame.y + row + 1;
+    }
+    return span;
+}
+
+void sharp_scale_band(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
+                      RowSpan rows, PixelLayout layout) {
+    if (width <= 0 || height <= 0) return;
     prepare_tables(width, height);
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i)
         colours[i] = stored_pixel(picture.rgb[i], layout);
     const uint32_t black = stored_pixel(0, layout);
     scaled_row_source[0] = scaled_row_source[1] = -1; // the picture may have changed
-    for (int row = 0; row < scale_frame.height && scale_frame.width > 0; ++row) {
-        if (!shows_rows(row_taps[row], top, bottom)) continue;
-        const int y = scale_frame.y + row;
-        write_frame_row(picture, colours, out + int64_t(y) * pitch, width, row_taps[row], black);
-        if (span.first == span.last) span.first = y;
-        span.last = y + 1;
+    const bool frame_shown = scale_frame.width > 0;
+    for (int y = rows.first; y < rows.last; ++y, out += pitch) {
+        const int row = y - scale_frame.y;
+        if (frame_shown && row >= 0 && row < scale_frame.height)
+            write_frame_row(picture, colours, out, width, row_taps[row], black);
+        else
+            fill_black(out, width, black);
     }
+}
+
+RowSpan sharp_scale_rows(const HostPicture& picture, uint32_t* out, int width, int height,
+                         int pitch, int top, int bottom, PixelLayout layout) {
+    const RowSpan span = sharp_scale_span(width, height, top, bottom);
+    sharp_scale_band(picture, out + int64_t(span.first) * pitch, width, height, pitch, span,
+                     layout);
     return span;
 }
 
 void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
                  PixelLayout layout) {
-    if (width <= 0 || height <= 0) return;
-    const RowSpan frame = sharp_scale_rows(picture, out, width, height, pitch, 0, PICTURE_HEIGHT,
-                                           layout);
-    const uint32_t black = stored_pixel(0, layout);
-    for (int y = 0; y < height; ++y)
-        if (y < frame.first || y >= frame.last) fill_black(out + int64_t(y) * pitch, width, black);
+    sharp_scale_band(picture, out, width, height, pitch, {0, height}, layout);
 }

@@ -21,19 +21,28 @@ enum class PixelLayout { Argb8888, RgbaBytes };
 // An opaque pixel of colour 0xRRGGBB as the layout stores it.
 uint32_t stored_pixel(uint32_t rgb, PixelLayout layout);
 
-// Writes the picture, scaled and letterboxed, into `out`: `width` x `height` opaque
-// pixels, rows `pitch` pixels apart.
-void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
-                 PixelLayout layout = PixelLayout::Argb8888);
-
 // The output rows [first, last); empty when first == last.
 struct RowSpan {
     int first, last;
 };
 
+// Writes the picture, scaled and letterboxed, into `out`: `width` x `height` opaque
+// pixels, rows `pitch` pixels apart.
+void sharp_scale(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
+                 PixelLayout layout = PixelLayout::Argb8888);
+
+// The output rows that show picture rows [top, bottom): after a change to those picture
+// rows, the rest of an earlier output stays right as it is.
+RowSpan sharp_scale_span(int width, int height, int top, int bottom);
+
+// Writes output rows [rows.first, rows.last) of the whole `width` x `height` output, as
+// sharp_scale writes them, into `out`, which holds row rows.first: an output can be made
+// a band of rows at a time in a small buffer.
+void sharp_scale_band(const HostPicture& picture, uint32_t* out, int width, int height, int pitch,
+                      RowSpan rows, PixelLayout layout = PixelLayout::Argb8888);
+
 // Writes only the output rows that show picture rows [top, bottom) (their black sides
-// included), as sharp_scale writes them, and gives their span: after a change to those
-// picture rows, the rest of an earlier output stays right as it is.
+// included), as sharp_scale writes them, and gives their span (sharp_scale_span).
 RowSpan sharp_scale_rows(const HostPicture& picture, uint32_t* out, int width, int height,
                          int pitch, int top, int bottom,
                          PixelLayout layout = PixelLayout::Argb8888);

@@ -101,9 +101,10 @@
   // The page's side of the web host (web_page.cpp).
   const page = {
     canvas,
-    putImage(rgba, width, height, first, last) {
-      context.putImageData(new ImageData(rgba, width, height), 0, 0, 0, first, width, last - first);
-      if (kite.firstFrameMs === null) kite.firstFrameMs = performance.now();
+    putImage(rgba, width, rows, top) {
+      context.putImageData(new ImageData(rgba, width, rows), 0, top);
+      // The first picture is put whole, in bands from the top: shown with its last band.
+      if (kite.firstFrameMs === null && top + rows >= canvas.height) kite.firstFrameMs = performance.now();
     },
     waitForKey(kind) {
       return new Promise(resolve => {

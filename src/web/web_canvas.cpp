@@ -1,12 +1,13 @@
 // The page's canvas. The picture is scaled by the shared sharp scaler straight to the
 // canvas's size in device pixels, so that the page shows exactly what the window shows
-// at that size. A new picture is scaled and put only where its rows changed; the page
-// asks for the whole again when the canvas's size changes (web_redraw). Nothing is
-// drawn while nothing changes.
+// at that size. A new picture is scaled and put only where its rows changed (the canvas
+// keeps the rest); the page asks for the whole again when the canvas's size changes
+// (web_redraw). Nothing is drawn while nothing changes.
 #include "web/web_canvas.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "shared/sharp_scale.h"
@@ -14,7 +15,24 @@
 #include "shared/redraw.h"
 #include "web/web_page.h"
 
-static std::vector<uint32_t> canvas_pixels; // R, G, B, A bytes, as the canvas holds them
+// About 256 KiB of R, G, B, A bytes, as the canvas holds them: the output is scaled and
+// put a band of rows at a time, so that the page never holds a whole canvas-sized copy
+// (megabytes of fresh memory were most of the first frame's work).
+constexpr int BAND_PIXELS = 1 << 16;
+static std::vector<uint32_t> band_pixels(BAND_PIXELS);
+
+// Scales and puts the output rows `rows` of the canvas.
+static void put_rows(const HostPicture& picture, int width, int height, RowSpan rows) {
+    const int band_rows = std::max(1, BAND_PIXELS / width);
+    if (band_pixels.size() < static_cast<size_t>(band_rows) * width)
+        band_pixels.resize(static_cast<size_t>(band_rows) * width);
+    for (int top = rows.first; top < rows.last; top += band_rows) {
+        const RowSpan band{top, std::min(rows.last, top + band_rows)};
+        sharp_scale_band(picture, band_pixels.data(), width, height, width, band,
+                         PixelLayout::RgbaBytes);
+        page_put_image(band_pixels.data(), width, band.last - band.first, band.first);
+    }
+}
 
 // Draws what is due of the shown picture: the rows that changed, or all of it.
 static void draw_canvas() {
@@ -25,16 +43,8 @@ static void draw_canvas() {
     }
     const HostPicture picture = taken_picture();
     const Redraw due = take_redraw(width, height);
-    if (due.whole) {
-        canvas_pixels.resize(static_cast<size_t>(width) * height);
-        sharp_scale(picture, canvas_pixels.data(), width, height, width, PixelLayout::RgbaBytes);
-        page_put_image(canvas_pixels.data(), width, height, 0, height);
-        return;
-    }
-    const RowSpan rows = sharp_scale_rows(picture, canvas_pixels.data(), width, height, width,
-                                          due.top, due.bottom, PixelLayout::RgbaBytes);
-    if (rows.first < rows.last)
-        page_put_image(canvas_pixels.data(), width, height, rows.first, rows.last);
+    put_rows(picture, width, height,
+             due.whole ? RowSpan{0, height} : sharp_scale_span(width, height, due.top, due.bottom));
 }
 
 void show_picture(const HostPicture& picture) {

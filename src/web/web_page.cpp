@@ -8,9 +8,9 @@
 EM_JS(int, page_canvas_width, (), { return Module.kitePage.canvas.width; });
 EM_JS(int, page_canvas_height, (), { return Module.kitePage.canvas.height; });
 
-EM_JS(void, page_put_image, (const uint32_t* rgba, int width, int height, int first, int last), {
-    Module.kitePage.putImage(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
-                             width, height, first, last);
+EM_JS(void, page_put_image, (const uint32_t* rgba, int width, int rows, int top), {
+    Module.kitePage.putImage(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * rows * 4),
+                             width, rows, top);
 });
 
 // The two that sleep: Asyncify saves the program's stack, and resumes it when the

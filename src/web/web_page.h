@@ -11,9 +11,9 @@ extern "C" {
 int page_canvas_width();
 int page_canvas_height();
 
-// Puts the rows [first, last) of `width` x `height` RGBA pixels on the canvas with one
+// Puts `rows` rows of `width` RGBA pixels on the canvas from its row `top` down, with one
 // putImageData.
-void page_put_image(const uint32_t* rgba, int width, int height, int first, int last);
+void page_put_image(const uint32_t* rgba, int width, int rows, int top);
 
 // Tells the page that the program waits (`kind` as the frames tool names it), and
 // sleeps until the page has queued a key.
