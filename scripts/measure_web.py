@@ -68,10 +68,14 @@ CanvasRenderingContext2D.prototype.putImageData = function (...args) {
   kiteProbe.puts.push(performance.now());
   return putImageData.apply(this, args);
 };"""
+# The picture of a key is shown by its last putImageData (the page puts a picture in
+# bands of rows): the last one after the key, once none has come for 50 ms.
 KEY_TO_PUT = """new Promise(done => {
   const key = kiteProbe.keys[kiteProbe.keys.length - 1];
-  const check = () => { const put = kiteProbe.puts.find(time => time >= key);
-    put === undefined ? setTimeout(check, 1) : done(put - key); };
+  let count = -1;
+  const check = () => { const after = kiteProbe.puts.filter(time => time >= key);
+    if (after.length > 0 && after.length === count) done(after[after.length - 1] - key);
+    else { count = after.length; setTimeout(check, 50); } };
   check(); })"""
 DIGIT = ("3", "Digit3", "3", 0, 51)
 BACKSPACE = ("Backspace", "Backspace", "", 0, 8)

@@ -59,10 +59,16 @@
     context.imageSmoothingEnabled = true;
     context.drawImage(sharp, (width - boxWidth) >> 1, (height - boxHeight) >> 1, boxWidth, boxHeight);
   }
+  // Where the canvas is in its box, in CSS pixels, as last measured (when the page starts
+  // and when the canvas's size changes, when the layout is done), so that placing the
+  // typing field at each wait asks no layout of its own.
+  let canvasPlace = { left: 0, top: 0, width: 0, height: 0 };
   // The device pixel box is exact where the CSS size times the ratio is not a whole
   // number; one that is far from it (as under an emulated ratio) is not taken.
   function measureCanvas(box) {
     const rect = canvas.getBoundingClientRect();
+    canvasPlace = { left: canvas.offsetLeft, top: canvas.offsetTop, width: rect.width,
+                    height: rect.height };
     const width = Math.round(rect.width * devicePixelRatio);
     const height = Math.round(rect.height * devicePixelRatio);
     if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1)
@@ -74,11 +80,13 @@
   new ResizeObserver(entries => {
     const entry = entries[entries.length - 1];
     measureCanvas(entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0]);
+    placeField();
   }).observe(canvas, { box: 'device-pixel-content-box' });
   // A new device pixel ratio (a zoom, another screen) need not change the CSS size.
   function watchPixelRatio() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
       measureCanvas(null);
+      placeField();
       watchPixelRatio();
     }, { once: true });
   }
@@ -476,13 +484,16 @@
   function followVisualViewport() {
     const viewport = window.visualViewport;
     if (!viewport) return;
+    // Until the visual viewport first changes, the page's own height is the same. The
+    // canvas's new size, if any, places the field (measureCanvas).
+    let visibleHeight = viewport.height;
     const follow = () => {
-      document.documentElement.style.setProperty('--visible-height', `${viewport.height}px`);
-      placeField();
+      if (viewport.height === visibleHeight) return;
+      visibleHeight = viewport.height;
+      document.documentElement.style.setProperty('--visible-height', `${visibleHeight}px`);
     };
     viewport.addEventListener('resize', follow);
     viewport.addEventListener('scroll', follow);
-    follow();
   }
 
   // ---- Screen readers -------------------------------------------------------------------
@@ -522,12 +533,12 @@
   // The field over the prompt's row of the 4:3 picture, so that scrolling it into view
   // shows the prompt.
   function placeField() {
-    const width = canvas.clientWidth, height = canvas.clientHeight;
+    const { left, top: canvasTop, width, height } = canvasPlace;
     const boxHeight = Math.min(height, width * 3 / 4);
     const rowHeight = boxHeight / 25;
-    const top = canvas.offsetTop + (height - boxHeight) / 2 + (promptRow - 1) * rowHeight;
+    const top = canvasTop + (height - boxHeight) / 2 + (promptRow - 1) * rowHeight;
     field.style.top = `${Math.round(top)}px`;
-    field.style.left = `${canvas.offsetLeft + (width - Math.min(width, height * 4 / 3)) / 2}px`;
+    field.style.left = `${left + (width - Math.min(width, height * 4 / 3)) / 2}px`;
     field.style.height = `${Math.max(1, Math.round(rowHeight))}px`;
   }
 

@@ -182,6 +182,18 @@ def check_run(b, tool, steps, status, number, work):
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
 
 
+def check_field_placed(b, what):
+    """The typing field lies on the picture's left edge, one text row high: placed anew
+    for the canvas's new size."""
+    picture, field = b.rect("#picture"), b.rect("#typing")
+    x, _, width, height = picture
+    left = x + (width - min(width, height * 4 / 3)) / 2
+    row = round(min(height, width * 3 / 4) / 25)
+    if abs(field[0] - left) > 1 or abs(field[3] - row) > 1:
+        fail(f"{what}: the typing field at {field}, not on the picture's edge at {left:.0f} "
+             f"and {row} high")
+
+
 def check_layouts(b):
     """At the width prompt: with the keyboard open the prompt's row and the controls stay
     in view; in landscape the controls stand at the picture's right; full screen has its
@@ -192,12 +204,14 @@ def check_layouts(b):
     x, y, width, height = b.rect("#typing")
     if y < 0 or y + height > KEYBOARD_OPEN or height < 1:
         fail(f"with the keyboard open: the prompt's row is at {y:.0f}, height {height:.0f}")
+    check_field_placed(b, "with the keyboard open")
     b.resize_phone(PHONE[1], PHONE[0], PHONE[2])
     b.settled()
     check_controls(b, "input", "in landscape", (PHONE[1], PHONE[0]))
     picture, enter = b.rect("#picture"), b.rect("#enter")
     if picture[1] != 0 or enter[0] < picture[0] + picture[2]:
         fail(f"in landscape: the picture at {picture}, the Enter control at {enter}")
+    check_field_placed(b, "in landscape")
     b.resize_phone(*PHONE)
     b.settled()
     b.tap_element("#full")
