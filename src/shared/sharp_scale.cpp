@@ -117,7 +117,9 @@ static uint32_t blend_pair(uint32_t a, uint32_t b, int weight) {
     return gather((sum + HALF) >> WEIGHT_BITS);
 }
 
-// Every byte of two pixels blended, whatever the layout: opaque stays opaque.
+// Every byte of two pixels blended, whatever the layout: opaque stays opaque. A pixel
+// blended with itself comes out as it is (the weights sum to one and the rounding adds
+// less than one), so the callers skip that blend.
 static uint32_t blend(uint32_t a, uint32_t b, int weight) {
     return blend_pair(a, b, weight) | blend_pair(a >> 8, b >> 8, weight) << 8;
 }
@@ -131,8 +133,12 @@ static const uint32_t* scaled_row(const uint8_t* attributes, const uint32_t* col
     for (int x = 0; x < scale_frame.width; ++x) {
         const Tap tap = column_taps[x];
         const uint32_t first = colours[line[tap.source] & 15];
-        row[x] = tap.weight == 0 ? first
-                                 : blend(first, colours[line[tap.source + 1] & 15], tap.weight);
+        if (tap.weight == 0) {
+            row[x] = first;
+            continue;
+        }
+        const uint32_t second = colours[line[tap.source + 1] & 15];
+        row[x] = first == second ? first : blend(first, second, tap.weight);
     }
     scaled_row_source[source & 1] = source;
     return row.data();
@@ -147,7 +153,7 @@ static void blend_rows(const uint32_t* first, const uint32_t* second, int weight
         if (first[x] != last_first || second[x] != last_second) {
             last_first = first[x];
             last_second = second[x];
-            last = blend(last_first, last_second, weight);
+            last = last_first == last_second ? last_first : blend(last_first, last_second, weight);
         }
         out[x] = last;
     }
