@@ -1,5 +1,6 @@
 // The page of Tessary Kite: runs the program (kite.js and kite.wasm, built from the
-// web host src/web/web_*) on the canvas, gives it the keys, the canvas's size and the
+// web host src/web/web_*; this script and kite.js are written into the page at build
+// time, web_inline.py) on the canvas, gives it the keys, the canvas's size and the
 // sound, and shows the end of a run with a button to start again. Nothing runs while
 // the program waits: it sleeps on a promise that the next key resolves.
 'use strict';
@@ -208,8 +209,8 @@
       'not let a page from the disk fetch one. Open tessary-kite.html, beside it in the ' +
       'same folder, which holds the whole program; or serve the folder (for example with ' +
       'python3 -m http.server in it) and open http://localhost:8000/.',
-    noKiteJs: 'Tessary Kite cannot start: its file kite.js did not load. Copy the whole ' +
-      'folder to the server again.',
+    noKiteJs: 'Tessary Kite cannot start: its page is incomplete (the program\'s code in ' +
+      'it did not run). Copy the whole folder to the server again.',
     missing: 'Tessary Kite cannot start: its program file, kite.wasm, is missing from the ' +
       'site (the server answered 404, not found). Copy the whole folder to the server again.',
     refused: status => `Tessary Kite cannot start: the server refused its program file, ` +
@@ -218,8 +219,8 @@
       'fetched. Check the connection and load the page again.',
     damaged: 'Tessary Kite cannot start: its program file, kite.wasm, is damaged (it may ' +
       'have been cut short when it was copied). Copy it to the server again.',
-    mismatched: 'Tessary Kite cannot start: kite.js and kite.wasm are not from the same ' +
-      'build. Copy the whole folder to the server again.',
+    mismatched: 'Tessary Kite cannot start: its page and its program file, kite.wasm, are ' +
+      'not from the same build. Copy the whole folder to the server again.',
     unknown: 'Tessary Kite cannot start here. Load the page again.',
   };
 
@@ -625,8 +626,8 @@
 
   full.addEventListener('click', () => { full.blur(); toggleFullScreen(); });
   again.addEventListener('click', () => { again.blur(); start(); });
-  // The program's compiling starts at once, while the browser reads kite.js, which
-  // comes after this script; the run starts once the document's scripts have all run.
+  // The program's compiling starts at once, while the browser reads kite.js, which comes
+  // after this script in the page; the run starts once the page's scripts have all run.
   const cannot = cannotRun();
   if (cannot) {
     showMessage(cannot);

@@ -1,5 +1,5 @@
 # The page: the program compiled to WebAssembly behind the web host (web_*.cpp) into a
-# static site, site/, with the page beside it (index.html, page.js, page.css), what
+# static site, site/, with the page around it (index.html, page.js, page.css), what
 # makes it run offline and installed (the manifest, the icons, sw.js) and the page as
 # one file (tessary-kite.html). Only under emcmake, as scripts/web.sh builds it
 # (build-web/). Natively, only the page's key tests.
@@ -31,8 +31,10 @@ add_custom_command(OUTPUT ${KITE_WEB_FONT_DIR}/web_font_glyphs.h
     ${CMAKE_SOURCE_DIR}/src/host/host.h VERBATIM)
 
 # Exceptions carry the program's failures to its one catch; Asyncify lets a wait sleep
-# until the page's key comes. No ports: the build has no SDL, zlib or libpng.
+# until the page's key comes. No ports: the build has no SDL, zlib or libpng. Built into
+# program/: kite.wasm is copied to the site, kite.js written into its page.
 set(KITE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(KITE_WEB_PROGRAM ${CMAKE_BINARY_DIR}/program)
 file(GLOB KITE_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/web/web_*.cpp)
 list(FILTER KITE_WEB_HOST_SOURCES EXCLUDE REGEX "web_font_header_main\\.cpp$")
 add_executable(kite ${KITE_WEB_HOST_SOURCES} ${KITE_WEB_FONT_DIR}/web_font_glyphs.h)
@@ -47,7 +49,10 @@ target_link_options(kite PRIVATE -fexceptions -sASYNCIFY
   -sEXPORT_NAME=createKite -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=stringToUTF8
   -sINCOMING_MODULE_JS_API=wasmBinary,kitePage,onExit,print,printErr)
-set_target_properties(kite PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_SITE})
+set_target_properties(kite PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_PROGRAM})
+add_custom_command(OUTPUT ${KITE_WEB_SITE}/kite.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy ${KITE_WEB_PROGRAM}/kite.wasm ${KITE_WEB_SITE}/kite.wasm
+  DEPENDS kite VERBATIM)
 
 # The plan view's own module, plan.js and plan.wasm, loaded only when the view opens:
 # the plan command's code that needs no cairo (its arguments, layout, figures, sheet
@@ -66,10 +71,17 @@ target_link_options(plan PRIVATE -fexceptions -sMODULARIZE=1 -sEXPORT_NAME=creat
   -sEXPORTED_RUNTIME_METHODS=ccall -sINCOMING_MODULE_JS_API=locateFile)
 set_target_properties(plan PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_SITE})
 
-# The page around it: copied as they are; the plan view's script and style are loaded
-# with its module.
-set(KITE_WEB_PAGE_FILES index.html page.js page.css manifest.webmanifest plan_view.js
-  plan_view.css)
+# The page around it: index.html with its style (page.css), page.js and kite.js written
+# in (web_inline.py); the rest copied as they are; the plan view's script and style are
+# loaded with its module.
+find_program(KITE_BUILD_MACHINE_PYTHON NAMES python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(KITE_WEB_PAGE_SOURCES index.html page.css page.js)
+list(TRANSFORM KITE_WEB_PAGE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/web/)
+add_custom_command(OUTPUT ${KITE_WEB_SITE}/index.html
+  COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_inline.py
+    ${KITE_WEB_SITE}/index.html ${CMAKE_SOURCE_DIR}/src/web ${KITE_WEB_PROGRAM}
+  DEPENDS kite ${KITE_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/src/web/web_inline.py VERBATIM)
+set(KITE_WEB_PAGE_FILES manifest.webmanifest plan_view.js plan_view.css)
 foreach(file ${KITE_WEB_PAGE_FILES})
   configure_file(src/web/${file} ${KITE_WEB_SITE}/${file} COPYONLY)
 endforeach()
@@ -100,8 +112,7 @@ endforeach()
 
 # The service worker, with the files it caches for the page offline and a cache name
 # from their content; and the page as one file for opening from the disk.
-find_program(KITE_BUILD_MACHINE_PYTHON NAMES python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(KITE_WEB_CACHED ${KITE_WEB_PAGE_FILES} ${KITE_WEB_NOTICES} kite.js kite.wasm plan.js
+set(KITE_WEB_CACHED index.html ${KITE_WEB_PAGE_FILES} ${KITE_WEB_NOTICES} kite.wasm plan.js
   plan.wasm ${KITE_WEB_ICONS})
 list(TRANSFORM KITE_WEB_CACHED PREPEND ${KITE_WEB_SITE}/ OUTPUT_VARIABLE KITE_WEB_CACHED_PATHS)
 add_custom_command(OUTPUT ${KITE_WEB_SITE}/sw.js
@@ -110,7 +121,9 @@ add_custom_command(OUTPUT ${KITE_WEB_SITE}/sw.js
   DEPENDS kite plan ${KITE_WEB_CACHED_PATHS} ${CMAKE_SOURCE_DIR}/src/web/sw.js
     ${CMAKE_SOURCE_DIR}/src/web/web_service_worker.py VERBATIM)
 add_custom_command(OUTPUT ${KITE_WEB_SITE}/tessary-kite.html
-  COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_single_file.py
-    ${KITE_WEB_SITE} ${KITE_WEB_SITE}/tessary-kite.html
-  DEPENDS kite ${KITE_WEB_CACHED_PATHS} ${CMAKE_SOURCE_DIR}/src/web/web_single_file.py VERBATIM)
+  COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_inline.py --single-file
+    ${KITE_WEB_SITE}/tessary-kite.html ${CMAKE_SOURCE_DIR}/src/web ${KITE_WEB_PROGRAM}
+    ${KITE_WEB_SITE}
+  DEPENDS kite ${KITE_WEB_PAGE_SOURCES} ${KITE_WEB_CACHED_PATHS}
+    ${CMAKE_SOURCE_DIR}/src/web/web_inline.py VERBATIM)
 add_custom_target(kite_site ALL DEPENDS ${KITE_WEB_SITE}/sw.js ${KITE_WEB_SITE}/tessary-kite.html)

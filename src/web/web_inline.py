@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Writes the page from its template (index.html) with its style, page.js and kite.js
+written in, so that its first frame needs two files: the page and kite.wasm, which it
+fetches from its start. With --single-file, the page as one file that runs from the disk
+(file://), where a browser loads no other file for a page: kite.wasm written in too, in
+base64 in a data block that page.js compiles, and the favicon as a data address; what
+serves only an installed page (the manifest, the touch icon) and the early fetch of
+kite.wasm are left out. Each file is read from the first of the folders that has it.
+Usage: web_inline.py [--single-file] OUT FOLDER..."""
+import base64
+import os
+import re
+import sys
+
+
+def read(folders, name, mode="r"):
+    for folder in folders:
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            with open(path, mode) as f:
+                return f.read()
+    raise SystemExit(f"web_inline: no {name} in {', '.join(folders)}")
+
+
+def inline_script(folders, name):
+    code = read(folders, name)
+    if re.search(r"</script", code, re.IGNORECASE):
+        raise SystemExit(f"web_inline: {name} holds </script and cannot be written in")
+    return f"<script>\n{code}</script>"
+
+
+def link(folders, tag, single_file):
+    """A <link> of the head as the page has it."""
+    rel = re.search(r'rel="([^"]+)"', tag)[1]
+    href = re.search(r'href="([^"]+)"', tag)[1]
+    if rel == "stylesheet":
+        return f"<style>\n{read(folders, href)}</style>\n"
+    if not single_file:
+        return tag
+    if rel == "icon":
+        data = base64.b64encode(read(folders, href, "rb")).decode()
+        return re.sub(r'href="[^"]+"', f'href="data:image/png;base64,{data}"', tag)
+    if rel in ("manifest", "apple-touch-icon", "preload"):
+        return ""
+    raise SystemExit(f"web_inline: index.html has a <link rel=\"{rel}\"> it does not know")
+
+
+def page(folders, single_file):
+    text = read(folders, "index.html")
+    text = re.sub(r"<link [^>]*>\n?", lambda m: link(folders, m[0], single_file), text)
+    scripts = {"kite.js": inline_script(folders, "kite.js"),
+               "page.js": inline_script(folders, "page.js")}
+    if single_file:
+        wasm = base64.b64encode(read(folders, "kite.wasm", "rb")).decode()
+        scripts["page.js"] = (f'<script id="kite-wasm" type="application/x-kite-wasm-base64">'
+                              f"{wasm}</script>\n" + scripts["page.js"])
+    for name, replacement in scripts.items():
+        tag = f'<script src="{name}"></script>'
+        if tag not in text:
+            raise SystemExit(f"web_inline: index.html has no {tag}")
+        text = text.replace(tag, replacement)
+    return text
+
+
+def main():
+    arguments = sys.argv[1:]
+    single_file = arguments[:1] == ["--single-file"]
+    if single_file:
+        arguments = arguments[1:]
+    if len(arguments) < 2:
+        raise SystemExit("usage: web_inline.py [--single-file] OUT FOLDER...")
+    out, folders = arguments[0], arguments[1:]
+    text = page(folders, single_file)
+    with open(out + ".new", "w") as f:
+        f.write(text)
+    os.replace(out + ".new", out)
+
+
+main()
