@@ -35,7 +35,7 @@ def link(folders, tag, single_file):
     href = re.search(r'href="([^"]+)"', tag)[1]
     if rel == "stylesheet":
         return f"<style>\n{read(folders, href)}</style>\n"
-    if not single_file:
+    if not single_file or rel == "expect":
         return tag
     if rel == "icon":
         data = base64.b64encode(read(folders, href, "rb")).decode()
