@@ -21,7 +21,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from browser import Browser, Site, wait_for  # noqa: E402
 
-LOADS = int(os.environ.get("MEASURE_LOADS", "15"))
+LOADS = int(os.environ.get("MEASURE_LOADS", "31"))
 IDLE_SECONDS = 5
 VIEWPORT = (1024, 808)
 
@@ -117,7 +117,7 @@ def first_frame_ms(browser, url, first_visit):
     if first_visit:
         browser.send("Storage.clearDataForOrigin", origin=url.rstrip("/"), storageTypes="all")
         browser.send("Network.clearBrowserCache")
-    browser.open(url, *VIEWPORT)
+    browser.open_quietly(url, *VIEWPORT)
     return browser.evaluate("kite.firstFrameMs")
 
 

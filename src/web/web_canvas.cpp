@@ -19,7 +19,7 @@
 // put a band of rows at a time, so that the page never holds a whole canvas-sized copy
 // (megabytes of fresh memory were most of the first frame's work).
 constexpr int BAND_PIXELS = 1 << 16;
-static std::vector<uint32_t> band_pixels(BAND_PIXELS);
+static std::vector<uint32_t> band_pixels;
 
 // Scales and puts the output rows `rows` of the canvas.
 static void put_rows(const HostPicture& picture, int width, int height, RowSpan rows) {

@@ -145,6 +145,23 @@ class Browser:
         wait_for(lambda: self.poll("!window.kiteOldDocument && document.readyState !== 'loading'"),
                  "the page's document")
 
+    def open_quietly(self, url, width, height):
+        """Loads the page as `open` does, but asks the page nothing until its load event
+        (`open` asks every 20 ms), so that a measured load is the page's own work."""
+        self.resize(width, height)
+        self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        self.events.clear()
+        self.send("Page.navigate", url=url)
+        end = time.monotonic() + 20
+        while not any(event.get("method") == "Page.loadEventFired" for event in self.events):
+            if time.monotonic() > end:
+                raise SystemExit(f"browser: {url} did not load")
+            message = json.loads(self.socket.recv())
+            if "method" in message:
+                self.events.append(message)
+        if self.until_wait(1) == "none":
+            raise SystemExit(f"browser: {url} did not reach its first wait")
+
     def poll(self, expression):
         """The expression's value, or None while the page cannot give one (between two
         documents)."""
