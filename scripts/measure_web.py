@@ -3,9 +3,9 @@
 table: the size of what the page loads for its first frame and after it, gzipped; the
 time from navigation to the first drawn title frame at full processor speed and slowed
 six times, on a first visit (no service worker, nothing cached) and answered by the
-service worker, beside a page that only draws one 640 x 350 putImageData; the first
-key's delay after load and the median key's, from the key event to the putImageData
-that shows it, beside a page that draws a 640 x 350 picture on each key; the processor
+service worker, beside a page that only draws one 640 x 350 putImageData (answered by a
+service worker of its own on a later visit); the first key's delay after load and the
+median key's, from the key event to the last putImageData that shows it, beside a page that draws a 640 x 350 picture on each key; the processor
 time of the page's process while the program waits at the width prompt, beside the
 same page's process idle after it drew; what the building plan's view loads, and the
 time it takes to make the pages of a 2 m plan on A4 beside the plan command's time for
@@ -23,6 +23,7 @@ from browser import Browser, Site, wait_for  # noqa: E402
 
 LOADS = int(os.environ.get("MEASURE_LOADS", "31"))
 IDLE_SECONDS = 5
+IDLE_SPANS = 3  # the median of three, as one span can catch the machine's other work
 VIEWPORT = (1024, 808)
 
 KEYS = int(os.environ.get("MEASURE_KEYS", "100"))
@@ -44,7 +45,9 @@ PLAN_ANSWER = """(() => { const form = document.getElementById('plan-form');
   return performance.now() - start; })()"""
 
 # The yardstick: a page that draws one 640 x 350 picture with putImageData, and another
-# one, a digit key or Backspace in turn, on each key.
+# one, a digit key or Backspace in turn, on each key. Once drawn it registers a service
+# worker that answers from its cache first, as the page's does, so that a later visit to
+# either is answered by one.
 REFERENCE_PAGE = """<!doctype html><meta charset="utf-8"><title>reference</title>
 <link rel="icon" href="data:,"><canvas id="picture" width="640" height="350"></canvas>
 <script>
@@ -57,7 +60,13 @@ const paint = colour => {
 paint([0, 170, 0, 255]);
 window.kite = { waits: 1, firstFrameMs: performance.now() };
 addEventListener('keydown', event => paint(event.key === '3' ? [170, 0, 0, 255] : [0, 170, 0, 255]));
+navigator.serviceWorker.register('sw.js');
 </script>"""
+REFERENCE_WORKER = """self.addEventListener('install', event => event.waitUntil(
+  caches.open('reference').then(cache => cache.add('./')).then(() => self.skipWaiting())));
+self.addEventListener('activate', event => event.waitUntil(self.clients.claim()));
+self.addEventListener('fetch', event => event.respondWith(
+  caches.match(event.request).then(found => found || fetch(event.request))));"""
 
 # In every page measured, before its own scripts: when each key event came and when
 # each putImageData was called.
@@ -176,7 +185,7 @@ def print_table(first, later, frames, keys, idle, plan, plan_ms):
               f"640 x 350 on each key: {yardstick:.2f} ms |")
     page_idle, reference_idle = idle
     print(f"| processor time of the page's process waiting at the width prompt, "
-          f"{IDLE_SECONDS} s | {page_idle * 100:.2f} % of one core | under 1 % | "
+          f"{IDLE_SECONDS} s (median of {IDLE_SPANS}) | {page_idle * 100:.2f} % of one core | under 1 % | "
           f"the reference page idle: {reference_idle * 100:.2f} % |")
     print(f"| what the building plan's view loads when it first opens, gzipped | "
           f"{sizes_text(plan)} | | |")
@@ -207,7 +216,8 @@ def measure(browser, site, reference):
              f"{LOADS} loads)", first_key),
             (f"a key at the width prompt, key event to its picture (median of {KEYS - 1})",
              every_key)]
-    idle = (idle_share(browser, site.url), idle_share(browser, reference.url))
+    idle = [statistics.median(idle_share(browser, url) for _ in range(IDLE_SPANS))
+            for url in (site.url, reference.url)]
     return frames, keys, idle
 
 
@@ -215,8 +225,9 @@ def main():
     site_dir, command = sys.argv[1], sys.argv[2]
     first, later, plan = loaded_bytes(site_dir)
     with tempfile.TemporaryDirectory() as reference_dir:
-        with open(os.path.join(reference_dir, "index.html"), "w") as f:
-            f.write(REFERENCE_PAGE)
+        for name, text in (("index.html", REFERENCE_PAGE), ("sw.js", REFERENCE_WORKER)):
+            with open(os.path.join(reference_dir, name), "w") as f:
+                f.write(text)
         site, reference = Site(site_dir), Site(reference_dir)
         browser = Browser()
         try:
