@@ -82,6 +82,9 @@ add_custom_command(OUTPUT ${KITE_WEB_SITE}/index.html
     ${KITE_WEB_SITE}/index.html ${CMAKE_SOURCE_DIR}/src/web ${KITE_WEB_PROGRAM}
   DEPENDS kite ${KITE_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/src/web/web_inline.py VERBATIM)
 set(KITE_WEB_PAGE_FILES manifest.webmanifest plan_view.js plan_view.css)
+# Files that earlier builds put in the site and that it no longer has, so that a site
+# built over an older one publishes nothing stale.
+file(REMOVE ${KITE_WEB_SITE}/page.js ${KITE_WEB_SITE}/page.css ${KITE_WEB_SITE}/kite.js)
 foreach(file ${KITE_WEB_PAGE_FILES})
   configure_file(src/web/${file} ${KITE_WEB_SITE}/${file} COPYONLY)
 endforeach()

@@ -17,7 +17,8 @@
 
 // About 256 KiB of R, G, B, A bytes, as the canvas holds them: the output is scaled and
 // put a band of rows at a time, so that the page never holds a whole canvas-sized copy
-// (megabytes of fresh memory were most of the first frame's work).
+// (touching megabytes of fresh memory was most of the program's work before its first
+// frame).
 constexpr int BAND_PIXELS = 1 << 16;
 static std::vector<uint32_t> band_pixels;
 
