@@ -173,7 +173,6 @@
     kite.waits = 0;
     kite.kind = '';
     kite.status = null;
-    if (!compiled) compiled = loadProgram();
     const run = {
       kitePage: page,
       instantiateWasm(imports, receive) {
