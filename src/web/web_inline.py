@@ -23,9 +23,12 @@ def read(folders, name, mode="r"):
 
 
 def inline_script(folders, name):
+    """The script written in. One holding </script would end early, and one holding <!--
+    could keep the page's parser from ending it at all: neither can be written in."""
     code = read(folders, name)
-    if re.search(r"</script", code, re.IGNORECASE):
-        raise SystemExit(f"web_inline: {name} holds </script and cannot be written in")
+    for sequence in ("</script", "<!--"):
+        if sequence in code.lower():
+            raise SystemExit(f"web_inline: {name} holds {sequence} and cannot be written in")
     return f"<script>\n{code}</script>"
 
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The page's build step that writes its scripts into index.html: the page and the single
+# file come out whole, and a script that would break the page's parsing is refused with
+# its reason and no file written.
+set -euo pipefail
+inline="$1/src/web/web_inline.py"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "web_inline_test: $*" >&2; exit 1; }
+
+printf '<html><head>\n<link rel="stylesheet" href="page.css">\n<link rel="preload" href="kite.wasm">\n</head><body>\n<script src="page.js"></script>\n<script src="kite.js"></script>\n</body></html>\n' >"$work/index.html"
+printf 'p { color: red; }\n' >"$work/page.css"
+printf 'const page = 1;\n' >"$work/page.js"
+printf 'var createKite = 2;\n' >"$work/kite.js"
+printf '\0asm' >"$work/kite.wasm"
+
+/usr/bin/python3 "$inline" "$work/out.html" "$work"
+grep -q 'p { color: red; }' "$work/out.html" || fail "the style is not written in"
+grep -q 'const page = 1;' "$work/out.html" && grep -q 'var createKite = 2;' "$work/out.html" ||
+  fail "the scripts are not written in"
+grep -q 'rel="preload"' "$work/out.html" || fail "the page lost its early fetch of kite.wasm"
+/usr/bin/python3 "$inline" --single-file "$work/one.html" "$work"
+grep -q 'id="kite-wasm"' "$work/one.html" || fail "the single file has no kite.wasm"
+grep -q 'rel="preload"' "$work/one.html" && fail "the single file still fetches kite.wasm"
+
+for bad in 'x = "</script>";' 'x = "</SCRIPT";' 'x = "<!--";'; do
+  printf '%s\n' "$bad" >"$work/kite.js"
+  rm -f "$work/bad.html"
+  if /usr/bin/python3 "$inline" "$work/bad.html" "$work" 2>"$work/err"; then
+    fail "a kite.js holding $bad was written in"
+  fi
+  grep -q 'cannot be written in' "$work/err" || fail "no reason given for $bad: $(cat "$work/err")"
+  [ ! -e "$work/bad.html" ] && [ ! -e "$work/bad.html.new" ] || fail "a file was left for $bad"
+done
+echo "web_inline_test: the page and the single file whole, 3 breaking scripts refused"
