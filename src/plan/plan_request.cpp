@@ -72,24 +72,12 @@ double fraction_number(std::string_view text) {
     return units + above / below;
 }
 
-// The unit a text ends in ("30cm", "12 1/2 in"), the longest name first so that "mm"
-// is not read as "m"; nullptr when it ends in none.
-const PlanUnit* unit_at_end(std::string_view text, size_t& name_length) {
-    for (const char* name : {"mm", "cm", "in", "ft", "m"}) {
-        if (ends_with(text, name)) {
-            name_length = std::string_view(name).size();
-            return plan_unit_named(name);
-        }
-    }
-    return nullptr;
-}
-
 // "1cm", "0.5 in", "3/8in", "1 1/2 in", "12" (in the kite's unit): a length in
 // millimetres, or -1; `unit` is set to the unit it was given in.
 double length_mm(std::string_view text, const PlanUnit& kite_unit, const PlanUnit*& unit) {
     text = trimmed(text);
     size_t name_length = 0;
-    unit = unit_at_end(text, name_length);
+    unit = plan_unit_ending(text, name_length);
     if (unit == nullptr) unit = &kite_unit;
     const double number = fraction_number(text.substr(0, text.size() - name_length));
     return number < 0 ? -1 : number * unit->millimetres;
@@ -249,7 +237,7 @@ bool read_width_and_unit(const PlanArguments& a, std::string& width, PlanRequest
     std::string joined;
     for (const std::string& operand : a.operands) joined += (joined.empty() ? "" : " ") + operand;
     size_t name_length = 0;
-    r.unit = unit_at_end(joined, name_length);
+    r.unit = plan_unit_ending(joined, name_length);
     width = std::string(trimmed(std::string_view(joined).substr(0, joined.size() - name_length)));
     // No unit known at the end: the last operand, or the letters that end the only one.
     size_t letters = joined.size();

@@ -1,6 +1,7 @@
 #include "plan/plan_units.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -50,6 +51,34 @@ bool same_name(std::string_view typed, std::string_view name) {
 }
 
 const PlanUnit* plan_unit_named(std::string_view name) { return row_named(UNITS, name); }
+
+// Whether the text ends in a hexadecimal number ("&H1E"), whose digits may be letters.
+static bool ends_in_hex_number(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() &&
+           std::isxdigit(static_cast<unsigned char>(text[text.size() - 1 - digits])))
+        ++digits;
+    const std::string_view before = text.substr(0, text.size() - digits);
+    return digits > 0 && before.size() >= 2 &&
+           same_name(before.substr(before.size() - 2), "&h");
+}
+
+const PlanUnit* plan_unit_ending(std::string_view text, size_t& name_length) {
+    for (const PlanUnit& unit : UNITS) {
+        const std::string_view name = unit.name;
+        if (text.size() < name.size()) continue;
+        const size_t start = text.size() - name.size();
+        const std::string_view before = text.substr(0, start);
+        const bool whole_word = before.empty() ||
+                                !std::isalpha(static_cast<unsigned char>(before.back())) ||
+                                ends_in_hex_number(before);
+        if (whole_word && same_name(text.substr(start), name)) {
+            name_length = name.size();
+            return &unit;
+        }
+    }
+    return nullptr;
+}
 const PlanPaper* plan_paper_named(std::string_view name) { return row_named(PAPERS, name); }
 const PlanUnit* next_smaller_unit(const PlanUnit& unit) {
     const PlanUnit* next = nullptr;

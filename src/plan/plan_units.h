@@ -26,6 +26,11 @@ bool same_name(std::string_view typed, std::string_view name);
 const PlanUnit* plan_unit_named(std::string_view name);
 const PlanPaper* plan_paper_named(std::string_view name);
 
+// The unit whose name ends the text as a word of its own ("30cm", "1 1/2 in", "&H1Ecm"
+// after a hexadecimal number's letters; not the "m" of "30km"), with its name's length;
+// or nullptr.
+const PlanUnit* plan_unit_ending(std::string_view text, size_t& name_length);
+
 // Of the units of the same system smaller than this one, the largest ("cm" for "m", "in"
 // for "ft"); nullptr for the smallest of its system.
 const PlanUnit* next_smaller_unit(const PlanUnit& unit);

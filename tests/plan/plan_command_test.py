@@ -397,6 +397,10 @@ def check_refusals(folder):
         (["1/2", "cm"], 2, "only a width in inches may have: give it in decimals, as 0.5"),
         (["12 1/x", "in"], 2, "is not a number of inches with a fraction"),
         (["30yd"], 2, 'unknown unit "yd"'),
+        # A unit's name only as a word of its own: not the "m" of "km" or "dm".
+        (["30", "km"], 2, 'unknown unit "km"'),
+        (["30dm"], 2, 'unknown unit "dm"'),
+        (["30", "cm", "--hem", "1km"], 2, 'the hem "1km" is not a length'),
         (["cm"], 2, "give the width and its unit"),
         (["30", "cm", "--frobnicate"], 2, "unknown option"),
         (["30"], 2, "give the width and its unit"),
