@@ -118,9 +118,10 @@ static uint32_t blend_pair(uint32_t a, uint32_t b, int weight) {
 }
 
 // Every byte of two pixels blended, whatever the layout: opaque stays opaque. A pixel
-// blended with itself comes out as it is (the weights sum to one and the rounding adds
-// less than one), so the callers skip that blend.
+// blended with itself would come out as it is (the weights sum to one and the rounding
+// adds less than one), so it is taken as it is: uniform areas cost a copy.
 static uint32_t blend(uint32_t a, uint32_t b, int weight) {
+    if (a == b) return a;
     return blend_pair(a, b, weight) | blend_pair(a >> 8, b >> 8, weight) << 8;
 }
 
@@ -133,12 +134,8 @@ static const uint32_t* scaled_row(const uint8_t* attributes, const uint32_t* col
     for (int x = 0; x < scale_frame.width; ++x) {
         const Tap tap = column_taps[x];
         const uint32_t first = colours[line[tap.source] & 15];
-        if (tap.weight == 0) {
-            row[x] = first;
-            continue;
-        }
-        const uint32_t second = colours[line[tap.source + 1] & 15];
-        row[x] = first == second ? first : blend(first, second, tap.weight);
+        row[x] = tap.weight == 0 ? first
+                                 : blend(first, colours[line[tap.source + 1] & 15], tap.weight);
     }
     scaled_row_source[source & 1] = source;
     return row.data();
@@ -153,7 +150,7 @@ static void blend_rows(const uint32_t* first, const uint32_t* second, int weight
         if (first[x] != last_first || second[x] != last_second) {
             last_first = first[x];
             last_second = second[x];
-            last = last_first == last_second ? last_first : blend(last_first, last_second, weight);
+            last = blend(last_first, last_second, weight);
         }
         out[x] = last;
     }
