@@ -62,9 +62,8 @@ set(KITE_WEB_PLAN_SOURCES plan_request plan_layout plan_figures plan_sheet plan_
 list(TRANSFORM KITE_WEB_PLAN_SOURCES PREPEND src/plan/)
 list(TRANSFORM KITE_WEB_PLAN_SOURCES APPEND .cpp)
 add_executable(plan ${KITE_WEB_PLAN_SOURCES})
-target_link_libraries(plan PRIVATE kite_model)
+target_link_libraries(plan PRIVATE kite_model kite_version)
 target_compile_options(plan PRIVATE ${KITE_WARNINGS})
-target_compile_definitions(plan PRIVATE KITE_VERSION="${PROJECT_VERSION}")
 target_link_options(plan PRIVATE -fexceptions -sMODULARIZE=1 -sEXPORT_NAME=createPlan
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_plan_for_page,_plan_choices_for_page
