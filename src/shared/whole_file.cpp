@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <string>
 
 namespace {
@@ -67,8 +68,11 @@ bool is_temporary_name(const char* name) {
 
 // Removes the temporary files that runs ended by force (a kill, a power cut) left in
 // the folder: ours by name, and older than a minute, so that a run writing beside this
-// one keeps its own.
+// one keeps its own. Once for each folder in a run: the frames tool writes every frame
+// into one folder, which would otherwise be read through again for each.
 void remove_stale_temporaries(const std::string& folder) {
+    static std::set<std::string> swept;
+    if (!swept.insert(folder).second) return;
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr)
         return;
