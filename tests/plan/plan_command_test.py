@@ -266,7 +266,7 @@ def check_pdf(folder):
     tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
                            capture_output=True, text=True, check=True).stdout
     check("page 2 of 19: row 1, column 2" in tiles and "page 2: row 1, column 2" not in tiles and
-          "page 3: row 1, column 3" in tiles and "page 3: row 1, column 3" in tiles and
+          "page 3: row 1, column 3" in tiles and "page 3 of 19" not in tiles and
           "page 7: row 2, column 2" in tiles,
           "pdf: page 2 does not name itself, its right neighbour and the one below: " + tiles)
 
