@@ -4,7 +4,7 @@
 # a page that draws one putImageData, key to picture beside a page that draws on each
 # key, and its processor time while it waits; the building plan's view beside the plan
 # command (a Release build in build-release/, as scripts/measure_plan.sh builds it). Nothing is asserted. MEASURE_LOADS=31
-# loads of each, MEASURE_KEYS=101 keys.
+# loads of each, MEASURE_KEYS=100 keys.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test

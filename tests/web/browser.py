@@ -150,10 +150,11 @@ class Browser:
         (`open` asks every 20 ms), so that a measured load is the page's own work."""
         self.resize(width, height)
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
-        self.events.clear()
+        start = len(self.events)  # the events before it are kept, for errors()
         self.send("Page.navigate", url=url)
         end = time.monotonic() + 20
-        while not any(event.get("method") == "Page.loadEventFired" for event in self.events):
+        while not any(event.get("method") == "Page.loadEventFired"
+                      for event in self.events[start:]):
             if time.monotonic() > end:
                 raise SystemExit(f"browser: {url} did not load")
             message = json.loads(self.socket.recv())
