@@ -299,6 +299,15 @@ std::string tile_place(long long row, long long column) {
     return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
 }
 
+std::string tile_name(const PlanTiling& t, long long row, long long column) {
+    return "page " + std::to_string(tile_page(t, row, column)) + ": " + tile_place(row, column);
+}
+
+std::string tile_heading(const PlanTiling& t, long long row, long long column) {
+    return "page " + std::to_string(tile_page(t, row, column)) + " of " +
+           std::to_string(plan_pages(t)) + ": " + tile_place(row, column);
+}
+
 PlanBox upright_bar(double sheet_height) {
     return {PLAN_MARGIN_SIDE - 3, sheet_height - PLAN_MARGIN_BOTTOM + 18 - 100, 2, 100};
 }

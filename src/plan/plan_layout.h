@@ -97,6 +97,12 @@ std::vector<TileBand> tile_bands(const PlanTiling& tiling, long long row, long l
 // A tile's place as the pages name it, counted from 1: "row 1, column 2".
 std::string tile_place(long long row, long long column);
 
+// A tile as its neighbours and the PDF's bookmarks name it: "page 3: row 1, column 2".
+std::string tile_name(const PlanTiling& tiling, long long row, long long column);
+
+// A tile as it names itself: "page 3 of 19: row 1, column 2".
+std::string tile_heading(const PlanTiling& tiling, long long row, long long column);
+
 // The upright bar exactly 100 mm high and 2 mm wide in a page's left margin, its foot
 // level with the foot of the lower bar, so that the page can be measured down as well as
 // across.

@@ -56,8 +56,7 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
         for (long long column = 0; column < t.columns; ++column) {
             const int page = tile_page(t, row, column);
             if (page == 0) continue;
-            name_page(surface, page, "page " + std::to_string(page) + ": " +
-                                         tile_place(row, column));
+            name_page(surface, page, tile_name(t, row, column));
             draw_tile(cr, plan, row, column);
             cairo_show_page(cr);
         }

@@ -275,10 +275,6 @@ constexpr Neighbour NEIGHBOURS[] = {
     {-1, 0, "↑"}, {1, 0, "↓"}, {0, -1, "←"}, {0, 1, "→"},
 };
 
-// "page 3: row 1, column 2"
-std::string tile_name(const PlanTiling& t, long long row, long long column) {
-    return "page " + std::to_string(tile_page(t, row, column)) + ": " + tile_place(row, column);
-}
 
 // Each kept neighbour's name in the margin on its side: above, below, or turned along
 // the side, the left one above the upright bar, which stands in the same margin.
@@ -344,9 +340,7 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
         for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));
     }
     PageMargins& m = tile.margins;
-    const std::string heading = "page " + std::to_string(tile_page(t, row, column)) + " of " +
-                                std::to_string(plan_pages(t)) + ": " + tile_place(row, column);
-    add_text(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, heading, 4, true);
+    add_text(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, tile_heading(t, row, column), 4, true);
     add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
              PAGE_LABEL, false, Align::Right);
     neighbour_labels(m, t, row, column);

@@ -221,9 +221,8 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
     const PlanTiling& t = plan.tiling;
     const TileSheet tile = tile_sheet(plan, row, column);
     const std::string page = std::to_string(tile_page(t, row, column));
-    const std::string heading = "page " + page + " of " + std::to_string(plan_pages(t)) + ": " +
-                                tile_place(row, column);
-    std::string out = svg_head(t.sheet_width, t.sheet_height, heading, plan.made);
+    std::string out = svg_head(t.sheet_width, t.sheet_height, tile_heading(t, row, column),
+                               plan.made);
     out += "<clipPath id=\"frame-" + page + "\">" + svg_box(t.frame, "") + "</clipPath>\n";
     out += "<g clip-path=\"url(#frame-" + page + ")\">\n";
     const std::string grey = std::to_string(static_cast<int>(PLAN_BAND_GREY * 255 + 0.5));
