@@ -130,15 +130,15 @@ class Browser:
             raise SystemExit(f"browser: {expression[:60]}...: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def open(self, url, width, height, scale=1):
+    def open(self, url, width, height, scale=1, mobile=False):
         """Loads the page in a viewport of this CSS size and device pixel ratio."""
-        self.navigate(url, width, height, scale)
+        self.navigate(url, width, height, scale, mobile)
         wait_for(lambda: self.evaluate("window.kite ? kite.waits : 0"), "the page's first wait")
 
-    def navigate(self, url, width, height, scale=1):
+    def navigate(self, url, width, height, scale=1, mobile=False):
         """Starts loading the page, and returns as soon as its new document is there (the
         same address opened again included)."""
-        self.resize(width, height, scale)
+        self.resize(width, height, scale, mobile)
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
         self.evaluate("window.kiteOldDocument = true")
         self.send("Page.navigate", url=url)
@@ -188,9 +188,10 @@ class Browser:
         """Slows the page's processor `rate` times (1: full speed)."""
         self.send("Emulation.setCPUThrottlingRate", rate=rate)
 
-    def resize(self, width, height, scale=1):
+    def resize(self, width, height, scale=1, mobile=False):
+        """The viewport's CSS size and device pixel ratio; `mobile` as a phone shows it."""
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=scale, mobile=False)
+                  deviceScaleFactor=scale, mobile=mobile)
 
     def until_canvas(self, width, height):
         """Waits until the canvas has this size in device pixels and has been shown."""
@@ -228,15 +229,8 @@ class Browser:
     def open_phone(self, url, width, height, scale):
         """Loads the page as a phone shows it: mobile emulation, touch events, a coarse
         pointer, this CSS size and device pixel ratio."""
-        self.resize_phone(width, height, scale)
         self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        self.send("Emulation.setFocusEmulationEnabled", enabled=True)
-        self.send("Page.navigate", url=url)
-        wait_for(lambda: self.evaluate("window.kite ? kite.waits : 0"), "the page's first wait")
-
-    def resize_phone(self, width, height, scale):
-        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=scale, mobile=True)
+        self.open(url, width, height, scale, mobile=True)
 
     def tap(self, x, y):
         """A finger put down at the CSS point x, y and lifted."""

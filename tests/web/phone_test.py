@@ -198,21 +198,21 @@ def check_layouts(b):
     """At the width prompt: with the keyboard open the prompt's row and the controls stay
     in view; in landscape the controls stand at the picture's right; full screen has its
     way back."""
-    b.resize_phone(PHONE[0], KEYBOARD_OPEN, PHONE[2])
+    b.resize(PHONE[0], KEYBOARD_OPEN, PHONE[2], mobile=True)
     b.settled()
     check_controls(b, "input", "with the keyboard open", (PHONE[0], KEYBOARD_OPEN))
     x, y, width, height = b.rect("#typing")
     if y < 0 or y + height > KEYBOARD_OPEN or height < 1:
         fail(f"with the keyboard open: the prompt's row is at {y:.0f}, height {height:.0f}")
     check_field_placed(b, "with the keyboard open")
-    b.resize_phone(PHONE[1], PHONE[0], PHONE[2])
+    b.resize(PHONE[1], PHONE[0], PHONE[2], mobile=True)
     b.settled()
     check_controls(b, "input", "in landscape", (PHONE[1], PHONE[0]))
     picture, enter = b.rect("#picture"), b.rect("#enter")
     if picture[1] != 0 or enter[0] < picture[0] + picture[2]:
         fail(f"in landscape: the picture at {picture}, the Enter control at {enter}")
     check_field_placed(b, "in landscape")
-    b.resize_phone(*PHONE)
+    b.resize(*PHONE, mobile=True)
     b.settled()
     b.tap_element("#full")
     b.settled()
