@@ -84,7 +84,9 @@ done
 ended_by() {
     local signal=$1 delay=$2 pid
     shift 2
-    "$@" >/dev/null 2>&1 &
+    # A shell starts a job in the background with SIGINT and SIGQUIT ignored, which a
+    # run keeps (as it should): they are given back their default here.
+    env --default-signal=INT,QUIT "$@" >/dev/null 2>&1 &
     pid=$!
     sleep "$delay"
     kill -s "$signal" "$pid" 2>/dev/null
@@ -93,8 +95,10 @@ ended_by() {
 
 # Ended by each signal at some moment of a large plan or of large frames: the signal's
 # status, the older file kept, nothing of ours left.
+# At least one of the three moments must land inside each run, or the test proved nothing.
 for signal in TERM INT HUP QUIT PIPE; do
     signalled=$((128 + $(kill -l "$signal")))
+    plan_hit=0 frames_hit=0
     for delay in 0.05 0.2 0.4; do
         dir="$work/signal-$signal-$delay"
         what="ended by SIG$signal after ${delay}s"
@@ -103,15 +107,19 @@ for signal in TERM INT HUP QUIT PIPE; do
         ended_by "$signal" "$delay" "$plan" 6873 mm -o "$dir/kite.pdf"
         status=$?
         [ $status -eq 0 ] || [ $status -eq $signalled ] || fail "plan $what: status $status"
+        [ $status -eq 0 ] || plan_hit=1
         [ $status -eq 0 ] || [ "$(sha256sum <"$dir/kite.pdf")" = "$before" ] ||
             fail "plan $what: the older plan changed"
         no_litter "$dir" "plan $what"
         ended_by "$signal" "$delay" "$frames" --shown 4096x3072 "$dir/frames" '30{Enter}xr45{Enter}xe'
         status=$?
         [ $status -eq 0 ] || [ $status -eq $signalled ] || fail "frames tool $what: status $status"
+        [ $status -eq 0 ] || frames_hit=1
         no_litter "$dir/frames" "frames tool $what"
         runs=$((runs + 2))
     done
+    [ $plan_hit -eq 1 ] || fail "plan: SIG$signal never came while it ran"
+    [ $frames_hit -eq 1 ] || fail "frames tool: SIG$signal never came while it ran"
 done
 
 if [ $failures -gt 0 ]; then
