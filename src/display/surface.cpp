@@ -22,7 +22,7 @@ uint32_t ega_rgb(EgaColour colour) {
 }
 
 void reset_graphics_state() {
-    display.last_point = {(SCREEN_WIDTH - 1 + 1) / 2, (SCREEN_HEIGHT - 1 + 1) / 2};
+    display.last_point = {SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2}; // the screen's centre
 }
 
 void enter_graphics_mode(int mode) {
