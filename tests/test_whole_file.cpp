@@ -123,6 +123,27 @@ TEST_F(WholeFile, ASignalDuringTheWriteRemovesTheTemporaryFile) {
     }
 }
 
+// A run with its own handler for a signal: the temporary file is removed, then the run's
+// handler is the one that ends it, as it would have without the write.
+TEST_F(WholeFile, ASignalDuringTheWriteEndsTheRunByItsOwnHandler) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGTERM, [](int) { _exit(42); });
+        write_whole_file(at("plan.pdf"), [](FILE* file) {
+            std::fputs("half", file);
+            std::fflush(file);
+            raise(SIGTERM);
+            return 0;
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42);
+    EXPECT_TRUE(names().empty());
+}
+
 // A signal ignored from the start (SIGHUP under nohup) stays ignored: the file is written.
 TEST_F(WholeFile, ASignalIgnoredFromTheStartStaysIgnored) {
     const pid_t child = fork();

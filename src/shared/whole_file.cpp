@@ -28,11 +28,14 @@ char temporary_path[4096 + sizeof TEMPORARY_PATTERN];
 volatile std::sig_atomic_t temporary_exists = 0;
 struct sigaction previous_actions[ENDING_SIGNAL_COUNT];
 
+// The signal's own action comes back and is taken once this returns (the default: the
+// process ends with status 128 + signal). Only calls that are safe in a handler.
 void remove_temporary_and_end(int signal) {
     if (temporary_exists)
         unlink(temporary_path);
-    std::signal(signal, SIG_DFL);
-    raise(signal); // ends the process as the signal does: status 128 + signal
+    for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i)
+        if (EndingSignals[i] == signal) sigaction(signal, &previous_actions[i], nullptr);
+    raise(signal);
 }
 
 // A signal that the run was started to ignore (SIGHUP under nohup) stays ignored: it
