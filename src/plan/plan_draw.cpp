@@ -80,11 +80,8 @@ TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, dou
                    bool bold, TextAlign align, double wrap) {
     PangoLayout* layout = text_layout(cr, text, size, bold, wrap);
     const TextSize measured = layout_size(layout);
-    const double shift = align == TextAlign::Left     ? 0
-                         : align == TextAlign::Centre ? measured.width / 2
-                                                      : measured.width;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, x - shift, y);
+    cairo_move_to(cr, x - aligned_shift(measured.width, align), y);
     pango_cairo_show_layout(cr, layout);
     cairo_new_path(cr);
     g_object_unref(layout);

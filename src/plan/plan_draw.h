@@ -16,7 +16,6 @@
 // Ends the drawing and its surface: cairo's status, an error if any write failed.
 cairo_status_t finish_plan(cairo_t* cr);
 
-enum class TextAlign { Left, Centre, Right };
 
 // Text of this height (in millimetres, the font's size) with its top at y, placed from
 // x as aligned; returns its width and height, and its first baseline under its top. A

@@ -20,7 +20,7 @@ std::string unit_length(float value, const PlanUnit& unit) {
 // whole millimetre, in the unit: "33.6" cm.
 std::string measured_length(double millimetres, const PlanUnit& unit) {
     const double whole = std::ceil(millimetres);
-    if (whole >= 1e7) return plan_number(whole / unit.millimetres);
+    if (whole >= PLAN_LARGEST_WHOLE) return plan_number(whole / unit.millimetres);
     const int decimals = std::max(0, static_cast<int>(std::ceil(std::log10(unit.millimetres))));
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, whole / unit.millimetres);

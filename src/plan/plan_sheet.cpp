@@ -246,23 +246,18 @@ namespace {
 constexpr double PAGE_LABEL = 3; // the neighbours' names and the plan's title on a tile
 constexpr double SMALL = 2.5;    // the legend, the upright bar's label, the day made
 
-// A text's place on the page, by where it is aligned from.
-enum class Align { Left, Centre, Right };
-
 // Text of this size with its top at y, placed from x as aligned, turned about `pivot`.
 void add_text(PageMargins& m, PlanPoint pivot, int turns, PlanPoint at, const std::string& text,
-              double size, bool bold = false, Align align = Align::Left) {
+              double size, bool bold = false, TextAlign align = TextAlign::Left) {
     const TextSize measured = text_size(text, size, bold);
-    const double shift = align == Align::Left     ? 0
-                         : align == Align::Centre ? measured.width / 2
-                                                  : measured.width;
+    const double shift = aligned_shift(measured.width, align);
     m.texts.push_back({pivot, turns, {{at.x - shift, at.y}, text, size, bold, measured.width,
                                       measured.height, measured.baseline}});
 }
 
 // Unturned text.
 void add_text(PageMargins& m, PlanPoint at, const std::string& text, double size,
-              bool bold = false, Align align = Align::Left) {
+              bool bold = false, TextAlign align = TextAlign::Left) {
     add_text(m, {0, 0}, 0, at, text, size, bold, align);
 }
 
@@ -293,7 +288,7 @@ void neighbour_labels(PageMargins& m, const PlanTiling& t, long long row, long l
             pivot = {PLAN_PAPER_EDGE + 0.5, (PLAN_MARGIN_TOP + upright_bar(h).y) / 2};
             turns = -1;
         }
-        add_text(m, pivot, turns, {0, 0}, text, PAGE_LABEL, false, Align::Centre);
+        add_text(m, pivot, turns, {0, 0}, text, PAGE_LABEL, false, TextAlign::Centre);
     }
 }
 
@@ -325,9 +320,9 @@ void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) 
     const PlanBox bar = upright_bar(t.sheet_height);
     m.solids.push_back(bar);
     add_text(m, {PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL,
-             false, Align::Centre);
+             false, TextAlign::Centre);
     add_text(m, {t.sheet_width - PLAN_PAPER_EDGE - 0.5, t.sheet_height - PLAN_MARGIN_BOTTOM}, 1,
-             {0, 0}, made, SMALL, false, Align::Right);
+             {0, 0}, made, SMALL, false, TextAlign::Right);
 }
 
 TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) {
@@ -342,12 +337,12 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
     PageMargins& m = tile.margins;
     add_text(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, tile_heading(t, row, column), 4, true);
     add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
-             PAGE_LABEL, false, Align::Right);
+             PAGE_LABEL, false, TextAlign::Right);
     neighbour_labels(m, t, row, column);
     legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
     if (!lines_within(tile.kite, frame)) {
         add_text(m, {t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2},
-                 "no lines on this page: it keeps its neighbours in line", 4, false, Align::Centre);
+                 "no lines on this page: it keeps its neighbours in line", 4, false, TextAlign::Centre);
     }
     add_page_end(m, t, plan.made);
     return tile;

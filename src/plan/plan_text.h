@@ -14,3 +14,11 @@ struct TextSize {
 // advance without kerning, one line height per line. A character the table lacks is as
 // wide as '?'.
 TextSize text_size(const std::string& text, double size, bool bold);
+
+// Where a text is placed from: its left end, its middle or its right end.
+enum class TextAlign { Left, Centre, Right };
+
+// How far left of its place a text `width` wide starts, as aligned.
+inline double aligned_shift(double width, TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? width / 2 : width;
+}

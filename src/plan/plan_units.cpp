@@ -10,9 +10,6 @@
 
 namespace {
 
-// Lengths from this size on are printed in the screens' seven digits, E form beyond them,
-// not digit by digit.
-constexpr double LARGEST_WHOLE = 1e7;
 
 constexpr PlanUnit UNITS[] = {
     {"mm", 1.0, true},   {"cm", 10.0, true},  {"m", 1000.0, true},
@@ -104,7 +101,7 @@ std::string plan_number(double value) {
 std::string inch_text(double millimetres, bool round_up) {
     const double exact = millimetres / 25.4 * 16;
     const double sixteenths = round_up ? std::ceil(exact) : std::round(exact);
-    if (sixteenths >= LARGEST_WHOLE * 16) return plan_number(millimetres / 25.4) + " in";
+    if (sixteenths >= PLAN_LARGEST_WHOLE * 16) return plan_number(millimetres / 25.4) + " in";
     const double inches = std::floor(sixteenths / 16);
     int fraction = static_cast<int>(sixteenths - inches * 16);
     int denominator = 16;
@@ -125,14 +122,14 @@ std::string inch_text(double millimetres, bool round_up) {
 
 std::string other_system_length(double millimetres, const PlanUnit& unit) {
     if (unit.metric) return inch_text(millimetres, false);
-    if (std::round(millimetres) >= LARGEST_WHOLE) return plan_number(millimetres) + " mm";
+    if (std::round(millimetres) >= PLAN_LARGEST_WHOLE) return plan_number(millimetres) + " mm";
     char text[64];
     std::snprintf(text, sizeof text, "%.0f mm", std::round(millimetres));
     return text;
 }
 
 std::string millimetre_text(double millimetres) {
-    if (millimetres >= LARGEST_WHOLE) return plan_number(millimetres) + " mm";
+    if (millimetres >= PLAN_LARGEST_WHOLE) return plan_number(millimetres) + " mm";
     char text[64];
     std::snprintf(text, sizeof text, "%.1f", millimetres);
     std::string shown = text;

@@ -39,6 +39,10 @@ const PlanUnit* next_smaller_unit(const PlanUnit& unit);
 std::string plan_unit_names();
 std::string plan_paper_names();
 
+// Lengths from this size on are printed in the screens' seven digits, E form beyond them,
+// not digit by digit.
+constexpr double PLAN_LARGEST_WHOLE = 1e7;
+
 // A number as the plan prints it: the screens' seven significant digits (E form beyond
 // their range), with no sign place and a leading zero ("0.5", "30", "1E+38"). The plan is
 // a front end of its own; the screens keep the program's " .5".
