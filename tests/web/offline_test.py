@@ -11,14 +11,13 @@ Usage: offline_test.py SITE-DIR FRAMES-TOOL"""
 import functools
 import http.server
 import os
-import subprocess
 import sys
 import tempfile
 import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import BAR_HEIGHT, Browser, wait_for  # noqa: E402
+from browser import BAR_HEIGHT, Browser, frames_of, wait_for  # noqa: E402
 
 VIEWPORT = (800, 600 + BAR_HEIGHT)
 SLOW_WASM_SECONDS = 1.5
@@ -83,11 +82,9 @@ class Server:
 
 def frame_of(tool, keys, work):
     """The frames tool's last frame for these keys at the canvas's size."""
-    folder = tempfile.mkdtemp(dir=work)
-    run = subprocess.run([tool, "--shown", f"{VIEWPORT[0]}x{VIEWPORT[1] - BAR_HEIGHT}",
-                          folder, keys], capture_output=True, text=True)
-    last = [line.split()[0] for line in run.stdout.splitlines() if line[:1].isdigit()][-1]
-    return os.path.join(folder, last + ".png")
+    frames, _ = frames_of(tool, [keys], VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT,
+                          tempfile.mkdtemp(dir=work))
+    return frames[-1][1]
 
 
 def check_frame(browser, frame, what):

@@ -10,7 +10,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import BAR_HEIGHT, Browser, Site  # noqa: E402
+from browser import BAR_HEIGHT, browsing  # noqa: E402
 
 CTRL, SHIFT = 2, 8  # the DevTools protocol's modifier bits
 
@@ -35,11 +35,9 @@ def main():
     site_dir = sys.argv[1]
     count = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("KITE_PAGE_SOAK_KEYS", 6000))
     rng = random.Random(1)
-    site = Site(site_dir)
-    browser = Browser()
     failures = []
     runs, heap = 1, {}
-    try:
+    with browsing(site_dir, failures.append) as (site, browser, _):
         browser.open(site.url, *SIZES[0])
         for n in range(count):
             if browser.evaluate("kite.status !== null"):
@@ -51,10 +49,6 @@ def main():
             if n in (count // 2, count * 3 // 4):
                 heap[n] = heap_bytes(browser)
         heap[count] = heap_bytes(browser)
-        failures += ["the console reports " + e for e in browser.errors()]
-    finally:
-        browser.close()
-        site.close()
     half, three_quarters, final = (heap.get(n) for n in (count // 2, count * 3 // 4, count))
     if half and final > half * 1.10 and final > three_quarters * 1.02:
         failures.append(f"the page's heap grew from {half} to {three_quarters} to {final} bytes")
