@@ -73,17 +73,28 @@ def compare_canvas(browser, frame, what):
         fail(f"{what}: {problem}")
 
 
-def shake(browser, what):
+FULL_SCREEN_CHANGED = """new Promise(done => {
+    if (!!document.fullscreenElement === %s) return done();
+    document.addEventListener('fullscreenchange', () => done(), { once: true });
+    setTimeout(done, 2000); })"""
+
+
+def shake(browser, what, frame=None):
     """Three size changes and full screen on and off, as a user turning a phone or
-    resizing the window would; back at the test's size, the canvas must not be black."""
+    resizing the window would; back at the test's size, the canvas must show the frames
+    tool's frame again (after the end, which the page draws itself: not black)."""
     for width, height in [(640, 400), (1100, 500), (500, 900)]:
         browser.resize(width, height)
         browser.until_canvas(width, height - BAR_HEIGHT)
     browser.evaluate("document.getElementById('full').click()", gesture=True)
-    browser.evaluate("new Promise(done => setTimeout(done, 50))")
+    browser.evaluate(FULL_SCREEN_CHANGED % "true")
     browser.evaluate("document.fullscreenElement ? document.exitFullscreen() : null", gesture=True)
+    browser.evaluate(FULL_SCREEN_CHANGED % "false")
     browser.resize(*VIEWPORT)
     browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
+    if frame:
+        compare_canvas(browser, frame, what + ", after the size changes")
+        return
     lit = browser.evaluate("""(() => { const d = picture.getContext('2d')
         .getImageData(0, 0, picture.width, picture.height).data;
         let lit = 0; for (let i = 0; i < d.length; i += 4) lit += d[i] | d[i + 1] | d[i + 2] ? 1 : 0;
@@ -110,8 +121,9 @@ def check_run(browser, tool, keys, status, number, work):
                 fail(f"run {number}, before key {index} ({token}): the page waits at {kind}, "
                      f"the frames tool at {pending[0][0] if pending else 'its end'}")
                 return False
-            compare_canvas(browser, pending.pop(0)[1], f"run {number}, before key {index} ({token})")
-            shake(browser, f"run {number}, before key {index} ({token})")
+            frame = pending.pop(0)[1]
+            compare_canvas(browser, frame, f"run {number}, before key {index} ({token})")
+            shake(browser, f"run {number}, before key {index} ({token})", frame)
         browser.key(*event_of(token))
     if browser.until_wait(len(keys) + 1) != "end":
         fail(f"run {number}: the program did not end after its keys")
