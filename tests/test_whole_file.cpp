@@ -101,23 +101,31 @@ TEST_F(WholeFile, TemporaryFilesOfKilledRunsAreRemovedOnceStale) {
     EXPECT_EQ(names(), kept);
 }
 
+// The status of a child run that writes half a file and then gets `signal`; the child
+// first gives the signal its own handler when it has one.
+static int status_of_signal_mid_write(const std::string& path, int signal,
+                                      void (*handler)(int) = nullptr) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (handler) std::signal(signal, handler);
+        write_whole_file(path, [signal](FILE* file) {
+            std::fputs("half", file);
+            std::fflush(file);
+            raise(signal);
+            return 0;
+        });
+        _exit(0);
+    }
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    return status;
+}
+
 // A run ended by a signal while it writes: the signal ends it as it would have (the
 // shell then sees 128 + the signal), and no temporary file stays.
 TEST_F(WholeFile, ASignalDuringTheWriteRemovesTheTemporaryFile) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE}) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            write_whole_file(at("plan.pdf"), [signal](FILE* file) {
-                std::fputs("half", file);
-                std::fflush(file);
-                raise(signal);
-                return 0;
-            });
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        const int status = status_of_signal_mid_write(at("plan.pdf"), signal);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal;
         EXPECT_TRUE(names().empty()) << "signal " << signal;
     }
@@ -126,20 +134,7 @@ TEST_F(WholeFile, ASignalDuringTheWriteRemovesTheTemporaryFile) {
 // A run with its own handler for a signal: the temporary file is removed, then the run's
 // handler is the one that ends it, as it would have without the write.
 TEST_F(WholeFile, ASignalDuringTheWriteEndsTheRunByItsOwnHandler) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGTERM, [](int) { _exit(42); });
-        write_whole_file(at("plan.pdf"), [](FILE* file) {
-            std::fputs("half", file);
-            std::fflush(file);
-            raise(SIGTERM);
-            return 0;
-        });
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = status_of_signal_mid_write(at("plan.pdf"), SIGTERM, [](int) { _exit(42); });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42);
     EXPECT_TRUE(names().empty());
 }
