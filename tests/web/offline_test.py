@@ -190,9 +190,11 @@ def check_keys_while_loading(browser, site_dir, tool, work):
     reach the program: it goes on to the diagram as the frames tool does."""
     server = Server(site_dir, "slow")
     browser.navigate(server.url, *VIEWPORT)
-    time.sleep(0.6)
-    if browser.evaluate("message.hidden || getComputedStyle(message).visibility !== 'visible'"):
-        fail("while kite.wasm loads: no loading line")
+    shown = "!message.hidden && getComputedStyle(message).visibility === 'visible'"
+    if not browser.evaluate(f"""new Promise(done => {{
+            const check = () => {shown} ? done(true) : setTimeout(check, 20);
+            check(); setTimeout(() => done(false), 1000); }})"""):
+        fail("while kite.wasm loads: no loading line within 1 s")
     for key, code, text, key_code in [("3", "Digit3", "3", 51), ("0", "Digit0", "0", 48),
                                       ("Enter", "Enter", "\r", 13)]:
         browser.key(key, code, text, 0, key_code)
