@@ -37,11 +37,6 @@ TextSize layout_size(PangoLayout* layout) {
             double(pango_layout_get_baseline(layout)) / PANGO_SCALE};
 }
 
-void line(cairo_t* cr, PlanPoint from, PlanPoint to) {
-    cairo_move_to(cr, from.x, from.y);
-    cairo_line_to(cr, to.x, to.y);
-}
-
 } // namespace
 
 cairo_status_t finish_plan(cairo_t* cr) {
@@ -99,8 +94,11 @@ void set_line_style(cairo_t* cr, SheetLine kind) {
     cairo_set_miter_limit(cr, 10);
 }
 
-void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
-    for (const SheetPath& path : sheet.paths) {
+namespace {
+
+// Each path stroked as its kind is drawn, through all its points.
+void stroke_paths(cairo_t* cr, const std::vector<SheetPath>& paths) {
+    for (const SheetPath& path : paths) {
         cairo_move_to(cr, path.points[0].x, path.points[0].y);
         for (size_t i = 1; i < path.points.size(); ++i) {
             cairo_line_to(cr, path.points[i].x, path.points[i].y);
@@ -109,6 +107,12 @@ void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
         set_line_style(cr, path.kind);
         cairo_stroke(cr);
     }
+}
+
+} // namespace
+
+void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
+    stroke_paths(cr, sheet.paths);
     for (const SheetCircle& c : sheet.circles) {
         circle(cr, c.centre, c.radius);
         set_line_style(cr, c.kind);
@@ -119,11 +123,7 @@ void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
 }
 
 void draw_margins(cairo_t* cr, const PageMargins& margins) {
-    for (const SheetPath& path : margins.paths) {
-        line(cr, path.points[0], path.points[1]);
-        set_line_style(cr, path.kind);
-        cairo_stroke(cr);
-    }
+    stroke_paths(cr, margins.paths);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (const PlanBox& box : margins.solids) {

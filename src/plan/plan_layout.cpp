@@ -281,14 +281,13 @@ std::vector<TileBand> tile_bands(const PlanTiling& t, long long row, long long c
     const double w = t.frame.width, h = t.frame.height, o = t.overlap;
     std::vector<TileBand> bands;
     if (o <= 0) return bands;
-    constexpr int SIDES[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}}; // above, below, left, right
-    for (const auto& [rows, columns] : SIDES) {
-        if (tile_page(t, row + rows, column + columns) == 0) continue;
-        if (rows != 0) {
-            const PlanBox box{own.x, rows < 0 ? own.y : own.y + h - o, w, o};
+    for (const TileSide& side : TILE_SIDES) {
+        if (tile_page(t, row + side.rows, column + side.columns) == 0) continue;
+        if (side.rows != 0) {
+            const PlanBox box{own.x, side.rows < 0 ? own.y : own.y + h - o, w, o};
             bands.push_back({box, {{box.x + w / 4, box.y + o / 2}, {box.x + w * 3 / 4, box.y + o / 2}}});
         } else {
-            const PlanBox box{columns < 0 ? own.x : own.x + w - o, own.y, o, h};
+            const PlanBox box{side.columns < 0 ? own.x : own.x + w - o, own.y, o, h};
             bands.push_back({box, {{box.x + o / 2, box.y + h / 4}, {box.x + o / 2, box.y + h * 3 / 4}}});
         }
     }

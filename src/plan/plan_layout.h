@@ -83,6 +83,14 @@ PlanBox tile_frame_on_kite(const PlanTiling& tiling, long long row, long long co
 // neighbours, which their pages may cover.
 PlanBox tile_label_room(const PlanTiling& tiling, long long row, long long column);
 
+// A tile's four sides, above, below, left and right: the way to the neighbour on each,
+// in rows and columns, and the arrow that points to it.
+struct TileSide {
+    int rows, columns;
+    const char* arrow;
+};
+constexpr TileSide TILE_SIDES[] = {{-1, 0, "↑"}, {1, 0, "↓"}, {0, -1, "←"}, {0, 1, "→"}};
+
 // A band a tile shares with a kept neighbour, in the kite's coordinates, and the two
 // points in it where both pages carry a cross.
 struct TileBand {

@@ -261,21 +261,11 @@ void add_text(PageMargins& m, PlanPoint at, const std::string& text, double size
     add_text(m, {0, 0}, 0, at, text, size, bold, align);
 }
 
-// A neighbour: which way it lies and its arrow.
-struct Neighbour {
-    int rows, columns;
-    const char* arrow;
-};
-constexpr Neighbour NEIGHBOURS[] = {
-    {-1, 0, "↑"}, {1, 0, "↓"}, {0, -1, "←"}, {0, 1, "→"},
-};
-
-
 // Each kept neighbour's name in the margin on its side: above, below, or turned along
 // the side, the left one above the upright bar, which stands in the same margin.
 void neighbour_labels(PageMargins& m, const PlanTiling& t, long long row, long long column) {
     const double w = t.sheet_width, h = t.sheet_height;
-    for (const Neighbour& n : NEIGHBOURS) {
+    for (const TileSide& n : TILE_SIDES) {
         const long long r = row + n.rows, c = column + n.columns;
         if (tile_page(t, r, c) == 0) continue;
         const std::string text = std::string(n.arrow) + " " + tile_name(t, r, c);
@@ -310,13 +300,16 @@ void alignment_cross(KiteSheet& sheet, PlanPoint at, double arm) {
 
 } // namespace
 
-void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) {
-    double y = t.sheet_height - PLAN_MARGIN_BOTTOM + 8;
+void add_calibration_bars(PageMargins& m, double x, double y) {
     for (const auto& [length, label] : {std::pair{100.0, "100 mm"}, std::pair{101.6, "4 in"}}) {
-        m.solids.push_back({PLAN_MARGIN_SIDE, y, length, 3});
-        add_text(m, {PLAN_MARGIN_SIDE + length + 2, y - 0.5}, label, 3);
+        m.solids.push_back({x, y, length, 3});
+        add_text(m, {x + length + 2, y - 0.5}, label, 3);
         y += 7;
     }
+}
+
+void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) {
+    add_calibration_bars(m, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
     const PlanBox bar = upright_bar(t.sheet_height);
     m.solids.push_back(bar);
     add_text(m, {PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL,

@@ -89,6 +89,10 @@ struct PageMargins {
     std::vector<PageText> texts;
 };
 
+// The 100 mm and 4 in bars from (x, y), each labelled after its end, the second 7 mm
+// under the first: what a builder measures to check the print's scale.
+void add_calibration_bars(PageMargins& margins, double x, double y);
+
 // What every page ends with: the 100 mm and 4 in bars under the frame, the upright bar
 // beside it with its label, and `made` turned along the foot of the right margin.
 void add_page_end(PageMargins& margins, const PlanTiling& tiling, const std::string& made);

@@ -120,24 +120,6 @@ std::string svg_label(PlanPoint at, const std::string& text, double size, bool b
                     {0, 0});
 }
 
-// The 100 mm and 4 in bars from (x, y), labelled, the second 7 mm under the first.
-std::string calibration_bars(double x, double y) {
-    std::string out;
-    for (const auto& [length, label] : {std::pair{100.0, "100 mm"}, std::pair{101.6, "4 in"}}) {
-        out += "<rect x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" width=\"" + mm(length) +
-               "\" height=\"3\"/>\n";
-        out += svg_label({x + length + 2, y - 0.5}, label, 3);
-        y += 7;
-    }
-    return out;
-}
-
-// The title at the top, and under the kite the 100 mm and 4 in bars with their labels.
-std::string title_and_bars(const PlanDocument& plan, const SvgSheet& sheet) {
-    return svg_label({5, 5}, plan.figures.title + " at full size", 4, true) +
-           calibration_bars(5, sheet.height - SVG_BARS + 3);
-}
-
 // The start of an SVG of this size in millimetres, its title and description.
 std::string svg_head(double width, double height, const std::string& title, const std::string& desc) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -195,6 +177,13 @@ std::string svg_margins(const PageMargins& margins) {
                std::to_string(90 * t.turns) + ")\">" + svg_text(t.text, {0, 0}) + "</g>\n";
     }
     return out;
+}
+
+// The title at the top, and under the kite the 100 mm and 4 in bars with their labels.
+std::string title_and_bars(const PlanDocument& plan, const SvgSheet& sheet) {
+    PageMargins bars;
+    add_calibration_bars(bars, 5, sheet.height - SVG_BARS + 3);
+    return svg_label({5, 5}, plan.figures.title + " at full size", 4, true) + svg_margins(bars);
 }
 
 } // namespace
