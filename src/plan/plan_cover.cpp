@@ -88,13 +88,11 @@ void map_tile(cairo_t* cr, PlanBox tile, int page, long long row, long long colu
 // The kite small, lettered, with every tile over it.
 void page_map(cairo_t* cr, const PlanDocument& plan, PlanBox box) {
     const PlanTiling& t = plan.tiling;
-    const PlanPoint end = tile_origin(t, t.rows - 1, t.columns - 1);
-    const double grid_w = end.x + t.frame.width - t.origin.x;
-    const double grid_h = end.y + t.frame.height - t.origin.y;
-    const double scale = std::min(box.width / grid_w, box.height / grid_h);
+    const PlanBox grid = tiles_box(t);
+    const double scale = std::min(box.width / grid.width, box.height / grid.height);
     // Where a point of the kite (in millimetres from A) falls on the map.
-    const double left = box.x + (box.width - grid_w * scale) / 2 - t.origin.x * scale;
-    const double top = box.y + (box.height - grid_h * scale) / 2 - t.origin.y * scale;
+    const double left = box.x + (box.width - grid.width * scale) / 2 - grid.x * scale;
+    const double top = box.y + (box.height - grid.height * scale) / 2 - grid.y * scale;
     auto on_map = [&](PlanPoint p) { return PlanPoint{left + p.x * scale, top + p.y * scale}; };
 
     for (long long row = 0; row < t.rows; ++row) {
@@ -110,16 +108,11 @@ void page_map(cairo_t* cr, const PlanDocument& plan, PlanBox box) {
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
 
-    struct Letter {
-        const char* name;
-        PlanPoint corner;
-        double dx, dy; // outward, in millimetres on the map
-    };
-    const Letter letters[] = {{"A", k.a, 0, -3}, {"B", k.b, 3.5, -3}, {"C", k.c, 0, 3},
-                              {"D", k.d, -3.5, 0}, {"E", k.e, 3.5, 0}};
-    for (const Letter& l : letters) {
+    constexpr double LETTER = 4;
+    for (const MapLetter& l : map_letters(k)) {
         const PlanPoint p = on_map(l.corner);
-        draw_text(cr, p.x + l.dx, p.y + l.dy - 2, l.name, 4, true, TextAlign::Centre);
+        draw_text(cr, p.x + l.out_x * LETTER, p.y + (l.out_y - 0.5) * LETTER, l.name, LETTER,
+                  true, TextAlign::Centre);
     }
 }
 

@@ -77,6 +77,7 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column);
 // and the cutting list, the notice, how to print and join, and the map of the pages.
 std::string cover_html(const PlanDocument& plan);
 
-// The map of the pages as SVG: the kite's finished edge, small and lettered, under every
-// tile of the grid with its page number, or "left out".
+// The map of the pages as SVG, as the PDF's cover draws it: every tile of the grid with
+// its page number and place, or "left out", and over them the kite's finished edge,
+// small and lettered.
 std::string pages_map_svg(const PlanDocument& plan);

@@ -266,6 +266,17 @@ PlanBox tile_frame_on_kite(const PlanTiling& t, long long row, long long column)
     return {origin.x, origin.y, t.frame.width, t.frame.height};
 }
 
+PlanBox tiles_box(const PlanTiling& t) {
+    const PlanPoint end = tile_origin(t, t.rows - 1, t.columns - 1);
+    return {t.origin.x, t.origin.y, end.x + t.frame.width - t.origin.x,
+            end.y + t.frame.height - t.origin.y};
+}
+
+std::array<MapLetter, 5> map_letters(const PlanShape& k) {
+    return {{{"A", k.a, 0, -0.75}, {"B", k.b, 0.875, -0.75}, {"C", k.c, 0, 0.75},
+             {"D", k.d, -0.875, 0}, {"E", k.e, 0.875, 0}}};
+}
+
 PlanBox tile_label_room(const PlanTiling& t, long long row, long long column) {
     const PlanBox frame = tile_frame_on_kite(t, row, column);
     auto shared = [&](int rows, int columns) {

@@ -79,6 +79,19 @@ PlanPoint tile_origin(const PlanTiling& tiling, long long row, long long column)
 // A tile's frame in the kite's coordinates.
 PlanBox tile_frame_on_kite(const PlanTiling& tiling, long long row, long long column);
 
+// The box the whole grid of tiles covers, in the kite's coordinates: what a map of the
+// pages shows.
+PlanBox tiles_box(const PlanTiling& tiling);
+
+// The kite's corner letters on a map of the pages, each by its corner: its centre moved
+// out from the kite by (out_x, out_y) times the letter's height.
+struct MapLetter {
+    const char* name;
+    PlanPoint corner;
+    double out_x, out_y;
+};
+std::array<MapLetter, 5> map_letters(const PlanShape& shape);
+
 // Where a tile's labels may stand: its frame less the bands it shares with the kept
 // neighbours, which their pages may cover.
 PlanBox tile_label_room(const PlanTiling& tiling, long long row, long long column);

@@ -227,33 +227,48 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
 
 std::string pages_map_svg(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
-    const PlanPoint end = tile_origin(t, t.rows - 1, t.columns - 1);
-    const double width = end.x + t.frame.width - t.origin.x;
-    const double height = end.y + t.frame.height - t.origin.y;
-    // Drawn in the kite's millimetres; the map is as large as its place makes it.
-    const double line = std::max(width, height) / 300;
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(t.origin.x) +
-                      " " + mm(t.origin.y) + " " + mm(width) + " " + mm(height) +
-                      "\" font-family=\"DejaVu Sans\" text-anchor=\"middle\">\n";
+    const PlanBox grid = tiles_box(t);
+    // Drawn in the kite's millimetres; the map is as large as its place makes it. Text
+    // stands on its baseline, about a third of its height under its middle.
+    const double line = std::max(grid.width, grid.height) / 300;
+    const double letter = std::max(grid.width, grid.height) / 40;
     const double number = std::min(t.frame.width, t.frame.height) / 4;
+    const double small = std::min(number / 2, t.frame.width / 14);
+    auto text = [](PlanPoint at, double size, const std::string& shown, bool bold) {
+        return "<text x=\"" + mm(at.x) + "\" y=\"" + mm(at.y) + "\" font-size=\"" + mm(size) +
+               "\"" + (bold ? " font-weight=\"bold\"" : "") + ">" + escaped(shown) + "</text>\n";
+    };
+    const double room = 1.5 * letter; // around the grid, for the letters beside its edges
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" +
+                      mm(grid.x - room) + " " + mm(grid.y - room) + " " +
+                      mm(grid.width + 2 * room) + " " + mm(grid.height + 2 * room) +
+                      "\" font-family=\"DejaVu Sans\" text-anchor=\"middle\">\n";
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
-            const PlanPoint at = tile_origin(t, row, column);
+            const PlanBox tile = tile_frame_on_kite(t, row, column);
             const int page = tile_page(t, row, column);
-            out += "<rect x=\"" + mm(at.x) + "\" y=\"" + mm(at.y) + "\" width=\"" +
-                   mm(t.frame.width) + "\" height=\"" + mm(t.frame.height) + "\" fill=\"" +
+            const PlanPoint middle{tile.x + tile.width / 2, tile.y + tile.height / 2};
+            out += "<rect x=\"" + mm(tile.x) + "\" y=\"" + mm(tile.y) + "\" width=\"" +
+                   mm(tile.width) + "\" height=\"" + mm(tile.height) + "\" fill=\"" +
                    (page == 0 ? "#f0f0f0" : "none") + "\" stroke=\"#737373\" stroke-width=\"" +
-                   mm(line) + "\"/>\n<text x=\"" + mm(at.x + t.frame.width / 2) + "\" y=\"" +
-                   mm(at.y + t.frame.height / 2 + number / 3) + "\" font-size=\"" +
-                   mm(page == 0 ? number / 3 : number) + "\">" +
-                   (page == 0 ? "left out" : std::to_string(page)) + "</text>\n";
+                   mm(line) + "\"/>\n";
+            if (page == 0) {
+                out += text({middle.x, middle.y + small / 3}, small, "left out", false);
+                continue;
+            }
+            out += text(middle, number, std::to_string(page), true);
+            out += text({middle.x, middle.y + small * 1.3}, small, tile_place(row, column), false);
         }
     }
     const PlanShape& k = plan.shape;
     out += "<path d=\"M " + mm(k.edge[0].x) + " " + mm(k.edge[0].y);
     for (int i = 1; i < 4; ++i) out += " L " + mm(k.edge[i].x) + " " + mm(k.edge[i].y);
-    return out + " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + mm(2 * line) +
-           "\"/>\n</svg>\n";
+    out += " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + mm(2 * line) + "\"/>\n";
+    for (const MapLetter& l : map_letters(k)) {
+        const PlanPoint at{l.corner.x + l.out_x * letter, l.corner.y + (l.out_y + 1.0 / 3) * letter};
+        out += text(at, letter, l.name, true);
+    }
+    return out + "</svg>\n";
 }
 
 namespace {

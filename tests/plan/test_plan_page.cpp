@@ -123,4 +123,27 @@ TEST(PlanPage, TileSvgsShowWhatThePdfsTilesShow) {
     }
 }
 
+// The map of the pages names what the PDF's map names: each page's number and place,
+// "left out" on each tile left out, and the kite's five corner letters.
+TEST(PlanPage, MapOfThePagesNamesEveryTileAndCorner) {
+    const PlanDocument plan = tiled_plan({"2000", "mm", "-o", "p.pdf"});
+    const PlanTiling& t = plan.tiling;
+    const std::string svg = pages_map_svg(plan);
+    size_t left_out = 0;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            const int page = tile_page(t, row, column);
+            left_out += page == 0;
+            if (page == 0) continue;
+            EXPECT_EQ(count(svg, ">" + std::to_string(page) + "</text>"), 1u) << page;
+            EXPECT_EQ(count(svg, ">" + tile_place(row, column) + "</text>"), 1u) << page;
+        }
+    }
+    EXPECT_GT(left_out, 0u);
+    EXPECT_EQ(count(svg, ">left out</text>"), left_out);
+    for (const char* letter : {"A", "B", "C", "D", "E"}) {
+        EXPECT_EQ(count(svg, std::string("font-weight=\"bold\">") + letter + "</text>"), 1u) << letter;
+    }
+}
+
 } // namespace
