@@ -14,7 +14,7 @@
 inline void reset_program_state() {
     display = DisplaySurface{};
     key_labels_on = false;
-    text_cursor = {1, 1};
+    home_cursor();
     clear_text_cells(1, TEXT_ROWS);
     reset_cursor();
     kite_dimensions = {};

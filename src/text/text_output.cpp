@@ -11,7 +11,9 @@
 #include "text/screen_mode.h"
 #include "text/text_cells.h"
 
-TextCursor text_cursor{1, 1};
+// Written only here; the rest of the program reads it through text_cursor.
+static TextCursor cursor{1, 1};
+const TextCursor& text_cursor = cursor;
 
 void draw_glyph(uint8_t code, int row, int column) {
     const uint8_t* glyph = host_glyph(code);
@@ -26,15 +28,15 @@ void draw_glyph(uint8_t code, int row, int column) {
     keep_text_cell(code, row, column);
 }
 
-void home_cursor() { text_cursor = {1, 1}; }
+void home_cursor() { cursor = {1, 1}; }
 
-void place_cursor(TextCursor cell) { text_cursor = cell; }
+void place_cursor(TextCursor cell) { cursor = cell; }
 
 void locate(int row, int column) {
     int last_row = key_labels_on ? WINDOW_BOTTOM_ROW : TEXT_ROWS;
     if (row < 1 || row > last_row || column < 1 || column > TEXT_COLUMNS)
         fail(ILLEGAL_FUNCTION_CALL, FailSite::Locate);
-    text_cursor = {row, column};
+    cursor = {row, column};
 }
 
 // Text rows 2-24 move up one row with the graphics in them; row 24 becomes background.
@@ -47,13 +49,13 @@ static void scroll_window() {
 }
 
 void new_line() {
-    text_cursor.column = 1;
-    if (text_cursor.row == TEXT_ROWS)
-        text_cursor.row = WINDOW_BOTTOM_ROW;
-    if (text_cursor.row == WINDOW_BOTTOM_ROW)
+    cursor.column = 1;
+    if (cursor.row == TEXT_ROWS)
+        cursor.row = WINDOW_BOTTOM_ROW;
+    if (cursor.row == WINDOW_BOTTOM_ROW)
         scroll_window();
     else
-        ++text_cursor.row;
+        ++cursor.row;
 }
 
 // Clears the text window rows 1-24, redraws row 25 and homes the cursor (code 12).
@@ -68,14 +70,14 @@ static void clear_text_window() {
 
 // Draws a character that has no control meaning, wrapping first if a wrap is pending.
 static void write_glyph(uint8_t code) {
-    if (text_cursor.column == PENDING_WRAP_COLUMN)
+    if (cursor.column == PENDING_WRAP_COLUMN)
         new_line();
-    draw_glyph(code, text_cursor.row, text_cursor.column);
-    ++text_cursor.column;
+    draw_glyph(code, cursor.row, cursor.column);
+    ++cursor.column;
 }
 
 void put_char(uint8_t code) {
-    TextCursor& c = text_cursor;
+    TextCursor& c = cursor;
     switch (code) {
     case 7: beep(); break;
     case 9:
@@ -116,8 +118,8 @@ void put_char(uint8_t code) {
 // An item that does not fit in what is left of the row starts on a new row, unless the
 // cursor is already in column 1; there it wraps character by character.
 static void fit_item(size_t length) {
-    size_t room = static_cast<size_t>(TEXT_COLUMNS - (text_cursor.column - 1));
-    if (length > room && text_cursor.column != 1)
+    size_t room = static_cast<size_t>(TEXT_COLUMNS - (cursor.column - 1));
+    if (length > room && cursor.column != 1)
         new_line();
 }
 
@@ -137,9 +139,9 @@ void print_number(float value, PrintEnd end) { print_text(format_single(value) +
 
 void tab_to(int column) {
     int target = std::max(column - 1, 0) % TEXT_COLUMNS + 1;
-    if (text_cursor.column > target)
+    if (cursor.column > target)
         new_line();
-    while (text_cursor.column < target)
+    while (cursor.column < target)
         put_char(' ');
 }
 

@@ -18,7 +18,8 @@ struct TextCursor {
     int column;
 };
 
-extern TextCursor text_cursor;
+// Where the next character goes; moved only by the calls below.
+extern const TextCursor& text_cursor;
 
 // Stay leaves the cursor right behind the item; Newline goes to the start of the next row.
 enum class PrintEnd { Stay, Newline };
