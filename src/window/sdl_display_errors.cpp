@@ -2,6 +2,12 @@
 // clash with the program's own.
 #include "window/sdl_display_errors.h"
 
+// Built without the X11 headers (a machine whose SDL drives only Wayland or a console),
+// there is no X display whose errors could end the window.
+#if !__has_include(<X11/Xlib.h>)
+void install_display_error_ending() {}
+#else
+
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -29,3 +35,5 @@ void install_display_error_ending() {
     get_error_text = reinterpret_cast<ErrorTextGetter>(dlsym(x11, "XGetErrorText"));
     if (set_handler != nullptr && get_error_text != nullptr) set_handler(end_on_display_error);
 }
+
+#endif
