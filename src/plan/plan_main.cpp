@@ -8,6 +8,7 @@
 #include "plan/plan_file.h"
 #include "plan/plan_request.h"
 #include "plan/plan_writers.h"
+#include "shared/standard_output.h"
 #include "shared/version.h"
 
 namespace {
@@ -43,13 +44,7 @@ int refuse(const std::string& message) {
 }
 
 // Standard output written whole, or the run fails.
-int finish_output() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "tessary-kite-plan: standard output could not be written\n");
-        return 1;
-    }
-    return 0;
-}
+int finish_output() { return standard_output_written("tessary-kite-plan") ? 0 : 1; }
 
 // A plan's file as it is to be written, and the line that says what it holds.
 struct PlanOutput {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shared/font.h"
+#include "shared/standard_output.h"
 #include "shared/version.h"
 #include "window/sdl_start.h"
 #include "flow/program.h"
@@ -26,13 +27,6 @@ static int start_up_failure(const std::string& error) {
     return 1;
 }
 
-// Printed output written whole: 0, or 1 with a line on standard error.
-static int finish_output() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return start_up_failure("standard output could not be written");
-    return 0;
-}
-
 // The options, read before anything starts, so that --help and --version need no
 // display. False when the program ends at once with `status`.
 static bool read_options(int argc, char** argv, int& status) {
@@ -49,7 +43,7 @@ static bool read_options(int argc, char** argv, int& status) {
     std::fputs(help ? USAGE : version_line("tessary-kite").c_str(), stdout);
     if (help)
         std::fputs(HELP, stdout);
-    status = finish_output();
+    status = standard_output_written("tessary-kite") ? 0 : 1;
     return false;
 }
 

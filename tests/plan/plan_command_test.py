@@ -429,7 +429,9 @@ def check_refusals(folder):
     check_older_files(out)
     result = subprocess.run([TOOL, "30", "cm"], stdout=open("/dev/full", "w"),
                             stderr=subprocess.PIPE, text=True)
-    check(result.returncode == 1, f"/dev/full: status {result.returncode}")
+    check(result.returncode == 1 and result.stderr == "tessary-kite-plan: cannot write to "
+          "standard output: No space left on device\n",
+          f"/dev/full: status {result.returncode} {result.stderr!r}")
 
 
 def check_older_files(out):
