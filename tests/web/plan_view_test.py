@@ -23,7 +23,7 @@ PHONE = (390, 844, 3)
 MIN_CONTROL = 44
 
 # Plans whose page 2 is compared with the command's: width, unit, paper.
-LINE_PLANS = [("30", "cm", "a4"), ("12", "in", "letter"), ("2000", "mm", "a3")]
+LINE_PLANS = [SETTINGS, ("12", "in", "letter"), ("2000", "mm", "a3")]
 LINE_DPI = 100
 DARK = 100      # a grey level under this is a line's or a letter's
 NEAR = 2        # pixels: how far the page's line may stand from the command's
@@ -70,40 +70,18 @@ def open_plan(b, width, unit, paper):
     wait_for(lambda: b.evaluate("kitePlan.shown") > shown, "the plan view's answer")
 
 
-def bar_runs(pgm):
-    """The longest run of dark pixels in each row of a binary PGM's bottom tenth."""
-    header = re.match(rb"P5\s(\d+)\s(\d+)\s255\s", pgm)
-    width, height, pixels = int(header[1]), int(header[2]), pgm[header.end():]
+def bar_runs(page):
+    """The longest run of dark pixels in each row of a rendered page's bottom tenth."""
+    width, height, pixels = page
     runs = set()
     for y in range(height * 9 // 10, height):
         row = pixels[y * width:(y + 1) * width]
         longest = run = 0
         for value in row:
-            run = run + 1 if value < 100 else 0
+            run = run + 1 if value < DARK else 0
             longest = max(longest, run)
         runs.add(longest)
     return runs
-
-
-def check_print(b, plan, work):
-    wanted_pdf = os.path.join(work, "command.pdf")
-    if command(plan, *SETTINGS, wanted_pdf).returncode != 0:
-        fail("the plan command made no PDF")
-        return
-    wanted = pdf_info(wanted_pdf)
-    printed = os.path.join(work, "printed.pdf")
-    printed_pdf(b, printed)
-    got = pdf_info(printed)
-    if got[0] != wanted[0] or any(abs(g - w) > 1 for g, w in zip(got[1], wanted[1])):
-        fail(f"printed: {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of {wanted[1]}")
-    subprocess.run(["pdftoppm", "-r", str(DPI), "-f", "2", "-l", "2", "-gray", printed,
-                    os.path.join(work, "page")], check=True)
-    page = [name for name in os.listdir(work) if name.startswith("page")][0]
-    with open(os.path.join(work, page), "rb") as f:
-        runs = bar_runs(f.read())
-    for bar, length in BARS.items():
-        if not any(abs(run - length) <= 2 for run in runs):
-            fail(f"page 2 at {DPI} dpi: no {bar} bar of {length} px (runs {sorted(runs)[-6:]})")
 
 
 def printed_pdf(b, path):
@@ -113,15 +91,20 @@ def printed_pdf(b, path):
         f.write(base64.b64decode(printed))
 
 
-def dark_pixels(pdf, page, prefix):
-    """The width, height and dark pixels (indices, row by row) of a PDF's page at LINE_DPI."""
-    subprocess.run(["pdftoppm", "-r", str(LINE_DPI), "-f", str(page), "-l", str(page), "-gray",
+def rendered(pdf, page, dpi, prefix):
+    """A PDF's page rendered in grey at `dpi`: its width, height and pixels, row by row."""
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), "-gray",
                     "-singlefile", pdf, prefix], check=True)
     with open(prefix + ".pgm", "rb") as f:
         pgm = f.read()
     header = re.match(rb"P5\s(\d+)\s(\d+)\s255\s", pgm)
-    pixels = pgm[header.end():]
-    return int(header[1]), int(header[2]), [i for i, v in enumerate(pixels) if v < DARK]
+    return int(header[1]), int(header[2]), pgm[header.end():]
+
+
+def dark_pixels(pdf, page, prefix):
+    """The width, height and dark pixels (indices, row by row) of a PDF's page at LINE_DPI."""
+    width, height, pixels = rendered(pdf, page, LINE_DPI, prefix)
+    return width, height, [i for i, v in enumerate(pixels) if v < DARK]
 
 
 def part_near(wanted, got):
@@ -142,10 +125,11 @@ def part_near(wanted, got):
     return found / max(1, len(wanted[2]))
 
 
-def check_lines(b, plan, work):
-    """Page 2 printed from the view, against the command's page 2: the same pages of the
-    same paper, and the command's lines, letters and marks where the page has them."""
-    for width, unit, paper in LINE_PLANS:
+def check_prints(b, plan, work):
+    """Each of LINE_PLANS printed from the view, against the command's PDF: the same pages
+    of the same paper, and page 2's lines, letters and marks where the command's are; on
+    the first, page 2's bars at their length at DPI."""
+    for number, (width, unit, paper) in enumerate(LINE_PLANS):
         name = f"{width} {unit} on {paper}"
         wanted_pdf, got_pdf = (os.path.join(work, f"{who}-{paper}.pdf") for who in ("cmd", "view"))
         if command(plan, width, unit, paper, wanted_pdf).returncode != 0:
@@ -158,6 +142,12 @@ def check_lines(b, plan, work):
             fail(f"{name}: printed {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of "
                  f"{wanted[1]}")
             continue
+        if number == 0:
+            runs = bar_runs(rendered(got_pdf, 2, DPI, got_pdf + "-bars"))
+            for bar, length in BARS.items():
+                if not any(abs(run - length) <= 2 for run in runs):
+                    fail(f"{name}: page 2 at {DPI} dpi has no {bar} bar of {length} px "
+                         f"(runs {sorted(runs)[-6:]})")
         part = part_near(dark_pixels(wanted_pdf, 2, wanted_pdf), dark_pixels(got_pdf, 2, got_pdf))
         if part < ALIKE:
             fail(f"{name}: only {part:.3f} of page 2's dark pixels at {LINE_DPI} dpi have the "
@@ -225,9 +215,8 @@ def main():
         url = f"{site.url}?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
         b.open(url, 1024, 768)
         wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
-        check_print(b, plan, work)
         check_download(b, plan, work)
-        check_lines(b, plan, work)
+        check_prints(b, plan, work)
         check_bar_width(b, site.url)
         check_refusals(b, plan, work)
         check_phone(b, url)
