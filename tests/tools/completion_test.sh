@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # The bash completion of tessary-kite-plan offers, for each command line of the table,
-# exactly the words given. Usage: completion_test.sh COMPLETION_FILE
+# exactly the words given; its units and papers are those the command's own help names,
+# so that neither list can fall behind the command's.
+# Usage: completion_test.sh COMPLETION_FILE PLAN_COMMAND
 set -euo pipefail
 file=$(realpath "$1")
+plan=$2
 fail() { echo "FAIL: $*"; exit 1; }
+
+# The command's words, sorted: "in UNIT (mm, cm, m, in, ft)" and
+# "--paper NAME     a4 (the default), a3, ...".
+help=$("$plan" --help)
+sorted() { tr -d ',' | xargs -n1 | LC_ALL=C sort | xargs; }
+units=$(sed -n 's/.*in UNIT (\([^)]*\)).*/\1/p' <<<"$help" | sorted)
+papers=$(sed -n 's/^ *--paper NAME *//p' <<<"$help" | sed 's/ (the default)//' | sorted)
+[ -n "$units" ] && [ -n "$papers" ] || fail "no units or papers in $plan --help"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/kite.pdf" "$work/kite.svg"
@@ -25,14 +36,14 @@ check() {
 }
 
 #     offered                                       the command line, its last word completed
-check "cm ft in m mm"                               tessary-kite-plan 30 ""
+check "$units"                                      tessary-kite-plan 30 ""
 check "m mm"                                        tessary-kite-plan 30 m
-check "a0 a1 a2 a3 a4 legal letter tabloid"         tessary-kite-plan 30 cm --paper ""
+check "$papers"                                     tessary-kite-plan 30 cm --paper ""
 check "legal letter"                                tessary-kite-plan 30 cm --paper le
 check "kite.pdf kite.svg"                           tessary-kite-plan 30 cm -o ""
 check "kite.svg"                                    tessary-kite-plan 30 cm -o kite.s
 check "--help --hem"                                tessary-kite-plan 30 cm --he
-check "cm ft in m mm"                               tessary-kite-plan --paper a3 30 ""
+check "$units"                                      tessary-kite-plan --paper a3 30 ""
 check ""                                            tessary-kite-plan 30cm ""
 check ""                                            tessary-kite-plan 30 cm ""
 check ""                                            tessary-kite-plan 30 cm --hem ""
