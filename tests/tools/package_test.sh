@@ -51,7 +51,8 @@ head -1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packagin
 zcat "$doc/changelog.gz" | head -1 | grep -q "^tessary-kite ($version) " ||
   fail "the changelog's latest entry is not $version"
 "$tools/man_test.sh" "$root/usr/share/man/man1"
-"$tools/completion_test.sh" "$root/usr/share/bash-completion/completions/tessary-kite-plan"
+"$tools/completion_test.sh" "$root/usr/share/bash-completion/completions/tessary-kite-plan" \
+  "$root/usr/bin/tessary-kite-plan"
 desktop-file-validate "$root/usr/share/applications/tessary-kite.desktop" ||
   fail "the desktop entry does not validate"
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
