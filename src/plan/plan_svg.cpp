@@ -248,10 +248,8 @@ std::string pages_map_svg(const PlanDocument& plan) {
             const PlanBox tile = tile_frame_on_kite(t, row, column);
             const int page = tile_page(t, row, column);
             const PlanPoint middle{tile.x + tile.width / 2, tile.y + tile.height / 2};
-            out += "<rect x=\"" + mm(tile.x) + "\" y=\"" + mm(tile.y) + "\" width=\"" +
-                   mm(tile.width) + "\" height=\"" + mm(tile.height) + "\" fill=\"" +
-                   (page == 0 ? "#f0f0f0" : "none") + "\" stroke=\"#737373\" stroke-width=\"" +
-                   mm(line) + "\"/>\n";
+            out += svg_box(tile, std::string(" fill=\"") + (page == 0 ? "#f0f0f0" : "none") +
+                                     "\" stroke=\"#737373\" stroke-width=\"" + mm(line) + "\"");
             if (page == 0) {
                 out += text({middle.x, middle.y + small / 3}, small, "left out", false);
                 continue;
