@@ -23,7 +23,7 @@ from browser import Browser, Site, wait_for  # noqa: E402
 
 LOADS = int(os.environ.get("MEASURE_LOADS", "31"))
 IDLE_SECONDS = 5
-IDLE_SPANS = 3  # the median of three, as one span can catch the machine's other work
+IDLE_SPANS = 7  # the median of seven: one span in a few catches the machine's other work (up to 3 %)
 VIEWPORT = (1024, 808)
 
 KEYS = int(os.environ.get("MEASURE_KEYS", "100"))
