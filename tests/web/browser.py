@@ -171,6 +171,13 @@ class Browser:
         except SystemExit:
             return None
 
+    def becomes(self, expression, seconds):
+        """Whether the page's `expression` comes true within `seconds`, asked in the page
+        every 20 ms; False as well when the page goes meanwhile."""
+        return bool(self.poll(f"""new Promise(done => {{
+            const check = () => ({expression}) ? done(true) : setTimeout(check, 20);
+            check(); setTimeout(() => done(false), {seconds * 1000}); }})"""))
+
     def on_new_document(self, script):
         """Runs this script in each page opened from now on, before the page's own; gives
         the identifier that forget_new_document_script takes."""

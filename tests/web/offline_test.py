@@ -96,8 +96,7 @@ def check_frame(browser, frame, what):
 def check_runs(browser, url, title, what):
     """Opens the page and checks that the program reaches its first wait, the title."""
     browser.navigate(url, *VIEWPORT)
-    if not browser.poll("new Promise(done => { const check = () => kite.waits ? done(true) : "
-                        "setTimeout(check, 20); check(); setTimeout(() => done(false), 10000); })"):
+    if not browser.becomes("kite.waits", 10):
         fail(f"{what}: the program did not start; the page says "
              f"{browser.poll('message.textContent')!r}")
         return
@@ -160,10 +159,7 @@ def check_runs_anyway(browser, site_dir, title):
                "tessary-kite.html from the disk")
     # Its building plan needs plan.wasm, which a page from the disk cannot load: it says so.
     browser.evaluate("document.getElementById('open-plan').click()")
-    said = browser.poll("new Promise(done => { const check = () => /disk/.test(document.body"
-                        ".innerText) ? done(true) : setTimeout(check, 20); check(); "
-                        "setTimeout(() => done(false), 5000); })")
-    if not said:
+    if not browser.becomes("/disk/.test(document.body.innerText)", 5):
         fail("tessary-kite.html from the disk: its building plan does not say why it cannot load")
 
 
@@ -172,15 +168,14 @@ def check_plan_view_retried(browser, site_dir):
     comes."""
     server = Server(site_dir, plan_misses=1)
     browser.navigate(server.url, *VIEWPORT)
-    browser.poll("new Promise(done => { const check = () => kite.waits ? done(true) : "
-                 "setTimeout(check, 20); check(); setTimeout(() => done(false), 10000); })")
-    opened = """new Promise(done => {{ document.getElementById('open-plan').click();
-        const check = () => {check} ? done(true) : setTimeout(check, 20); check();
-        setTimeout(() => done(false), 5000); }})"""
-    said = "!message.hidden && /building plan could not be loaded/.test(message.textContent)"
-    if not browser.poll(opened.format(check=said)):
+    browser.becomes("kite.waits", 10)
+    open_plan = "document.getElementById('open-plan').click()"
+    browser.evaluate(open_plan)
+    if not browser.becomes("!message.hidden && "
+                           "/building plan could not be loaded/.test(message.textContent)", 5):
         fail("plan.js missing: the page does not say the building plan could not be loaded")
-    if not browser.poll(opened.format(check="window.kitePlan && kitePlan.ready")):
+    browser.evaluate(open_plan)
+    if not browser.becomes("window.kitePlan && kitePlan.ready", 5):
         fail("plan.js missing once: opened again, the building plan does not come")
     server.stop()
 
@@ -190,20 +185,15 @@ def check_keys_while_loading(browser, site_dir, tool, work):
     reach the program: it goes on to the diagram as the frames tool does."""
     server = Server(site_dir, "slow")
     browser.navigate(server.url, *VIEWPORT)
-    shown = "!message.hidden && getComputedStyle(message).visibility === 'visible'"
-    if not browser.evaluate(f"""new Promise(done => {{
-            const check = () => {shown} ? done(true) : setTimeout(check, 20);
-            check(); setTimeout(() => done(false), 1000); }})"""):
+    if not browser.becomes("!message.hidden && "
+                           "getComputedStyle(message).visibility === 'visible'", 1):
         fail("while kite.wasm loads: no loading line within 1 s")
     for key, code, text, key_code in [("3", "Digit3", "3", 51), ("0", "Digit0", "0", 48),
                                       ("Enter", "Enter", "\r", 13)]:
         browser.key(key, code, text, 0, key_code)
     if browser.evaluate("kite.waits") != 0:
         fail(f"while kite.wasm loads: the program ran before it was {SLOW_WASM_SECONDS} s late")
-    at_diagram = browser.evaluate(f"""new Promise(done => {{
-        const check = () => kite.kind === 'anykey' ? done(true) : setTimeout(check, 20);
-        check(); setTimeout(() => done(false), {SLOW_WASM_SECONDS * 4000}); }})""")
-    if not at_diagram:
+    if not browser.becomes("kite.kind === 'anykey'", SLOW_WASM_SECONDS * 4):
         fail(f"keys typed while kite.wasm loads: the program is at {browser.evaluate('kite.kind')!r}, "
              "not at the diagram")
     else:
