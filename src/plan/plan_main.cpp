@@ -8,7 +8,7 @@
 #include "plan/plan_file.h"
 #include "plan/plan_request.h"
 #include "plan/plan_writers.h"
-#include "shared/standard_output.h"
+#include "shared/whole_file.h"
 #include "shared/version.h"
 
 namespace {

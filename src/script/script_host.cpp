@@ -70,12 +70,9 @@ int script_beep_count() { return beeps; }
 int script_pause_count() { return pauses; }
 
 void script_flush_output() {
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int failure = failure_errno();
+    if (const int failure = standard_output_failure())
         throw ScriptWriteFailed{std::string("cannot write to standard output: ") +
                                 std::strerror(failure)};
-    }
 }
 
 // Writes the frame as NNN.png in the frames folder, then prints its line.
