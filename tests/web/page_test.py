@@ -73,12 +73,6 @@ def compare_canvas(browser, frame, what):
         fail(f"{what}: {problem}")
 
 
-FULL_SCREEN_CHANGED = """new Promise(done => {
-    if (!!document.fullscreenElement === %s) return done();
-    document.addEventListener('fullscreenchange', () => done(), { once: true });
-    setTimeout(done, 2000); })"""
-
-
 def shake(browser, what, frame=None):
     """Three size changes and full screen on and off, as a user turning a phone or
     resizing the window would; back at the test's size, the canvas must show the frames
@@ -87,9 +81,9 @@ def shake(browser, what, frame=None):
         browser.resize(width, height)
         browser.until_canvas(width, height - BAR_HEIGHT)
     browser.evaluate("document.getElementById('full').click()", gesture=True)
-    browser.evaluate(FULL_SCREEN_CHANGED % "true")
+    browser.becomes("document.fullscreenElement", 2)
     browser.evaluate("document.fullscreenElement ? document.exitFullscreen() : null", gesture=True)
-    browser.evaluate(FULL_SCREEN_CHANGED % "false")
+    browser.becomes("!document.fullscreenElement", 2)
     browser.resize(*VIEWPORT)
     browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
     if frame:
