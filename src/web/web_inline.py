@@ -22,14 +22,15 @@ def read(folders, name, mode="r"):
     raise SystemExit(f"web_inline: no {name} in {', '.join(folders)}")
 
 
-def inline_script(folders, name):
-    """The script written in. One holding </script would end early, and one holding <!--
-    could keep the page's parser from ending it at all: neither can be written in."""
+def written_in(folders, name, element):
+    """The file written in as a <script> or <style> element. One holding its element's end
+    tag would end early, and one holding <!-- could keep the page's parser from ending it
+    at all: neither can be written in."""
     code = read(folders, name)
-    for sequence in ("</script", "<!--"):
+    for sequence in (f"</{element}", "<!--"):
         if sequence in code.lower():
             raise SystemExit(f"web_inline: {name} holds {sequence} and cannot be written in")
-    return f"<script>\n{code}</script>"
+    return f"<{element}>\n{code}</{element}>"
 
 
 def link(folders, tag, single_file):
@@ -37,7 +38,7 @@ def link(folders, tag, single_file):
     rel = re.search(r'rel="([^"]+)"', tag)[1]
     href = re.search(r'href="([^"]+)"', tag)[1]
     if rel == "stylesheet":
-        return f"<style>\n{read(folders, href)}</style>\n"
+        return written_in(folders, href, "style") + "\n"
     if not single_file or rel == "expect":
         return tag
     if rel == "icon":
@@ -51,8 +52,8 @@ def link(folders, tag, single_file):
 def page(folders, single_file):
     text = read(folders, "index.html")
     text = re.sub(r"<link [^>]*>\n?", lambda m: link(folders, m[0], single_file), text)
-    scripts = {"kite.js": inline_script(folders, "kite.js"),
-               "page.js": inline_script(folders, "page.js")}
+    scripts = {"kite.js": written_in(folders, "kite.js", "script"),
+               "page.js": written_in(folders, "page.js", "script")}
     if single_file:
         wasm = base64.b64encode(read(folders, "kite.wasm", "rb")).decode()
         scripts["page.js"] = (f'<script id="kite-wasm" type="application/x-kite-wasm-base64">'

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The page's build step that writes its scripts into index.html: the page and the single
-# file come out whole, and a script that would break the page's parsing is refused with
-# its reason and no file written.
+# The page's build step that writes its scripts and style into index.html: the page and
+# the single file come out whole, and a script or style that would break the page's
+# parsing is refused with its reason and no file written.
 set -euo pipefail
 inline="$1/src/web/web_inline.py"
 work=$(mktemp -d)
@@ -23,13 +23,18 @@ grep -q 'rel="preload"' "$work/out.html" || fail "the page lost its early fetch 
 grep -q 'id="kite-wasm"' "$work/one.html" || fail "the single file has no kite.wasm"
 grep -q 'rel="preload"' "$work/one.html" && fail "the single file still fetches kite.wasm"
 
-for bad in 'x = "</script>";' 'x = "</SCRIPT";' 'x = "<!--";'; do
-  printf '%s\n' "$bad" >"$work/kite.js"
+good_js=$(cat "$work/kite.js") good_css=$(cat "$work/page.css")
+for case in 'kite.js:x = "</script>";' 'kite.js:x = "</SCRIPT";' 'kite.js:x = "<!--";' \
+    'page.css:p::after { content: "</style>"; }'; do
+  file=${case%%:*} bad=${case#*:}
+  printf '%s\n' "$good_js" >"$work/kite.js"
+  printf '%s\n' "$good_css" >"$work/page.css"
+  printf '%s\n' "$bad" >"$work/$file"
   rm -f "$work/bad.html"
   if /usr/bin/python3 "$inline" "$work/bad.html" "$work" 2>"$work/err"; then
-    fail "a kite.js holding $bad was written in"
+    fail "a $file holding $bad was written in"
   fi
   grep -q 'cannot be written in' "$work/err" || fail "no reason given for $bad: $(cat "$work/err")"
   [ ! -e "$work/bad.html" ] && [ ! -e "$work/bad.html.new" ] || fail "a file was left for $bad"
 done
-echo "web_inline_test: the page and the single file whole, 3 breaking scripts refused"
+echo "web_inline_test: the page and the single file whole, 3 breaking scripts and a breaking style refused"
