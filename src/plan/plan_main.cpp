@@ -1,5 +1,4 @@
 // tessary-kite-plan: the full-size building plan of a kite of the width given.
-#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -117,8 +116,7 @@ int run_plan_command(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A file size limit reached is a write that fails, reported as any other.
-    std::signal(SIGXFSZ, SIG_IGN);
+    take_file_size_limit_as_failure();
     try {
         return run_plan_command(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -5,7 +5,6 @@
 // could not do its work.
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "script/script_host.h"
 #include "shared/version.h"
+#include "shared/whole_file.h"
 #include "flow/program.h"
 
 namespace fs = std::filesystem;
@@ -247,8 +247,7 @@ static int run_tool(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    // A file size limit reached is a write that fails, reported as any other.
-    std::signal(SIGXFSZ, SIG_IGN);
+    take_file_size_limit_as_failure();
     try {
         return run_tool(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -134,6 +134,8 @@ int write_and_rename(int fd, mode_t mode, const std::string& path, const WholeFi
 
 int failure_errno() { return errno != 0 ? errno : EIO; }
 
+void take_file_size_limit_as_failure() { std::signal(SIGXFSZ, SIG_IGN); }
+
 int standard_output_failure() {
     errno = 0;
     return std::fflush(stdout) != 0 || std::ferror(stdout) ? failure_errno() : 0;

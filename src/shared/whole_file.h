@@ -16,6 +16,10 @@ using WholeFileWriter = std::function<int(FILE* file)>;
 // The errno of a step that has just failed; EIO when it failed without setting one.
 int failure_errno();
 
+// From here on a file size limit reached (ulimit -f) is a write that fails with EFBIG,
+// reported as any other, instead of a signal that ends the run without a word.
+void take_file_size_limit_as_failure();
+
 // Standard output flushed at a command's end, where a full disk or a closed pipe shows:
 // 0 once all of it is written, or the errno of what stopped it.
 int standard_output_failure();

@@ -48,6 +48,7 @@ static bool read_options(int argc, char** argv, int& status) {
 }
 
 int main(int argc, char** argv) {
+    take_file_size_limit_as_failure(); // for the help and the version written to a file
     try {
         int status = 0;
         if (!read_options(argc, argv, status)) return status;

@@ -7,6 +7,8 @@ set -euo pipefail
 version="$1"
 shift
 fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 for program in "$@"; do
   name=$(basename "$program")
@@ -21,6 +23,13 @@ for program in "$@"; do
   [ "$status" -eq "$expected" ] || fail "$name --version >/dev/full: status $status, not $expected"
   [ "$err" = "$name: cannot write to standard output: No space left on device" ] ||
     fail "$name --version >/dev/full said '$err'"
+  # So is one that a file size limit stops, not a signal that ends it without a word.
+  status=0
+  err=$(bash -c 'ulimit -f 0; exec "$@"' _ "$program" --version 2>&1 >"$work/version") ||
+    status=$?
+  [ "$status" -eq "$expected" ] || fail "$name --version under ulimit -f 0: status $status"
+  [ "$err" = "$name: cannot write to standard output: File too large" ] ||
+    fail "$name --version under ulimit -f 0 said '$err'"
   case $name in
     tessary-kite)
       status=0
