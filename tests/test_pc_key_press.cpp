@@ -5,7 +5,9 @@
 #include <string>
 
 #include "shared/pc_key_press.h"
-#include "text/pc_keys.h"
+#include "scan_codes.h"
+#include "shared/pc_keys.h"
+#include "text/edit_keys.h"
 
 enum Held : int { NONE = 0, SHIFT = 1, CTRL = 2, ALT = 4, ALT_GRAPH = 8, NUM_LOCK = 16 };
 

@@ -1,7 +1,7 @@
 #include "shared/pc_key_press.h"
 
-#include "text/code_page.h"
-#include "text/pc_keys.h"
+#include "shared/code_page.h"
+#include "shared/pc_keys.h"
 
 std::string pc_key_name_of_character(long character) {
     if (character <= ' ' || character >= 0x7F)

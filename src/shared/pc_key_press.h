@@ -1,6 +1,6 @@
 // Which PC key a key press gives, for every host: the host fills in what it knows of
 // the press, in the PC keyboard's names, and this one rule decides, through the PC key
-// table of text/pc_keys.h.
+// table of shared/pc_keys.h.
 #pragma once
 
 #include <string>

@@ -43,6 +43,7 @@ target_link_libraries(kite PRIVATE kite_core kite_scaler kite_host_shared)
 target_compile_options(kite PRIVATE ${KITE_WARNINGS})
 target_compile_options(kite_model PUBLIC -fexceptions) # and kite_core, which links it
 target_compile_options(kite_scaler PUBLIC -fexceptions)
+target_compile_options(kite_keys PUBLIC -fexceptions)
 target_compile_options(kite_host_shared PUBLIC -fexceptions)
 target_link_options(kite PRIVATE -fexceptions -sASYNCIFY
   -sASYNCIFY_IMPORTS=page_wait_for_key,page_pause -sMODULARIZE=1

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "shared/code_page.h"
 #include "shared/pc_key_press.h"
-#include "text/code_page.h"
-#include "text/pc_keys.h"
+#include "shared/pc_keys.h"
 
 // The PC key names of the browser's key positions; KeyA-KeyZ and Digit0-Digit9 are
 // named by their letter or digit.

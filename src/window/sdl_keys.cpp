@@ -7,10 +7,9 @@
 #include <cctype>
 #include <string>
 
+#include "shared/code_page.h"
 #include "shared/key_queue.h"
 #include "shared/pc_key_press.h"
-#include "text/code_page.h"
-#include "text/pc_keys.h"
 
 // The PC key names of SDL's keys that are not printable ASCII: every other key of the
 // table is named by its own character (letters in capitals).

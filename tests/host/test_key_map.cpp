@@ -6,7 +6,9 @@
 
 #include "shared/key_queue.h"
 #include "window/sdl_keys.h"
-#include "text/pc_keys.h"
+#include "../scan_codes.h"
+#include "shared/pc_keys.h"
+#include "text/edit_keys.h"
 
 static SDL_Keysym press(SDL_Keycode key, uint16_t modifiers = KMOD_NONE) {
     SDL_Keysym keysym{};

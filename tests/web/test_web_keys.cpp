@@ -5,7 +5,9 @@
 #include <string>
 
 #include "web/web_keys.h"
-#include "text/pc_keys.h"
+#include "../scan_codes.h"
+#include "shared/pc_keys.h"
+#include "text/edit_keys.h"
 
 constexpr int NONE = 0; // no modifier held
 
