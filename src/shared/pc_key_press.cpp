@@ -11,6 +11,13 @@ std::string pc_key_name_of_character(long character) {
     return pc_key_named(name) != nullptr ? name : std::string{};
 }
 
+bool alt_without_alt_graph(const PcKeyPress& press) { return press.alt && !press.alt_graph; }
+
+bool switches_full_screen(const PcKeyPress& press) {
+    const bool enter = press.position == "Enter" || press.position == "KpEnter";
+    return enter && alt_without_alt_graph(press);
+}
+
 bool is_alt_graph_press(const PcKeyPress& press) {
     if (press.alt_graph)
         return true;

@@ -25,6 +25,13 @@ struct PcKeyPress {
 // The PC key named by a character: letters in capitals; empty when the table has none.
 std::string pc_key_name_of_character(long character);
 
+// Whether Alt is held as Alt, and not as part of AltGr, which some systems report as
+// Alt as well.
+bool alt_without_alt_graph(const PcKeyPress& press);
+
+// Whether the press switches full screen: Alt without AltGr, and either Enter key.
+bool switches_full_screen(const PcKeyPress& press);
+
 // Whether the press types a character of AltGr's: AltGr held (with or without Alt), or
 // Ctrl+Alt typing a character other than the key's own, as systems that send AltGr as
 // Ctrl+Alt do.

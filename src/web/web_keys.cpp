@@ -84,8 +84,7 @@ HostKey host_key_of_press(const WebKeyPress& web) {
 }
 
 bool is_full_screen_press(const WebKeyPress& press) {
-    const bool enter = press.code == "Enter" || press.code == "NumpadEnter";
-    return enter && press.alt && !press.alt_graph;
+    return switches_full_screen(pc_press_of(press));
 }
 
 WebKeyPress web_key_press(std::string_view code, std::string_view key, int modifiers) {
