@@ -4,10 +4,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,28 @@
 #include "shared/whole_file.h"
 
 namespace fs = std::filesystem;
+
+// fsync as the system's, watched: this definition stands in for the C library's for
+// every call in the test program. Each call records the size of the file it is given
+// and whether `fsync_watched` exists yet; with `fsync_fails` set it fails with EIO.
+static int fsync_calls = 0;
+static off_t fsynced_size = -1;
+static bool watched_existed = false;
+static std::string fsync_watched;
+static bool fsync_fails = false;
+
+extern "C" int fsync(int fd) {
+    ++fsync_calls;
+    struct stat status {};
+    fstat(fd, &status);
+    fsynced_size = status.st_size;
+    watched_existed = !fsync_watched.empty() && access(fsync_watched.c_str(), F_OK) == 0;
+    if (fsync_fails) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 struct WholeFile : ::testing::Test {
     std::string folder;
@@ -61,7 +85,9 @@ TEST_F(WholeFile, AFailedWriteKeepsTheOlderFileAndLeavesNothing) {
     EXPECT_EQ(names(), std::set<std::string>{"plan.pdf"});
 }
 
-TEST_F(WholeFile, PermissionsOfANewFileAndOfAReplacedOne) {
+// The umask is read for each new file and put back: the second new file (the frames
+// tool's second frame) gets the same permissions as the first.
+TEST_F(WholeFile, PermissionsOfNewFilesAndOfAReplacedOne) {
     const mode_t mask = umask(022);
     ASSERT_EQ(write_text(at("new.pdf"), "x"), 0);
     EXPECT_EQ(mode_of(at("new.pdf")), 0644u);
@@ -69,7 +95,29 @@ TEST_F(WholeFile, PermissionsOfANewFileAndOfAReplacedOne) {
     ASSERT_EQ(write_text(at("new.pdf"), "y"), 0);
     EXPECT_EQ(mode_of(at("new.pdf")), 0600u);
     EXPECT_EQ(contents(at("new.pdf")), "y");
-    umask(mask);
+    ASSERT_EQ(write_text(at("second.pdf"), "z"), 0);
+    EXPECT_EQ(mode_of(at("second.pdf")), 0644u);
+    EXPECT_EQ(umask(mask), 022u);
+}
+
+TEST_F(WholeFile, TheFileReachesTheDiskWholeBeforeItIsRenamed) {
+    fsync_calls = 0;
+    fsync_watched = at("plan.pdf");
+    ASSERT_EQ(write_text(at("plan.pdf"), "whole"), 0);
+    fsync_watched.clear();
+    EXPECT_EQ(fsync_calls, 1);
+    EXPECT_EQ(fsynced_size, 5);
+    EXPECT_FALSE(watched_existed);
+}
+
+TEST_F(WholeFile, AFailedFlushToTheDiskKeepsTheOlderFile) {
+    ASSERT_EQ(write_text(at("plan.pdf"), "older"), 0);
+    fsync_fails = true;
+    const int failure = write_text(at("plan.pdf"), "newer");
+    fsync_fails = false;
+    EXPECT_EQ(failure, EIO);
+    EXPECT_EQ(contents(at("plan.pdf")), "older");
+    EXPECT_EQ(names(), std::set<std::string>{"plan.pdf"});
 }
 
 TEST_F(WholeFile, AnOlderFileNoOneMayWriteIsRefusedAndKept) {
@@ -86,6 +134,27 @@ TEST_F(WholeFile, TheLongestFileNameFits) {
     EXPECT_EQ(names(), std::set<std::string>{longest});
     EXPECT_EQ(write_text(at(longest + "k"), "x"), ENAMETOOLONG);
     EXPECT_EQ(write_text("", "x"), ENOENT);
+}
+
+// `base` and folders below it, 200 characters a name, to a path of `length` characters.
+static std::string deep_folder(std::string base, size_t length) {
+    while (base.size() < length)
+        base += "/" + std::string(std::min<size_t>(200, length - base.size() - 1), 'd');
+    fs::create_directories(base);
+    return base;
+}
+
+// The temporary file's path (the folder, its slash and ".tessary-kite-XXXXXX") may be
+// as long as the system takes, PATH_MAX less the closing NUL, and no longer.
+TEST_F(WholeFile, AFolderJustAtThePathLimit) {
+    const size_t temporary_name = std::string_view(".tessary-kite-XXXXXX").size();
+    const size_t longest = PATH_MAX - 1 - temporary_name - 1;
+    const std::string at_limit = deep_folder(folder + "/a", longest);
+    const std::string over = deep_folder(folder + "/b", longest + 1);
+    EXPECT_EQ(write_text(at_limit + "/k", "x"), 0);
+    EXPECT_EQ(contents(at_limit + "/k"), "x");
+    EXPECT_EQ(write_text(over + "/k", "x"), ENAMETOOLONG);
+    EXPECT_TRUE(fs::is_empty(over));
 }
 
 TEST_F(WholeFile, TemporaryFilesOfKilledRunsAreRemovedOnceStale) {

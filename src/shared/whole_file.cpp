@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -23,8 +24,10 @@ constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr int ENDING_SIGNAL_COUNT = sizeof EndingSignals / sizeof EndingSignals[0];
 
 // The temporary file being written, for the signal handler: a fixed buffer, since the
-// handler may only make calls that are safe in one.
-char temporary_path[4096 + sizeof TEMPORARY_PATTERN];
+// handler may only make calls that are safe in one. It holds the longest path that the
+// system takes, so a folder too long for it is one whose temporary file the system
+// would refuse.
+char temporary_path[PATH_MAX];
 volatile std::sig_atomic_t temporary_exists = 0;
 struct sigaction previous_actions[ENDING_SIGNAL_COUNT];
 
