@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "shared/wait_kind_name.h"
 
 // Matches one cell of a 640 x 350 picture against every glyph: `ink` pixels where the
 // glyph has bits, 0 elsewhere.

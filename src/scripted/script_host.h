@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "host/host.h"
-#include "shared/wait_kind_name.h"
 
 // Thrown by host_exit: the program ended with this status.
 struct ScriptExit {
