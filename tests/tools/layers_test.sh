@@ -7,7 +7,7 @@ set -euo pipefail
 src="$1"
 
 # The layer of a folder under src/; higher numbers sit higher. The front ends share
-# the top layer, beside each other.
+# one layer, beside each other; the frames tool sits on the scripted host.
 FRONT_ENDS=10
 layer_of() {
   case "$1" in
