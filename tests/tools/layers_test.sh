@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The layers of src/, bottom to top, by folder: each file includes only files of its
 # own folder or of a layer below it, and a front end (the window, the scripted host,
-# the page, the plan) never includes another front end's files. Prints every include
+# the page, the plan) never includes another front end's files. The plan's folder is
+# two layers and a front end: its model (plan/model) and the writers that need no drawing
+# library (plan/svg) stand below the front ends, so that the page's plan adapter may use
+# them; its PDF writer and its command are the plan's front end. Prints every include
 # that breaks this and fails if there is one.
 set -euo pipefail
 src="$1"
 
 # The layer of a folder under src/; higher numbers sit higher. The front ends share
 # the top layer, beside each other.
-FRONT_ENDS=10
+FRONT_ENDS=11
 layer_of() {
   case "$1" in
     host)     echo 0 ;; # the platform boundary, host.h
@@ -22,8 +25,19 @@ layer_of() {
     screens)  echo 7 ;; # the screens and their outline table
     flow)     echo 8 ;; # the screens in order, the one catch of a failure
     shared)   echo 9 ;; # the pieces that several front ends share
+    plan/model) echo 9 ;; # the plan's model: request, layout, figures, sheet descriptions
+    plan/svg) echo $((FRONT_ENDS - 1)) ;; # the plan's writers with no drawing library
     window | script | web | plan) echo "$FRONT_ENDS" ;;
     *)        echo "layers: no layer for the folder $1" >&2; exit 2 ;;
+  esac
+}
+
+# The folder of a path under src/: its first part, and for the plan's model and its
+# cairo-free writers the first two.
+folder_of() {
+  case "$1" in
+    plan/model/* | plan/svg/*) echo "${1%/*}" ;;
+    *) echo "${1%%/*}" ;;
   esac
 }
 
@@ -31,16 +45,19 @@ faults=0
 files=0
 while IFS= read -r file; do
   relative=${file#"$src"/}
-  folder=${relative%%/*}
+  folder=$(folder_of "$relative")
   own=$(layer_of "$folder")
   files=$((files + 1))
   while IFS= read -r included; do
     [ -n "$included" ] || continue
     [ -e "$src/$included" ] || continue # a system header
-    theirs_folder=${included%%/*}
+    theirs_folder=$(folder_of "$included")
     theirs=$(layer_of "$theirs_folder")
     if [ "$theirs" -gt "$own" ]; then
       echo "layers: $relative (layer $own) includes $included (layer $theirs)"
+      faults=$((faults + 1))
+    elif [[ $theirs_folder == plan/* && $folder != plan* && $folder != web ]]; then
+      echo "layers: $relative includes $included: only the plan and the page use the plan"
       faults=$((faults + 1))
     elif [ "$theirs" -eq "$own" ] && [ "$theirs_folder" != "$folder" ]; then
       echo "layers: $relative includes $included, of another folder of its layer"
