@@ -81,14 +81,14 @@ TEST(PlanSvg, MapOfThePagesNamesEveryTileAndCorner) {
             const int page = tile_page(t, row, column);
             left_out += page == 0;
             if (page == 0) continue;
-            EXPECT_EQ(count(svg, ">" + std::to_string(page) + "</text>"), 1u) << page;
-            EXPECT_EQ(count(svg, ">" + tile_place(row, column) + "</text>"), 1u) << page;
+            EXPECT_EQ(count(svg, ">" + std::to_string(page) + "</tspan>"), 1u) << page;
+            EXPECT_EQ(count(svg, ">" + tile_place(row, column) + "</tspan>"), 1u) << page;
         }
     }
     EXPECT_GT(left_out, 0u);
-    EXPECT_EQ(count(svg, ">left out</text>"), left_out);
+    EXPECT_EQ(count(svg, ">left out</tspan>"), left_out);
     for (const char* letter : {"A", "B", "C", "D", "E"}) {
-        EXPECT_EQ(count(svg, std::string("font-weight=\"bold\">") + letter + "</text>"), 1u) << letter;
+        EXPECT_EQ(count(svg, std::string(">") + letter + "</tspan>"), 1u) << letter;
     }
 }
 

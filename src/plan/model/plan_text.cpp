@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -225,6 +226,96 @@ constexpr Advance ADVANCES[] = {
     {0x2300, 1233, 1233}, // ⌀
 };
 
+// What the fonts' kerning adds to the advance between two characters (negative: closer),
+// in the regular and the bold face, for the pairs of the characters a plan sets: from
+// the fonts' GPOS tables, as Pango applies them. Sorted by the pair; a pair not listed is
+// not kerned.
+struct Kerning {
+    char32_t first, second;
+    std::int16_t regular, bold;
+};
+constexpr Kerning KERNING[] = {
+    {U'-', U'A', -45, 0}, {U'-', U'B', -73, 0}, {U'-', U'G', 75, 0}, {U'-', U'J', 114, 0},
+    {U'-', U'O', 57, 0}, {U'-', U'Q', 75, 0}, {U'-', U'T', -188, -301},
+    {U'-', U'V', -120, -149}, {U'-', U'W', -83, -92}, {U'-', U'X', -102, -167},
+    {U'-', U'Y', -243, -301}, {U'-', U'o', 38, 0}, {U'-', U'v', -55, 0},
+    {U'-', U'y', -36, 0}, {U'A', U',', 0, 38}, {U'A', U'-', -45, 0}, {U'A', U'.', -36, 38},
+    {U'A', U':', -36, 38}, {U'A', U';', 0, 38}, {U'A', U'A', 57, 0}, {U'A', U'C', -36, 0},
+    {U'A', U'G', -36, 0}, {U'A', U'O', -36, 0}, {U'A', U'Q', -36, 0},
+    {U'A', U'T', -159, -159}, {U'A', U'U', 0, -63}, {U'A', U'V', -131, -139},
+    {U'A', U'W', -112, -92}, {U'A', U'Y', -159, -196}, {U'A', U'c', -36, 0},
+    {U'A', U'd', -36, 0}, {U'A', U'e', -36, 0}, {U'A', U'f', -73, 0}, {U'A', U'o', -36, 0},
+    {U'A', U'q', -36, 0}, {U'A', U't', -36, 0}, {U'A', U'v', -120, -73},
+    {U'A', U'w', -83, 0}, {U'A', U'y', -139, -73}, {U'B', U'C', -36, 0},
+    {U'B', U'G', -36, 0}, {U'B', U'O', -36, 0}, {U'B', U'S', -36, 0},
+    {U'B', U'V', -63, -83}, {U'B', U'W', -73, -112}, {U'B', U'Y', -112, -112},
+    {U'C', U'-', 0, 47}, {U'C', U'S', 0, 38}, {U'C', U'Y', -36, 0}, {U'D', U'-', 0, 38},
+    {U'D', U'A', -36, 0}, {U'D', U'V', -36, 0}, {U'D', U'Y', -112, -149},
+    {U'F', U',', 0, -329}, {U'F', U'-', 0, -63}, {U'F', U'.', -329, -301},
+    {U'F', U':', -159, -112}, {U'F', U';', 0, -112}, {U'F', U'A', -188, -235},
+    {U'F', U'S', -36, 0}, {U'F', U'T', -36, 0}, {U'F', U'a', -188, -120},
+    {U'F', U'e', -112, -83}, {U'F', U'i', -149, 0}, {U'F', U'o', -73, -83},
+    {U'F', U'r', -149, -131}, {U'F', U'u', -112, -102}, {U'F', U'y', -188, -112},
+    {U'G', U'T', -73, -36}, {U'G', U'Y', -102, -45}, {U'H', U'.', -36, 0},
+    {U'J', U'-', -73, 0}, {U'J', U'A', -36, 0}, {U'K', U'-', -215, -178},
+    {U'K', U'A', -36, 0}, {U'K', U'C', -112, -92}, {U'K', U'O', -112, -92},
+    {U'K', U'T', -159, 0}, {U'K', U'U', -55, -36}, {U'K', U'W', -73, 0},
+    {U'K', U'Y', -73, 0}, {U'K', U'a', -36, 0}, {U'K', U'e', -102, -36},
+    {U'K', U'o', -102, -36}, {U'K', U'u', -102, -36}, {U'K', U'y', -149, -131},
+    {U'L', U'-', -36, 0}, {U'L', U'A', 47, 0}, {U'L', U'O', -73, -73},
+    {U'L', U'T', -282, -339}, {U'L', U'U', -102, -73}, {U'L', U'V', -225, -282},
+    {U'L', U'W', -188, -159}, {U'L', U'Y', -272, -319}, {U'L', U'e', -36, 0},
+    {U'L', U'o', -36, 0}, {U'L', U'u', -36, 0}, {U'L', U'y', -188, -139},
+    {U'O', U',', 0, -45}, {U'O', U'-', 57, 38}, {U'O', U'.', -83, -45},
+    {U'O', U':', -36, 0}, {U'O', U'A', -36, -55}, {U'O', U'V', -36, -55},
+    {U'O', U'X', -131, -73}, {U'O', U'Y', -112, -73}, {U'P', U',', 0, -376},
+    {U'P', U'-', -45, -36}, {U'P', U'.', -319, -376}, {U'P', U'A', -131, -188},
+    {U'P', U'Y', -45, 0}, {U'P', U'a', -92, -55}, {U'P', U'e', -73, 0},
+    {U'P', U'i', -45, 0}, {U'P', U'n', -36, 0}, {U'P', U'o', -73, 0}, {U'P', U'r', -36, 0},
+    {U'P', U's', -36, -36}, {U'P', U'u', -36, 0}, {U'P', U'y', 0, 38}, {U'Q', U'-', 57, 38},
+    {U'R', U',', 0, 38}, {U'R', U'-', -83, 0}, {U'R', U'.', -73, 38}, {U'R', U':', -63, 0},
+    {U'R', U'A', -83, 0}, {U'R', U'C', -102, 0}, {U'R', U'T', -149, -92},
+    {U'R', U'V', -112, 0}, {U'R', U'W', -83, 0}, {U'R', U'Y', -131, -112},
+    {U'R', U'a', -45, 0}, {U'R', U'e', -92, 0}, {U'R', U'o', -92, 0}, {U'R', U'u', -92, 0},
+    {U'R', U'y', -112, -92}, {U'S', U'A', 38, 0}, {U'S', U'S', 0, -92},
+    {U'T', U',', 0, -292}, {U'T', U'-', -188, -301}, {U'T', U'.', -243, -311},
+    {U'T', U':', -225, -112}, {U'T', U';', 0, -112}, {U'T', U'A', -159, -159},
+    {U'T', U'C', -120, 0}, {U'T', U'T', -36, 47}, {U'T', U'a', -339, -264},
+    {U'T', U'c', -348, -272}, {U'T', U'e', -348, -272}, {U'T', U'i', -63, 0},
+    {U'T', U'o', -348, -272}, {U'T', U'r', -301, -225}, {U'T', U's', -339, -272},
+    {U'T', U'u', -311, -225}, {U'T', U'w', -339, -225}, {U'T', U'y', -319, -243},
+    {U'U', U'A', 0, -63}, {U'U', U'Z', -36, 0}, {U'V', U',', 0, -264},
+    {U'V', U'-', -120, -149}, {U'V', U'.', -264, -264}, {U'V', U':', -167, -92},
+    {U'V', U';', 0, -92}, {U'V', U'A', -131, -139}, {U'V', U'O', -36, -36},
+    {U'V', U'a', -159, -112}, {U'V', U'e', -159, -112}, {U'V', U'i', -45, -36},
+    {U'V', U'o', -159, -112}, {U'V', U'u', -139, -73}, {U'V', U'y', -55, 0},
+    {U'W', U',', 0, -167}, {U'W', U'-', -83, -92}, {U'W', U'.', -235, -167},
+    {U'W', U':', -120, -63}, {U'W', U';', 0, -63}, {U'W', U'A', -112, -92},
+    {U'W', U'a', -131, -73}, {U'W', U'e', -120, -73}, {U'W', U'i', -45, 0},
+    {U'W', U'o', -120, -73}, {U'W', U'r', -92, -36}, {U'W', U'u', -73, 0},
+    {U'W', U'y', -36, 0}, {U'X', U'-', -102, -167}, {U'X', U'C', -149, -73},
+    {U'X', U'O', -131, -73}, {U'X', U'T', -36, 0}, {U'X', U'e', -92, -55},
+    {U'Y', U',', 0, -339}, {U'Y', U'-', -243, -301}, {U'Y', U'.', -415, -339},
+    {U'Y', U':', -272, -178}, {U'Y', U';', 0, -178}, {U'Y', U'A', -159, -196},
+    {U'Y', U'C', -112, -73}, {U'Y', U'O', -112, -73}, {U'Y', U'a', -282, -188},
+    {U'Y', U'e', -272, -188}, {U'Y', U'i', -73, 0}, {U'Y', U'o', -272, -188},
+    {U'Y', U'u', -235, -149}, {U'Z', U'-', -36, -36}, {U'a', U'y', 0, -63},
+    {U'e', U'x', -36, 0}, {U'f', U',', 0, -112}, {U'f', U'-', -112, -36},
+    {U'f', U'.', -149, -112}, {U'f', U':', -73, 0}, {U'f', U'f', -31, -123},
+    {U'f', U'i', 0, -75}, {U'f', U'l', 0, -75}, {U'f', U't', -36, 0}, {U'f', U'w', -36, 0},
+    {U'f', U'y', -36, 0}, {U'k', U'a', -36, 0}, {U'k', U'e', -73, -55},
+    {U'k', U'o', -73, -55}, {U'k', U'u', -63, 0}, {U'k', U'y', -73, 0}, {U'o', U'-', 38, 0},
+    {U'o', U'.', -36, 0}, {U'o', U'x', -63, 0}, {U'r', U',', 0, -301},
+    {U'r', U'-', -131, 0}, {U'r', U'.', -188, -292}, {U'r', U':', -36, 0},
+    {U'r', U'c', -45, 0}, {U'r', U'd', -36, 0}, {U'r', U'e', -45, 0}, {U'r', U'g', -36, 0},
+    {U'r', U'h', -36, 0}, {U'r', U'm', -36, 0}, {U'r', U'n', -36, 0}, {U'r', U'o', -45, 0},
+    {U'r', U'q', -36, 0}, {U'r', U'r', -36, 0}, {U'r', U'x', -55, 0}, {U'v', U',', 0, -167},
+    {U'v', U'-', -55, 0}, {U'v', U'.', -159, -167}, {U'v', U':', -112, 0},
+    {U'w', U',', 0, -131}, {U'w', U'.', -188, -131}, {U'w', U':', -112, 0},
+    {U'x', U'c', -36, 0}, {U'x', U'e', -63, 0}, {U'x', U'o', -63, 0}, {U'y', U',', 0, -159},
+    {U'y', U'-', -36, 0}, {U'y', U'.', -292, -188}, {U'y', U':', -149, 0},
+};
+
 // The next character of UTF-8 text from `i`, moving `i` past it.
 char32_t next_character(const std::string& text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -242,21 +333,50 @@ double advance(char32_t code, bool bold) {
     return bold ? found->bold : found->regular;
 }
 
+double kerning(char32_t first, char32_t second, bool bold) {
+    const auto found = std::lower_bound(
+        std::begin(KERNING), std::end(KERNING), std::pair{first, second},
+        [](const Kerning& k, std::pair<char32_t, char32_t> p) {
+            return std::pair{k.first, k.second} < p;
+        });
+    if (found == std::end(KERNING) || found->first != first || found->second != second) return 0;
+    return bold ? found->bold : found->regular;
+}
+
 } // namespace
 
 TextSize text_size(const std::string& text, double size, bool bold) {
     double widest = 0, line = 0;
     int lines = 1;
+    char32_t previous = U'\n';
     for (size_t i = 0; i < text.size();) {
         const char32_t code = next_character(text, i);
         if (code == U'\n') {
             ++lines;
             line = 0;
-            continue;
+        } else {
+            line += kerning(previous, code, bold) + advance(code, bold);
+            widest = std::max(widest, line);
         }
-        line += advance(code, bold);
-        widest = std::max(widest, line);
+        previous = code;
     }
     const double em = size / UNITS;
     return {widest * em, lines * LINE * em, ASCENT * em};
+}
+
+std::string wrapped_text(const std::string& text, double size, bool bold, double width) {
+    std::string out, line;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && text_size(longer, size, bold).width > width) {
+            out += line + "\n";
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    return out + line;
 }

@@ -1,5 +1,5 @@
 // The size of a plan's text as its sheets set it in DejaVu Sans, from the font's own
-// advance widths and line metrics: no font library, so that every writer of a sheet (the
+// advance widths, kerning and line metrics: no font library, so that every writer of a sheet (the
 // PDF's tiles, the SVGs, the page's plan) places its labels alike.
 #pragma once
 
@@ -11,9 +11,14 @@ struct TextSize {
 };
 
 // Text `size` mm high (the font's size), its lines split at '\n': the widest line's
-// advance without kerning, one line height per line. A character the table lacks is as
-// wide as '?'.
+// advance, kerned as Pango kerns it, one line height per line. A character the table
+// lacks is as wide as '?'.
 TextSize text_size(const std::string& text, double size, bool bold);
+
+// The text wrapped to lines at most `width` mm wide, as text_size measures them: each
+// line as many of the words as fit, the lines
+// joined by '\n'; a word wider than the width stands on a line of its own.
+std::string wrapped_text(const std::string& text, double size, bool bold, double width);
 
 // Where a text is placed from: its left end, its middle or its right end.
 enum class TextAlign { Left, Centre, Right };

@@ -5,6 +5,6 @@
 
 #include "plan/model/plan_document.h"
 
-// Page 1: the figures, a small drawing of the kite with the pages over it, how to print
-// and join them; the PDF writer ends it with the bars and the day made.
+// Page 1 as plan_cover describes it: the figures, the map of the pages, how to print
+// and join them, and the bars and the day made; the page is not yet shown.
 void draw_cover(cairo_t* cr, const PlanDocument& plan);

@@ -7,8 +7,7 @@
 
 namespace {
 
-PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size, bool bold,
-                         double wrap) {
+PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size, bool bold) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     // Glyphs placed exactly as designed: positions and metrics rounded to whole units
     // would be rounded to whole millimetres here.
@@ -25,7 +24,6 @@ PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size, bool
     if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    if (wrap > 0) pango_layout_set_width(layout, static_cast<int>(wrap * PANGO_SCALE));
     pango_layout_set_text(layout, text.c_str(), -1);
     return layout;
 }
@@ -64,23 +62,20 @@ void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners) {
     cairo_close_path(cr);
 }
 
-TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold, double wrap) {
-    PangoLayout* layout = text_layout(cr, text, size, bold, wrap);
+TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold) {
+    PangoLayout* layout = text_layout(cr, text, size, bold);
     const TextSize measured = layout_size(layout);
     g_object_unref(layout);
     return measured;
 }
 
-TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, double size,
-                   bool bold, TextAlign align, double wrap) {
-    PangoLayout* layout = text_layout(cr, text, size, bold, wrap);
-    const TextSize measured = layout_size(layout);
+void draw_text(cairo_t* cr, const SheetText& text) {
+    PangoLayout* layout = text_layout(cr, text.text, text.size, text.bold);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, x - aligned_shift(measured.width, align), y);
+    cairo_move_to(cr, text.at.x, text.at.y);
     pango_cairo_show_layout(cr, layout);
     cairo_new_path(cr);
     g_object_unref(layout);
-    return measured;
 }
 
 void set_line_style(cairo_t* cr, SheetLine kind) {
@@ -119,7 +114,7 @@ void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
         cairo_stroke(cr);
     }
     cairo_set_dash(cr, nullptr, 0, 0);
-    for (const SheetText& t : sheet.texts) draw_text(cr, t.at.x, t.at.y, t.text, t.size, t.bold);
+    for (const SheetText& t : sheet.texts) draw_text(cr, t);
 }
 
 void draw_margins(cairo_t* cr, const PageMargins& margins) {
@@ -134,7 +129,7 @@ void draw_margins(cairo_t* cr, const PageMargins& margins) {
         cairo_save(cr);
         cairo_translate(cr, t.pivot.x, t.pivot.y);
         cairo_rotate(cr, t.turns * M_PI / 2);
-        draw_text(cr, t.text.at.x, t.text.at.y, t.text.text, t.text.size, t.text.bold);
+        draw_text(cr, t.text);
         cairo_restore(cr);
     }
 }

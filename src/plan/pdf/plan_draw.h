@@ -6,9 +6,7 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "plan/model/plan_figures.h"
 #include "plan/model/plan_layout.h"
 #include "plan/model/plan_sheet.h"
 #include "plan/model/plan_text.h"
@@ -17,15 +15,12 @@
 cairo_status_t finish_plan(cairo_t* cr);
 
 
-// Text of this height (in millimetres, the font's size) with its top at y, placed from
-// x as aligned; returns its width and height, and its first baseline under its top. A
-// zero wrap width does not wrap.
-TextSize draw_text(cairo_t* cr, double x, double y, const std::string& text, double size,
-                   bool bold = false, TextAlign align = TextAlign::Left, double wrap = 0);
+// The text run set by Pango in DejaVu Sans with its top left corner where the
+// description places it, its lines split at '\n'.
+void draw_text(cairo_t* cr, const SheetText& text);
 
-// The text's size as draw_text would draw it, drawing nothing.
-TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold = false,
-                      double wrap = 0);
+// The text's size as Pango sets it, drawing nothing: what text_size's table stands for.
+TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold = false);
 
 // Sets the context to draw lines of this kind: the cut line dashed, the finished edge
 // solid with round corners, the spine and spar as centre lines, the marks solid.

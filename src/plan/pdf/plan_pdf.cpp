@@ -11,15 +11,6 @@ namespace {
 
 constexpr double POINTS_PER_MM = 72 / 25.4;
 
-// The cover ends as every tile does: with the bars under its frame and beside it, and
-// the day and the program that made it.
-void end_cover(cairo_t* cr, const PlanDocument& plan) {
-    PageMargins end;
-    add_page_end(end, plan.tiling, plan.made);
-    draw_margins(cr, end);
-    cairo_show_page(cr);
-}
-
 // The title, subject and keywords a viewer or a file manager shows.
 void set_metadata(cairo_surface_t* surface, const PlanDocument& plan) {
     const std::string size = plan.figures.dimensions[0].value;
@@ -54,7 +45,7 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
     cairo_scale(cr, POINTS_PER_MM, POINTS_PER_MM); // the drawing's unit is the millimetre
     name_page(surface, 1, "cover: the lengths, the cutting list and the map of the pages");
     draw_cover(cr, plan);
-    end_cover(cr, plan);
+    cairo_show_page(cr);
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             const int page = tile_page(t, row, column);

@@ -1,79 +1,69 @@
-// The cover for the page: its text as HTML, the map of the pages as SVG.
+// The cover for the page, from the cover's description: its text as HTML, for the page
+// to set in its own flow, and the map of the pages as SVG in the cover's millimetres.
 #include "plan/svg/plan_html.h"
 
-#include <algorithm>
+#include <cstdio>
+#include <string>
 
+#include "plan/model/plan_cover.h"
 #include "plan/svg/svg_parts.h"
-
-std::string pages_map_svg(const PlanDocument& plan) {
-    const PlanTiling& t = plan.tiling;
-    const PlanBox grid = tiles_box(t);
-    // Drawn in the kite's millimetres; the map is as large as its place makes it. Text
-    // stands on its baseline, about a third of its height under its middle.
-    const double line = std::max(grid.width, grid.height) / 300;
-    const double letter = std::max(grid.width, grid.height) / 40;
-    const double number = std::min(t.frame.width, t.frame.height) / 4;
-    const double small = std::min(number / 2, t.frame.width / 14);
-    auto text = [](PlanPoint at, double size, const std::string& shown, bool bold) {
-        return "<text x=\"" + mm(at.x) + "\" y=\"" + mm(at.y) + "\" font-size=\"" + mm(size) +
-               "\"" + (bold ? " font-weight=\"bold\"" : "") + ">" + escaped(shown) + "</text>\n";
-    };
-    const double room = 1.5 * letter; // around the grid, for the letters beside its edges
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" +
-                      mm(grid.x - room) + " " + mm(grid.y - room) + " " +
-                      mm(grid.width + 2 * room) + " " + mm(grid.height + 2 * room) +
-                      "\" font-family=\"DejaVu Sans\" text-anchor=\"middle\">\n";
-    for (long long row = 0; row < t.rows; ++row) {
-        for (long long column = 0; column < t.columns; ++column) {
-            const PlanBox tile = tile_frame_on_kite(t, row, column);
-            const int page = tile_page(t, row, column);
-            const PlanPoint middle{tile.x + tile.width / 2, tile.y + tile.height / 2};
-            out += svg_box(tile, std::string(" fill=\"") + (page == 0 ? "#f0f0f0" : "none") +
-                                     "\" stroke=\"#737373\" stroke-width=\"" + mm(line) + "\"");
-            if (page == 0) {
-                out += text({middle.x, middle.y + small / 3}, small, "left out", false);
-                continue;
-            }
-            out += text(middle, number, std::to_string(page), true);
-            out += text({middle.x, middle.y + small * 1.3}, small, tile_place(row, column), false);
-        }
-    }
-    const PlanShape& k = plan.shape;
-    out += "<path d=\"M " + mm(k.edge[0].x) + " " + mm(k.edge[0].y);
-    for (int i = 1; i < 4; ++i) out += " L " + mm(k.edge[i].x) + " " + mm(k.edge[i].y);
-    out += " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + mm(2 * line) + "\"/>\n";
-    for (const MapLetter& l : map_letters(k)) {
-        const PlanPoint at{l.corner.x + l.out_x * letter, l.corner.y + (l.out_y + 1.0 / 3) * letter};
-        out += text(at, letter, l.name, true);
-    }
-    return out + "</svg>\n";
-}
 
 namespace {
 
 // The rows of a table of figures: the label, the value in bold, the other system's.
-std::string figure_rows_html(const std::vector<PlanFigure>& rows) {
+std::string figure_rows_html(const std::vector<CoverRow>& rows) {
     std::string out;
-    for (const PlanFigure& row : rows) {
-        out += "<tr><td>" + escaped(row.label) + "</td><th>" + escaped(row.value) +
-               "</th><td>" + escaped(row.other) + "</td></tr>\n";
+    for (const CoverRow& row : rows) {
+        out += "<tr><td>" + escaped(row.label.text) + "</td><th>" + escaped(row.value.text) +
+               "</th><td>" + escaped(row.other.text) + "</td></tr>\n";
     }
     return out;
 }
 
+// A grey of the map (0 black, 1 white) as an SVG colour: "#737373".
+std::string grey(double level) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", int(level * 255 + 0.5),
+                  int(level * 255 + 0.5), int(level * 255 + 0.5));
+    return text;
+}
+
+std::string map_svg(const PagesMap& map) {
+    const PlanBox& e = map.extent;
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(e.x) + " " +
+                      mm(e.y) + " " + mm(e.width) + " " + mm(e.height) +
+                      "\" font-family=\"DejaVu Sans\">\n";
+    const std::string stroke = "\" stroke=\"" + grey(PLAN_MAP_TILE_GREY) +
+                               "\" stroke-width=\"" + mm(PLAN_MAP_TILE_LINE) + "\"";
+    for (const MapTile& tile : map.tiles) {
+        const std::string fill = tile.left_out ? grey(1 - PLAN_MAP_LEFT_OUT_SHADE) : "none";
+        out += svg_box(tile.box, " fill=\"" + fill + stroke);
+        for (const SheetText& text : tile.texts) out += svg_text(text, {0, 0});
+    }
+    out += "<path d=\"M " + mm(map.edge[0].x) + " " + mm(map.edge[0].y);
+    for (int i = 1; i < 4; ++i) out += " L " + mm(map.edge[i].x) + " " + mm(map.edge[i].y);
+    out += " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + mm(PLAN_MAP_EDGE_LINE) +
+           "\"/>\n";
+    for (const SheetText& letter : map.letters) out += svg_text(letter, {0, 0});
+    return out + "</svg>\n";
+}
+
 } // namespace
 
+std::string pages_map_svg(const PlanDocument& plan) { return map_svg(plan_cover(plan).map); }
+
 std::string cover_html(const PlanDocument& plan) {
-    const PlanFigures& f = plan.figures;
-    std::string out = "<h2>" + escaped(plan_pdf_title(plan)) + "</h2>\n<p>" +
-                      escaped(plan_pages_text(plan)) + "</p>\n<table>\n" +
-                      figure_rows_html(f.dimensions) +
-                      "<tr><th colspan=\"3\">Cutting list</th></tr>\n" +
-                      figure_rows_html(f.cutting) + "</table>\n<p class=\"notice\">" +
-                      escaped(f.notice) + "</p>\n";
-    for (const PlanInstruction& step : plan_instructions(plan)) {
-        out += "<h3>" + escaped(step.heading) + "</h3>\n<p>" + escaped(step.body) + "</p>\n";
+    const PlanCover cover = plan_cover(plan);
+    std::string out = "<h2>" + escaped(cover.title.text) + "</h2>\n<p>" +
+                      escaped(cover.pages.text) + "</p>\n<table>\n" +
+                      figure_rows_html(cover.dimensions) + "<tr><th colspan=\"3\">" +
+                      escaped(cover.cutting_heading.text) + "</th></tr>\n" +
+                      figure_rows_html(cover.cutting) + "</table>\n<p class=\"notice\">" +
+                      escaped(cover.notice.text) + "</p>\n";
+    for (const CoverStep& step : cover.steps) {
+        out += "<h3>" + escaped(step.heading.text) + "</h3>\n<p>" + escaped(step.body.text) +
+               "</p>\n";
     }
-    return out + "<div class=\"map\">" + pages_map_svg(plan) + "</div>\n<p class=\"made\">" +
+    return out + "<div class=\"map\">" + map_svg(cover.map) + "</div>\n<p class=\"made\">" +
            escaped(plan.made) + "</p>\n";
 }
