@@ -208,14 +208,14 @@ SheetText sheet_text(PlanPoint at, const std::string& text, double size, bool bo
 
 LineStyle line_style(SheetLine kind) {
     switch (kind) {
-    case SheetLine::Cut: return {0.3, {4, 2}};
-    case SheetLine::Edge: return {0.3, {}};
-    case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}};
-    case SheetLine::Mark: return {0.3, {}};
-    case SheetLine::Fine: return {0.15, {}};
-    case SheetLine::Align: return {0.2, {}};
+    case SheetLine::Cut: return {0.3, {4, 2}, false};
+    case SheetLine::Edge: return {0.3, {}, true};
+    case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}, false};
+    case SheetLine::Mark: return {0.3, {}, false};
+    case SheetLine::Fine: return {0.15, {}, false};
+    case SheetLine::Align: return {0.2, {}, false};
     }
-    return {0.3, {}};
+    return {0.3, {}, false};
 }
 
 const LegendEntry PLAN_LEGEND[4] = {

@@ -20,10 +20,12 @@ enum class SheetLine {
     Align,  // the alignment crosses in the bands a tile shares with its neighbours
 };
 
-// A line of this kind as a page draws it: its width, and its dashes (empty when solid).
+// A line of this kind as every writer draws it: its width, its dashes (empty when
+// solid), and whether its corners are round.
 struct LineStyle {
     double width;
     std::vector<double> dashes;
+    bool round_joins;
 };
 LineStyle line_style(SheetLine kind);
 

@@ -83,9 +83,9 @@ void set_line_style(cairo_t* cr, SheetLine kind) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, style.width);
     cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
-    // Round corners on the finished edge: each corner's line ends half a line's width
+    // Round corners (the finished edge's): each corner's line ends half a line's width
     // beyond the corner itself, whatever its angle.
-    cairo_set_line_join(cr, kind == SheetLine::Edge ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_join(cr, style.round_joins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, 10);
 }
 

@@ -10,40 +10,59 @@
 
 namespace {
 
-// The groups, in the order they are written, and the kinds of line each holds.
+// The groups of lines, each in its colour and its kind's style (line_style); the cut
+// line dashed only on a tile, since a machine cuts it whole.
 struct SvgGroup {
     const char* id;
     const char* label;
-    const char* style; // the group's presentation attributes
+    const char* colour;
+    SheetLine kind;
+    bool dashed;
 };
-constexpr SvgGroup CUT{"cut", "cut line", R"(fill="none" stroke="#e00000" stroke-width="0.3")"};
-constexpr SvgGroup EDGE{"finished-edge", "finished edge",
-                        R"(fill="none" stroke="#000000" stroke-width="0.3" stroke-linejoin="round")"};
-constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grain",
-                         R"(fill="none" stroke="#1f5fbf" stroke-width="0.3")"};
-constexpr SvgGroup DASHED_CUT{
-    "cut", "cut line", R"(fill="none" stroke="#e00000" stroke-width="0.3" stroke-dasharray="4 2")"};
-constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses",
-                           R"(fill="none" stroke="#000000" stroke-width="0.2")"};
-constexpr SvgGroup TEXT{"text", "text", R"(fill="#000000" font-family="DejaVu Sans")"};
-constexpr SvgGroup TITLE{"title-and-bars", "title and bars",
-                         R"(fill="#000000" font-family="DejaVu Sans")"};
+constexpr SvgGroup CUT{"cut", "cut line", "#e00000", SheetLine::Cut, false};
+constexpr SvgGroup DASHED_CUT{"cut", "cut line", "#e00000", SheetLine::Cut, true};
+constexpr SvgGroup EDGE{"finished-edge", "finished edge", "#000000", SheetLine::Edge, false};
+constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grain", "#1f5fbf",
+                         SheetLine::Mark, false};
+constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align,
+                           false};
+// The text's groups, by id and label.
+constexpr const char* TEXT[] = {"text", "text"};
+constexpr const char* TITLE[] = {"title-and-bars", "title and bars"};
 
-std::string open_group(const SvgGroup& g) {
-    return std::string("<g id=\"") + g.id + "\" inkscape:label=\"" + g.label +
-           "\" inkscape:groupmode=\"layer\" " + g.style + ">\n";
+// A line's width, and its dashes when it is dashed.
+std::string stroke_attributes(const LineStyle& style, bool dashed) {
+    std::string out = " stroke-width=\"" + mm(style.width) + "\"";
+    if (!dashed || style.dashes.empty()) return out;
+    out += " stroke-dasharray=\"";
+    for (size_t i = 0; i < style.dashes.size(); ++i) out += (i ? " " : "") + mm(style.dashes[i]);
+    return out + "\"";
+}
+
+// A group's presentation attributes.
+std::string group_style(const SvgGroup& g) {
+    const LineStyle style = line_style(g.kind);
+    return std::string("fill=\"none\" stroke=\"") + g.colour + "\"" +
+           stroke_attributes(style, g.dashed) +
+           (style.round_joins ? " stroke-linejoin=\"round\"" : "");
+}
+
+std::string open_group(const char* id, const char* label, const std::string& style) {
+    return std::string("<g id=\"") + id + "\" inkscape:label=\"" + label +
+           "\" inkscape:groupmode=\"layer\" " + style + ">\n";
+}
+
+std::string open_group(const SvgGroup& g) { return open_group(g.id, g.label, group_style(g)); }
+
+std::string open_text_group(const char* const (&g)[2]) {
+    return open_group(g[0], g[1], R"(fill="#000000" font-family="DejaVu Sans")");
 }
 
 // A line's own attributes within its group: its width and dashes, where they differ
 // from the group's. The cut line is never dashed here: a machine cuts it whole.
 std::string line_attributes(SheetLine kind) {
     if (kind == SheetLine::Cut || kind == SheetLine::Edge) return "";
-    const LineStyle style = line_style(kind);
-    std::string out = " stroke-width=\"" + mm(style.width) + "\"";
-    if (style.dashes.empty()) return out;
-    out += " stroke-dasharray=\"";
-    for (size_t i = 0; i < style.dashes.size(); ++i) out += (i ? " " : "") + mm(style.dashes[i]);
-    return out + "\"";
+    return stroke_attributes(line_style(kind), true);
 }
 
 // The paths and circles of these kinds, moved by `at`.
@@ -84,7 +103,7 @@ std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
     out += open_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
     out += open_group(MARKS) +
            svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
-    out += open_group(TEXT);
+    out += open_text_group(TEXT);
     for (const SheetText& t : kite.texts) out += svg_text(t, at);
     return out + "</g>\n";
 }
@@ -105,7 +124,7 @@ std::string svg_margins(const PageMargins& margins) {
     std::string out;
     for (const SheetPath& path : margins.paths) {
         KiteSheet one{{path}, {}, {}};
-        out += std::string("<g ") + tile_group(path.kind).style + ">" +
+        out += std::string("<g ") + group_style(tile_group(path.kind)) + ">" +
                svg_lines(one, {0, 0}, {path.kind}) + "</g>\n";
     }
     for (const PlanBox& box : margins.solids) out += svg_box(box, "");
@@ -125,7 +144,7 @@ std::string svg_margins(const PageMargins& margins) {
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const OneSheet one = one_sheet(plan, sheet);
     return svg_head(sheet.width, sheet.height, one.title, plan.made) +
-           kite_groups(one.kite, sheet.a, false) + open_group(TITLE) + svg_text(one.title_text, {0, 0}) +
+           kite_groups(one.kite, sheet.a, false) + open_text_group(TITLE) + svg_text(one.title_text, {0, 0}) +
            svg_margins(one.bars) +
            "</g>\n</svg>\n";
 }
@@ -146,5 +165,5 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
     out += kite_groups(tile.kite, tile.shift, true);
     out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}) + "</g>\n";
     out += "</g>\n" + svg_box(t.frame, R"( fill="none" stroke="#808080" stroke-width="0.15")");
-    return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
+    return out + open_text_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
 }
