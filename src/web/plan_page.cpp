@@ -1,7 +1,7 @@
 #include "web/plan_page.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,22 +80,19 @@ std::string page_plan(const std::vector<std::string>& fields) {
            ",\"tiles\":" + tiles_json(plan) + ",\"svg\":" + json(svg) + "}";
 }
 
-// "mm, cm, m" as a JSON list.
-std::string json_list(const std::string& names) {
+// The names of the table's rows as a JSON list: ["mm","cm","m","in","ft"].
+template <typename Row>
+std::string json_names(std::span<const Row> rows) {
     std::string out = "[";
-    for (size_t start = 0; start < names.size();) {
-        const size_t end = std::min(names.find(", ", start), names.size());
-        out += (start ? "," : "") + json(names.substr(start, end - start));
-        start = end + 2;
-    }
+    for (const Row& row : rows) out += (out.size() > 1 ? "," : "") + json(row.name);
     return out + "]";
 }
 
 } // namespace
 
 const char* plan_choices_for_page() {
-    static const std::string choices = "{\"units\":" + json_list(plan_unit_names()) +
-                                       ",\"papers\":" + json_list(plan_paper_names()) + "}";
+    static const std::string choices = "{\"units\":" + json_names(plan_units()) +
+                                       ",\"papers\":" + json_names(plan_papers()) + "}";
     return choices.c_str();
 }
 

@@ -5,30 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "plan/model/plan_document.h"
-#include "plan/model/plan_request.h"
-#include "plan/svg/plan_svg.h"
 #include "plan/svg/plan_html.h"
+#include "plan/svg/plan_svg.h"
+#include "plan_test_plans.h"
 
 namespace {
-
-// A plan tiled as the command tiles it for these arguments (after the command's name).
-PlanDocument tiled_plan(std::vector<std::string> words) {
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    PlanRequest request;
-    std::string error;
-    EXPECT_TRUE(read_plan_request(static_cast<int>(argv.size()), argv.data(), request, error)) << error;
-    PlanDocument plan = plan_document(request, "9.9", "2026-12-25");
-    EXPECT_TRUE(tile_plan_document(plan, request.overlap_mm, error)) << error;
-    return plan;
-}
-
-size_t count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // A tile's SVG shows what the PDF's tile shows: the legend and the day made on every
 // tile, each kept neighbour named on its side with two crosses in the band it shares,

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <string_view>
+
+#include "base/utf8.h"
 #include "plan/model/plan_text.h"
 #include "plan/pdf/plan_draw.h"
 
@@ -34,6 +37,24 @@ TEST(PlanText, MeasuresAsPangoSetsIt) {
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+}
+
+// Each character whole, and each malformed form refused byte by byte: a stray
+// continuation byte, a form cut short, an overlong form, a broken form.
+TEST(Utf8, DecodesWholeCharactersAndRefusesMalformedOnes) {
+    const struct {
+        std::string_view text;
+        long first;
+        size_t after;
+    } cases[] = {{"A", 'A', 1},          {"\xC3\xA9", 0xE9, 2},   {"\xE2\x86\x92", 0x2192, 3},
+                 {"\xF0\x9F\xAA\x81", 0x1FA81, 4}, {"\x80", -1, 1},  {"\xC3", -1, 1},
+                 {"\xC0\xAF", -1, 1}, {"\xE0\x80\xA9", -1, 1}, {"\xE2\x28\xA1", -1, 1},
+                 {"\xF8\x88\x80\x80\x80", -1, 1}};
+    for (const auto& c : cases) {
+        size_t at = 0;
+        EXPECT_EQ(utf8_next(c.text, at), c.first) << c.text;
+        EXPECT_EQ(at, c.after) << c.text;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plan/command/plan_file.h"
+#include "plan/command/plan_help.h"
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
@@ -13,31 +14,6 @@
 #include "shared/version.h"
 
 namespace {
-
-const std::string USAGE = std::string(
-    "usage: tessary-kite-plan WIDTH UNIT [-o FILE] [--paper NAME] [--hem LENGTH]\n"
-    "                         [--overlap LENGTH]\n"
-    "\n"
-    "Works out the kite of spar WIDTH as the program does, in UNIT (mm, cm, m, in, ft),\n"
-    "and prints its lengths and cutting list, or writes its full-size building plan.\n"
-    "WIDTH is read as the program reads it: 30, 30.5, 3E1 and &H1E all work; it may\n"
-    "stand with its unit (30cm), and in inches have a fraction (12 1/2 in, 12-1/2in).\n"
-    "\n"
-    "  -o FILE          FILE.pdf: the plan tiled over printable pages, with a cover;\n"
-    "                   FILE.svg: the whole kite on one sheet at 1:1, in millimetres.\n"
-    "                   Without -o: the lengths and cutting list on standard output.\n"
-    "  --paper NAME     a4 (the default), a3, a2, a1, a0, letter, legal, tabloid\n"
-    "  --hem LENGTH     the seam allowance outside the finished edge, e.g. 1cm, 0.5in,\n"
-    "                   3/8in, 12mm or a number in UNIT; 0 draws none (default 1 cm, or\n"
-    "                   1/2 in when UNIT is in or ft)\n"
-    "  --overlap LENGTH the band neighbouring pages share (default 1 cm)\n"
-    "  -h, --help       this text\n"
-    "  --version        the version\n"
-    "\n"
-    "Print the PDF at actual size; the bars on every page measure 100 mm and 4 in.\n"
-    "Exit status: 0 done, 2 a width, unit, paper, length or option refused (or a plan\n"
-    "over ") + std::to_string(PLAN_MOST_PAGES) +
-    " pages), 1 the file or standard output could not be written.\n";
 
 int refuse(const std::string& message) {
     std::fprintf(stderr, "tessary-kite-plan: %s\n", message.c_str());
@@ -97,7 +73,7 @@ int run_plan_command(int argc, char** argv) {
         return refuse(error);
     }
     if (request.help) {
-        std::fputs(USAGE.c_str(), stdout);
+        std::fputs(plan_usage().c_str(), stdout);
         return finish_output();
     }
     if (request.version) {

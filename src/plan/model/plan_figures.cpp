@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/utf8.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ PlanFigure piece_row(const char* label, float value, const PlanUnit& unit) {
 // Characters, not bytes, for lining up columns of UTF-8 text.
 size_t text_width(const std::string& text) {
     size_t width = 0;
-    for (unsigned char byte : text) width += (byte & 0xC0) != 0x80;
+    for (size_t at = 0; at < text.size(); ++width) utf8_next(text, at);
     return width;
 }
 

@@ -192,16 +192,16 @@ long long count_tiles(const PlanShape& shape, const PlanTiling& t, ColumnRuns& r
 // the sail reaches fewest of, the most central of those, and counts its tiles.
 void place_on_fewest_tiles(const PlanShape& shape, const PlanGrid& g, PlanTiling& t,
                            ColumnRuns& runs) {
-    constexpr int PLACES = 8;
+    constexpr int STEPS = 8; // between the nine places, from 0/8 to 8/8 of the slack
     auto off_centre = [](int i, int j) {
-        return std::abs(i - PLACES / 2) + std::abs(j - PLACES / 2);
+        return std::abs(i - STEPS / 2) + std::abs(j - STEPS / 2);
     };
-    int best_i = PLACES / 2, best_j = PLACES / 2;
-    place_grid(t, g, double(best_i) / PLACES, double(best_j) / PLACES);
+    int best_i = STEPS / 2, best_j = STEPS / 2;
+    place_grid(t, g, double(best_i) / STEPS, double(best_j) / STEPS);
     t.tiles = count_tiles(shape, t, runs);
-    for (int i = 0; i <= PLACES; ++i) {
-        for (int j = 0; j <= PLACES; ++j) {
-            place_grid(t, g, double(i) / PLACES, double(j) / PLACES);
+    for (int i = 0; i <= STEPS; ++i) {
+        for (int j = 0; j <= STEPS; ++j) {
+            place_grid(t, g, double(i) / STEPS, double(j) / STEPS);
             const long long tiles = count_tiles(shape, t, runs);
             const bool nearer = off_centre(i, j) < off_centre(best_i, best_j);
             if (tiles < t.tiles || (tiles == t.tiles && nearer)) {
@@ -211,7 +211,7 @@ void place_on_fewest_tiles(const PlanShape& shape, const PlanGrid& g, PlanTiling
             }
         }
     }
-    place_grid(t, g, double(best_i) / PLACES, double(best_j) / PLACES);
+    place_grid(t, g, double(best_i) / STEPS, double(best_j) / STEPS);
     count_tiles(shape, t, runs);
 }
 

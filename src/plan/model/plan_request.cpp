@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* USAGE_HINT = "\n(tessary-kite-plan --help tells more)";
 
-bool ends_with(std::string_view text, std::string_view suffix) {
+// Whether the text ends in the lower-case suffix, whatever the case it was typed in.
+bool ends_with_any_case(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && same_name(text.substr(text.size() - suffix.size()), suffix);
 }
 
@@ -187,7 +188,7 @@ bool looks_like_option(std::string_view arg) {
 // The arguments as typed: the operands, and each option's text or its default.
 struct PlanArguments {
     std::vector<std::string> operands;
-    std::string paper = "a4", hem, overlap = "10mm";
+    std::string paper = PLAN_DEFAULT_PAPER, hem, overlap = PLAN_DEFAULT_OVERLAP;
 };
 
 // Sorts the arguments into operands and options; -h, --help and --version end the
@@ -271,10 +272,12 @@ std::string not_a_length(const char* what, const std::string& text, const PlanUn
            plan_unit_names() + ", or a number alone in the kite's unit (" + kite_unit.name + ")";
 }
 
-// The hem (by default 1 cm, or 1/2 in for inches and feet) and the overlap, which must
-// leave a band on the paper's frames.
+// The hem (by default PLAN_DEFAULT_METRIC_HEM, or PLAN_DEFAULT_INCH_HEM for inches and
+// feet) and the overlap, which must leave a band on the paper's frames.
 bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
-    const std::string hem = !a.hem.empty() ? a.hem : r.unit->metric ? "10mm" : "0.5in";
+    const std::string hem = !a.hem.empty()  ? a.hem
+                            : r.unit->metric ? PLAN_DEFAULT_METRIC_HEM
+                                             : PLAN_DEFAULT_INCH_HEM;
     r.hem_mm = length_mm(hem, *r.unit, r.hem_unit);
     if (r.hem_mm < 0) {
         error = not_a_length("hem", hem, *r.unit);
@@ -299,8 +302,8 @@ bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
 // The file's kind by its ending: .svg or .pdf, in either case.
 bool read_output(PlanRequest& r, std::string& error) {
     if (r.output.empty()) return true;
-    r.svg = ends_with(r.output, ".svg");
-    if (!r.svg && !ends_with(r.output, ".pdf")) {
+    r.svg = ends_with_any_case(r.output, ".svg");
+    if (!r.svg && !ends_with_any_case(r.output, ".pdf")) {
         error = "the file \"" + r.output + "\" must end in .pdf (the tiled plan) or .svg "
                 "(the kite on one sheet)";
         return false;

@@ -18,6 +18,14 @@ struct PlanRequest {
     const PlanUnit* hem_unit;   // the unit the hem was given in
 };
 
+// What the options are when they are not given, each as it would be typed: the paper,
+// the band neighbouring pages share, and the hem of a kite in a metric unit and in
+// inches or feet.
+constexpr const char* PLAN_DEFAULT_PAPER = "a4";
+constexpr const char* PLAN_DEFAULT_OVERLAP = "1 cm";
+constexpr const char* PLAN_DEFAULT_METRIC_HEM = "1 cm";
+constexpr const char* PLAN_DEFAULT_INCH_HEM = "1/2 in";
+
 // Reads the arguments after the command's name. False, with the message in `error`,
 // when they do not make a plan.
 bool read_plan_request(int argc, char** argv, PlanRequest& request, std::string& error);

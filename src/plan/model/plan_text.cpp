@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "base/utf8.h"
+
 namespace {
 
 // DejaVu Sans (2048 units to the em): ascent 1901, descent 483, in both weights.
@@ -316,16 +318,6 @@ constexpr Kerning KERNING[] = {
     {U'y', U'-', -36, 0}, {U'y', U'.', -292, -188}, {U'y', U':', -149, 0},
 };
 
-// The next character of UTF-8 text from `i`, moving `i` past it.
-char32_t next_character(const std::string& text, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char first = byte(i++);
-    const int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
-    char32_t code = more == 0 ? first : first & (0x3F >> more);
-    for (int k = 0; k < more && i < text.size(); ++k) code = (code << 6) | (byte(i++) & 0x3F);
-    return code;
-}
-
 double advance(char32_t code, bool bold) {
     const auto found = std::lower_bound(std::begin(ADVANCES), std::end(ADVANCES), code,
                                         [](const Advance& a, char32_t c) { return a.code < c; });
@@ -350,7 +342,8 @@ TextSize text_size(const std::string& text, double size, bool bold) {
     int lines = 1;
     char32_t previous = U'\n';
     for (size_t i = 0; i < text.size();) {
-        const char32_t code = next_character(text, i);
+        const long decoded = utf8_next(text, i);
+        const char32_t code = decoded < 0 ? U'?' : static_cast<char32_t>(decoded);
         if (code == U'\n') {
             ++lines;
             line = 0;

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr PlanUnit UNITS[] = {
     {"mm", 1.0, true},   {"cm", 10.0, true},  {"m", 1000.0, true},
     {"in", 25.4, false}, {"ft", 304.8, false},
@@ -86,6 +85,9 @@ const PlanUnit* next_smaller_unit(const PlanUnit& unit) {
     }
     return next;
 }
+
+std::span<const PlanUnit> plan_units() { return UNITS; }
+std::span<const PlanPaper> plan_papers() { return PAPERS; }
 
 std::string plan_unit_names() { return names_of(UNITS); }
 std::string plan_paper_names() { return names_of(PAPERS); }

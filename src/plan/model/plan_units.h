@@ -2,6 +2,7 @@
 // lengths of one system shown in the other.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ const PlanUnit* plan_unit_ending(std::string_view text, size_t& name_length);
 // Of the units of the same system smaller than this one, the largest ("cm" for "m", "in"
 // for "ft"); nullptr for the smallest of its system.
 const PlanUnit* next_smaller_unit(const PlanUnit& unit);
+
+// Every unit and every paper, in the order messages and --help list them.
+std::span<const PlanUnit> plan_units();
+std::span<const PlanPaper> plan_papers();
 
 // The names, for messages and --help: "mm, cm, m, in, ft".
 std::string plan_unit_names();
