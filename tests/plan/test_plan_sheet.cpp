@@ -50,6 +50,13 @@ bool within(const PlanBox& inner, const PlanBox& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+// How far above its point a label's top is wished: 0.6 of the labels' 3.5 mm.
+constexpr double LABEL_TOP = 3.5 * 0.6;
+
+bool overlapping(const PlanBox& p, const PlanBox& q) {
+    return p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height;
+}
+
 // A kite of 30 cm has a port 30 mm across its radius: cut inside its rim by the hem
 // while the radius holds two hems, else at the rim, with the note to bind its edge.
 TEST(PlanSheet, APortUnderTwoHemsIsCutAtItsRimAndBound) {
@@ -104,14 +111,44 @@ TEST(PlanSheet, ALeaderRunsFromThePointToEachLabelStandingAway) {
     }
 }
 
+// Labels crowded together, placed in turn: the port's at its wished place by the rim;
+// the upper bridle point's, 3 mm under the rim, blocked there by it and so mirrored to
+// the point's other side, as near, with no leader; the lower bridle point's, at the rim,
+// blocked on both sides and so one step down and away, with a leader.
+TEST(PlanSheet, ACrowdedLabelStandsMirroredOrStepsAwayWithALeader) {
+    const PlanDocument plan = plan_document(test_request({"30", "cm", "-o", "p.svg"}), "9.9", "2026-12-25");
+    PlanShape shape = plan.shape;
+    const PlanPoint rim{shape.port_centre.x + shape.port_radius, shape.port_centre.y};
+    shape.upper_bridle = {rim.x, rim.y + 3};
+    shape.lower_bridle = rim;
+    const PlanBox room{-500, -500, 1000, 1000};
+    const KiteSheet kite = kite_sheet(shape, plan.figures, room, room);
+    const auto label = [&](const std::string& start) {
+        return *std::find_if(kite.texts.begin(), kite.texts.end(),
+                             [&](const SheetText& t) { return t.text.rfind(start, 0) == 0; });
+    };
+    const SheetText upper = label(plan.figures.upper_bridle_label);
+    const SheetText lower = label(plan.figures.lower_bridle_label);
+    EXPECT_EQ(upper.at.x + upper.width, rim.x - 4);
+    EXPECT_EQ(upper.at.y, rim.y + 3 - LABEL_TOP);
+    EXPECT_EQ(lower.at.x, rim.x + 4);
+    EXPECT_EQ(lower.at.y, rim.y - LABEL_TOP + lower.height / 2 + 1);
+    const std::vector<SheetPath> lines = leaders(kite, shape);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points[0].y, rim.y);
+    EXPECT_EQ(lines[0].points[1].y, lower.at.y);
+}
+
 // A tile names each kept neighbour in the margin on that neighbour's side: the one above
-// over the frame, the one below under it, the left and right ones turned along the sides.
+// over the frame with an arrow up, the one below under it with an arrow down, the left
+// and right ones turned along the sides with arrows to them.
 TEST(PlanSheet, NeighboursAreNamedOnTheirOwnSides) {
     const PlanDocument plan = tiled_plan({"2000", "mm", "-o", "p.pdf"});
     const PlanTiling& t = plan.tiling;
     const PlanBox f = t.frame;
     each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
-        for (const TileSide& side : TILE_SIDES) {
+        const TileSide sides[] = {{-1, 0, "↑"}, {1, 0, "↓"}, {0, -1, "←"}, {0, 1, "→"}};
+        for (const TileSide& side : sides) {
             const long long r = row + side.rows, col = column + side.columns;
             const std::string name = std::string(side.arrow) + " " + tile_name(t, r, col);
             const auto named = std::find_if(tile.margins.texts.begin(), tile.margins.texts.end(),
@@ -145,17 +182,22 @@ TEST(PlanSheet, TilesStepByTheFrameLessTheOverlap) {
 }
 
 // No label of a tile stands in a band it shares with a kept neighbour, which the
-// neighbour's page covers: each lies within the tile's label room.
+// neighbour's page covers, nor past its frame.
 TEST(PlanSheet, LabelsStandClearOfTheSharedBands) {
     for (const char* overlap : {"10mm", "40mm"}) {
         for (const char* width : {"30", "45", "2000"}) {
             const PlanDocument plan =
                 tiled_plan({width, width[0] == '2' ? "mm" : "cm", "-o", "p.pdf", "--overlap", overlap});
             each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
-                const PlanBox room = tile_label_room(plan.tiling, row, column);
+                const PlanBox frame = tile_frame_on_kite(plan.tiling, row, column);
                 for (const SheetText& t : tile.kite.texts) {
-                    EXPECT_TRUE(within({t.at.x, t.at.y, t.width, t.height}, room))
-                        << width << " " << overlap << " " << tile_place(row, column) << ": " << t.text;
+                    const PlanBox box{t.at.x, t.at.y, t.width, t.height};
+                    const std::string where = std::string(width) + " " + overlap + " " +
+                                              tile_place(row, column) + ": " + t.text;
+                    EXPECT_TRUE(within(box, frame)) << where;
+                    for (const PlanBox& band : tile.bands) {
+                        EXPECT_FALSE(overlapping(box, band)) << where;
+                    }
                 }
             });
         }
