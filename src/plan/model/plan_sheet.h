@@ -104,6 +104,9 @@ void add_page_end(PageMargins& margins, const PlanTiling& tiling, const std::str
 
 // The grey of the bands a tile shares with its neighbours (0 black, 1 white).
 constexpr double PLAN_BAND_GREY = 0.9;
+// A tile's frame, where the page is trimmed: its line's width and grey.
+constexpr double PLAN_FRAME_LINE = 0.15;
+constexpr double PLAN_FRAME_GREY = 0.5;
 
 // A tile's page as both the PDF and the page's print draw it: the kite's part within the
 // frame (kite coordinates, moved onto the sheet by `shift`) over the shaded bands and

@@ -1,5 +1,6 @@
-#include "plan/pdf/plan_draw.h"
 #include "plan/pdf/pdf_tile.h"
+
+#include "plan/pdf/plan_draw.h"
 
 void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
@@ -18,9 +19,9 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
     cairo_restore(cr);
 
     // The frame: where a page is trimmed to lie over its neighbour.
-    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_set_source_rgb(cr, PLAN_FRAME_GREY, PLAN_FRAME_GREY, PLAN_FRAME_GREY);
     rectangle(cr, t.frame);
-    cairo_set_line_width(cr, 0.15);
+    cairo_set_line_width(cr, PLAN_FRAME_LINE);
     cairo_stroke(cr);
     draw_margins(cr, tile.margins);
 }

@@ -2,7 +2,6 @@
 // to set in its own flow, and the map of the pages as SVG in the cover's millimetres.
 #include "plan/svg/plan_html.h"
 
-#include <cstdio>
 #include <string>
 
 #include "plan/model/plan_cover.h"
@@ -20,23 +19,15 @@ std::string figure_rows_html(const std::vector<CoverRow>& rows) {
     return out;
 }
 
-// A grey of the map (0 black, 1 white) as an SVG colour: "#737373".
-std::string grey(double level) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", int(level * 255 + 0.5),
-                  int(level * 255 + 0.5), int(level * 255 + 0.5));
-    return text;
-}
-
 std::string map_svg(const PagesMap& map) {
     const PlanBox& e = map.extent;
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(e.x) + " " +
                       mm(e.y) + " " + mm(e.width) + " " + mm(e.height) +
                       "\" font-family=\"DejaVu Sans\">\n";
-    const std::string stroke = "\" stroke=\"" + grey(PLAN_MAP_TILE_GREY) +
+    const std::string stroke = "\" stroke=\"" + svg_grey(PLAN_MAP_TILE_GREY) +
                                "\" stroke-width=\"" + mm(PLAN_MAP_TILE_LINE) + "\"";
     for (const MapTile& tile : map.tiles) {
-        const std::string fill = tile.left_out ? grey(1 - PLAN_MAP_LEFT_OUT_SHADE) : "none";
+        const std::string fill = tile.left_out ? svg_grey(1 - PLAN_MAP_LEFT_OUT_SHADE) : "none";
         out += svg_box(tile.box, " fill=\"" + fill + stroke);
         for (const SheetText& text : tile.texts) out += svg_text(text, {0, 0});
     }

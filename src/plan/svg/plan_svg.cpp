@@ -26,9 +26,13 @@ constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grai
                          SheetLine::Mark, false};
 constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align,
                            false};
-// The text's groups, by id and label.
-constexpr const char* TEXT[] = {"text", "text"};
-constexpr const char* TITLE[] = {"title-and-bars", "title and bars"};
+// The groups of text, by id and label.
+struct SvgTextGroup {
+    const char* id;
+    const char* label;
+};
+constexpr SvgTextGroup TEXT{"text", "text"};
+constexpr SvgTextGroup TITLE{"title-and-bars", "title and bars"};
 
 // A line's width, and its dashes when it is dashed.
 std::string stroke_attributes(const LineStyle& style, bool dashed) {
@@ -54,8 +58,8 @@ std::string open_group(const char* id, const char* label, const std::string& sty
 
 std::string open_group(const SvgGroup& g) { return open_group(g.id, g.label, group_style(g)); }
 
-std::string open_text_group(const char* const (&g)[2]) {
-    return open_group(g[0], g[1], R"(fill="#000000" font-family="DejaVu Sans")");
+std::string open_group(const SvgTextGroup& g) {
+    return open_group(g.id, g.label, R"(fill="#000000" font-family="DejaVu Sans")");
 }
 
 // A line's own attributes within its group: its width and dashes, where they differ
@@ -103,7 +107,7 @@ std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
     out += open_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
     out += open_group(MARKS) +
            svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
-    out += open_text_group(TEXT);
+    out += open_group(TEXT);
     for (const SheetText& t : kite.texts) out += svg_text(t, at);
     return out + "</g>\n";
 }
@@ -144,9 +148,8 @@ std::string svg_margins(const PageMargins& margins) {
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const OneSheet one = one_sheet(plan, sheet);
     return svg_head(sheet.width, sheet.height, one.title, plan.made) +
-           kite_groups(one.kite, sheet.a, false) + open_text_group(TITLE) + svg_text(one.title_text, {0, 0}) +
-           svg_margins(one.bars) +
-           "</g>\n</svg>\n";
+           kite_groups(one.kite, sheet.a, false) + open_group(TITLE) +
+           svg_text(one.title_text, {0, 0}) + svg_margins(one.bars) + "</g>\n</svg>\n";
 }
 
 std::string tile_svg(const PlanDocument& plan, long long row, long long column) {
@@ -164,6 +167,7 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
     }
     out += kite_groups(tile.kite, tile.shift, true);
     out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}) + "</g>\n";
-    out += "</g>\n" + svg_box(t.frame, R"( fill="none" stroke="#808080" stroke-width="0.15")");
-    return out + open_text_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
+    out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
+                                         "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
+    return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
 }

@@ -13,6 +13,13 @@ std::string mm(double value) {
     return shown == "-0" ? "0" : shown;
 }
 
+std::string svg_grey(double level) {
+    const int shade = static_cast<int>(level * 255 + 0.5);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", shade, shade, shade);
+    return text;
+}
+
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {

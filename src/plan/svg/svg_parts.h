@@ -10,6 +10,9 @@
 // A coordinate to 1/1000 mm, with no trailing zeros: "12.5", "0".
 std::string mm(double value);
 
+// A grey (0 black, 1 white) as an SVG colour: "#808080".
+std::string svg_grey(double level);
+
 // Text with XML's special characters escaped.
 std::string escaped(const std::string& text);
 
