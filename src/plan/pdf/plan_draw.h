@@ -14,7 +14,6 @@
 // Ends the drawing and its surface: cairo's status, an error if any write failed.
 cairo_status_t finish_plan(cairo_t* cr);
 
-
 // The text run set by Pango in DejaVu Sans with its top left corner where the
 // description places it, its lines split at '\n'.
 void draw_text(cairo_t* cr, const SheetText& text);
