@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/utf8.h"
 #include "scripted/script_host.h"
 #include "shared/code_page.h"
 #include "shared/pc_keys.h"
@@ -52,7 +53,7 @@ static bool named_key(std::string_view name, size_t at, HostKey& key, std::strin
 // reason in `error` for malformed UTF-8 or a character the code page does not have.
 static bool literal_key(std::string_view keys, size_t& at, HostKey& key, std::string& error) {
     const size_t start = at;
-    const long character = next_utf8_character(keys, at);
+    const long character = utf8_next(keys, at);
     if (character < 0) {
         error = "invalid UTF-8 at byte " + std::to_string(start);
         return false;

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "base/utf8.h"
+
 // The Unicode character shown for each code. Codes 0x01-0x1F and 0x7F are the glyphs
 // the screen shows for them; 0x00 is the blank cell.
 static constexpr std::array<char32_t, 256> CodePage437 = {
@@ -55,31 +57,9 @@ static constexpr std::array<CharacterAlias, 6> CharacterAliases = {{
     {0x2208, 0xEE}, // element of, drawn as ε
 }};
 
-long next_utf8_character(std::string_view text, size_t& at) {
-    const auto lead = static_cast<uint8_t>(text[at++]);
-    if (lead < 0x80) return lead;
-    const int extra = lead >= 0xF8   ? -1
-                      : lead >= 0xF0 ? 3
-                      : lead >= 0xE0 ? 2
-                      : lead >= 0xC2 ? 1
-                                     : -1;
-    if (extra < 0 || at + extra > text.size()) return -1;
-    long character = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        const auto next = static_cast<uint8_t>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return -1;
-        character = character << 6 | (next & 0x3F);
-    }
-    // The shortest form only: a longer one (say E0 80 A9 for ")") is malformed.
-    constexpr long shortest[4] = {0, 0x80, 0x800, 0x10000};
-    if (character < shortest[extra]) return -1;
-    at += extra;
-    return character;
-}
-
 long only_utf8_character(std::string_view text) {
     size_t at = 0;
-    const long character = text.empty() ? -1 : next_utf8_character(text, at);
+    const long character = text.empty() ? -1 : utf8_next(text, at);
     return at == text.size() ? character : -1;
 }
 
@@ -115,7 +95,7 @@ std::string cp437_from_utf8(std::string_view utf8) {
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
-        const long character = next_utf8_character(utf8, at);
+        const long character = utf8_next(utf8, at);
         const int code = character < 0 ? -1 : cp437_of_unicode(static_cast<char32_t>(character));
         if (code >= 0) out += static_cast<char>(code);
     }

@@ -12,11 +12,6 @@ char32_t unicode_of_cp437(uint8_t code);
 // Codes 0-31 and 127 map to themselves.
 int cp437_of_unicode(char32_t character);
 
-// Decodes the UTF-8 character at `at` and moves past it. A malformed sequence (a stray
-// or missing continuation byte, a longer form than needed, a cut-off end) gives -1 and
-// moves past its first byte only.
-long next_utf8_character(std::string_view text, size_t& at);
-
 // The one character that UTF-8 `text` holds; -1 when it is empty, malformed or holds
 // more than one (a key's name such as "Enter").
 long only_utf8_character(std::string_view text);

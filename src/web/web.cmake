@@ -56,14 +56,10 @@ add_custom_command(OUTPUT ${KITE_WEB_SITE}/kite.wasm
   DEPENDS kite VERBATIM)
 
 # The plan view's own module, plan.js and plan.wasm, loaded only when the view opens:
-# the plan command's code that needs no cairo (its arguments, layout, figures, sheet
-# and SVGs), built from src/plan/ as it is, behind plan_for_page.
-set(KITE_WEB_PLAN_SOURCES plan_request plan_layout plan_figures plan_sheet plan_text
-  plan_units plan_svg plan_document plan_page)
-list(TRANSFORM KITE_WEB_PLAN_SOURCES PREPEND src/plan/)
-list(TRANSFORM KITE_WEB_PLAN_SOURCES APPEND .cpp)
-add_executable(plan ${KITE_WEB_PLAN_SOURCES})
-target_link_libraries(plan PRIVATE kite_model kite_version)
+# the plan model and its cairo-free writers (src/plan/CMakeLists.txt) behind the page's
+# adapter, plan_for_page.
+add_executable(plan src/web/plan_page.cpp)
+target_link_libraries(plan PRIVATE kite_plan_svg)
 target_compile_options(plan PRIVATE ${KITE_WARNINGS})
 target_link_options(plan PRIVATE -fexceptions -sMODULARIZE=1 -sEXPORT_NAME=createPlan
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1

@@ -370,6 +370,8 @@ def check_refusals(folder):
     cases = [
         (["0", "cm"], 2, 'the width "0" must be more than 0'),
         (["-30", "cm"], 2, 'the width "-30" must be more than 0'),
+        # A number, not an option, though it starts with "-".
+        (["-.5", "cm"], 2, 'the width "-.5" must be more than 0'),
         (["thirty", "cm"], 2, 'the width "thirty" is not one number (Redo from start)'),
         (["3x", "cm"], 2, "(Redo from start)"),
         (["30", "yd"], 2, 'unknown unit "yd"'),

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kite/geometry.h"
-#include "plan/plan_layout.h"
+#include "plan/model/plan_layout.h"
 #include "numbers/parse_number.h"
 
 namespace {

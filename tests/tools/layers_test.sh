@@ -2,17 +2,21 @@
 # The layers of src/, bottom to top, by folder: each file includes only files of its
 # own folder or of a layer below it, and a front end (the window, the scripted host,
 # the page, the plan) never includes another front end's files; the frames tool stands
-# on the scripted host. Prints every include that breaks this and fails if there is one.
+# on the scripted host. The plan's folder is two layers and a front end: its model
+# (plan/model) and the writers that need no drawing library (plan/svg) stand below the
+# front ends, so that the page's plan adapter may use them; its PDF writer and its
+# command are the plan's front end. Prints every include that breaks this and fails if
+# there is one.
 set -euo pipefail
 src="$1"
 
 # The layer of a folder under src/; higher numbers sit higher. The front ends share
 # one layer, beside each other; the frames tool sits on the scripted host.
-FRONT_ENDS=10
+FRONT_ENDS=11
 layer_of() {
   case "$1" in
     host)     echo 0 ;; # the platform boundary, host.h
-    base)     echo 0 ;; # language helpers: bit_cast
+    base)     echo 0 ;; # language helpers: bit_cast, UTF-8
     shared)   echo 1 ;; # the pieces the hosts share: the key table and code page 437,
                         # which the core reads too, the scaler, the font, the key queue
     failure)  echo 1 ;; # the failure type
@@ -23,15 +27,27 @@ layer_of() {
     kite)     echo 6 ;; # the kite model: lengths and shape
     screens)  echo 7 ;; # the screens and their outline table
     flow)     echo 8 ;; # the screens in order, the one catch of a failure
+    plan/model) echo 9 ;; # the plan's model: request, layout, figures, sheet descriptions
+    plan/svg) echo 10 ;; # the plan's writers with no drawing library
     window | scripted | web | plan) echo "$FRONT_ENDS" ;;
-    frames)   echo 11 ;; # the frames tool, on the scripted host
+    frames)   echo $((FRONT_ENDS + 1)) ;; # the frames tool, on the scripted host
     *)        echo "layers: no layer for the folder $1" >&2; exit 2 ;;
+  esac
+}
+
+# The folder of a path under src/: its first part, and for the plan's model and its
+# cairo-free writers the first two.
+folder_of() {
+  case "$1" in
+    plan/model/* | plan/svg/*) echo "${1%/*}" ;;
+    *) echo "${1%%/*}" ;;
   esac
 }
 
 # A host sees the core only through host.h: beyond its own folder it includes the
 # platform boundary, the language helpers and the shared pieces, and flow/program.h to
-# run the program. The frames tool includes the scripted host as well.
+# run the program. The frames tool includes the scripted host as well, and the page's
+# plan adapter the plan's model and its cairo-free writers.
 # (web/web_text.cpp still reads the text layer, until the page's host hands it the
 # text cells.)
 host_may_include() { # FILE INCLUDED, FILE relative to src/
@@ -39,6 +55,7 @@ host_may_include() { # FILE INCLUDED, FILE relative to src/
   case "$2" in
     host/* | base/* | shared/* | flow/program.h | "${1%%/*}"/*) return 0 ;;
     scripted/*) [ "${1%%/*}" = frames ] ;;
+    plan/model/* | plan/svg/*) [ "${1%%/*}" = web ] ;;
     *) return 1 ;;
   esac
 }
@@ -48,16 +65,19 @@ faults=0
 files=0
 while IFS= read -r file; do
   relative=${file#"$src"/}
-  folder=${relative%%/*}
+  folder=$(folder_of "$relative")
   own=$(layer_of "$folder")
   files=$((files + 1))
   while IFS= read -r included; do
     [ -n "$included" ] || continue
     [ -e "$src/$included" ] || continue # a system header
-    theirs_folder=${included%%/*}
+    theirs_folder=$(folder_of "$included")
     theirs=$(layer_of "$theirs_folder")
     if [ "$theirs" -gt "$own" ]; then
       echo "layers: $relative (layer $own) includes $included (layer $theirs)"
+      faults=$((faults + 1))
+    elif [[ $theirs_folder == plan/* && $folder != plan* && $folder != web ]]; then
+      echo "layers: $relative includes $included: only the plan and the page use the plan"
       faults=$((faults + 1))
     elif [ "$theirs" -eq "$own" ] && [ "$theirs_folder" != "$folder" ]; then
       echo "layers: $relative includes $included, of another folder of its layer"

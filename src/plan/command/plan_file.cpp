@@ -1,0 +1,17 @@
+#include "plan/command/plan_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "shared/whole_file.h"
+
+bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error) {
+    std::string bytes;
+    if (!write(bytes, error)) return false;
+    const int failure = write_whole_file(path, [&bytes](FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0
+                                                                                : failure_errno();
+    });
+    if (failure != 0) error = std::strerror(failure);
+    return failure == 0;
+}

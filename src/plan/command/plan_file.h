@@ -1,0 +1,18 @@
+// Writing a plan's file whole or not at all (see shared/whole_file.h): a failed run leaves
+// no half plan and keeps an older plan of the same name. The plan is drawn into memory
+// first and the file made only then, so that fonts, Pango, cairo and qpdf have done all
+// their work (and, short of memory, failed or ended the process) before any file of ours
+// exists.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Makes the whole file's bytes in memory; false, with the reason in `error`, when it
+// could not.
+using PlanWriter = std::function<bool(std::string& bytes, std::string& error)>;
+
+// Writes the file at `path` with the bytes `write` makes. False, with the reason in
+// `error`, when they could not be made or the file could not be written; nothing is
+// left behind then.
+bool write_plan_file(const std::string& path, const PlanWriter& write, std::string& error);

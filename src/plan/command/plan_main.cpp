@@ -1,0 +1,104 @@
+// tessary-kite-plan: the full-size building plan of a kite of the width given.
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "plan/command/plan_file.h"
+#include "plan/command/plan_help.h"
+#include "plan/model/plan_document.h"
+#include "plan/model/plan_one_sheet.h"
+#include "plan/model/plan_request.h"
+#include "plan/pdf/plan_pdf.h"
+#include "plan/svg/plan_svg.h"
+#include "shared/command_output.h"
+#include "shared/version.h"
+
+namespace {
+
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "tessary-kite-plan: %s\n", message.c_str());
+    return 2;
+}
+
+// Standard output written whole, or the run fails.
+int finish_output() { return standard_output_written("tessary-kite-plan") ? 0 : 1; }
+
+// A plan's file as it is to be written, and the line that says what it holds.
+struct PlanOutput {
+    PlanWriter writer;
+    std::string summary;
+};
+
+// The one-sheet SVG; false, with the refusal, when the sheet is too large.
+bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error) {
+    const SvgSheet sheet = svg_sheet(plan.shape);
+    if (!svg_sheet_fits(sheet, error)) return false;
+    output.writer = [&plan, sheet](std::string& bytes, std::string&) {
+        bytes = plan_svg(plan, sheet);
+        return true;
+    };
+    output.summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
+                     millimetre_text(sheet.height);
+    return true;
+}
+
+// The tiled PDF, its tiling chosen; false, with the refusal, when it has too many pages.
+bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::string& error) {
+    if (!tile_plan_document(plan, overlap_mm, error)) return false;
+    output.writer = [&plan](std::string& bytes, std::string& error) {
+        return write_plan_pdf(plan, bytes, error);
+    };
+    output.summary = std::to_string(plan_pages(plan.tiling)) + " pages of " +
+                     plan_sheets_text(plan) + " (a cover and " +
+                     std::to_string(plan.tiling.tiles) + " to join)";
+    return true;
+}
+
+// Writes the file and says what it holds; status 1 when it could not be written.
+int write_output(const std::string& path, const PlanOutput& output) {
+    std::string error;
+    if (!write_plan_file(path, output.writer, error)) {
+        std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n", path.c_str(),
+                     error.c_str());
+        return 1;
+    }
+    std::printf("%s: %s\n", path.c_str(), output.summary.c_str());
+    return finish_output();
+}
+
+int run_plan_command(int argc, char** argv) {
+    PlanRequest request;
+    std::string error;
+    if (!read_plan_request(argc - 1, argv + 1, request, error)) {
+        return refuse(error);
+    }
+    if (request.help) {
+        std::fputs(plan_usage().c_str(), stdout);
+        return finish_output();
+    }
+    if (request.version) {
+        std::fputs(version_line("tessary-kite-plan").c_str(), stdout);
+        return finish_output();
+    }
+    PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
+    if (request.output.empty()) {
+        std::fputs(figures_text(plan.figures).c_str(), stdout);
+        return finish_output();
+    }
+    PlanOutput output;
+    const bool ready = request.svg ? svg_output(plan, output, error)
+                                   : pdf_output(plan, request.overlap_mm, output, error);
+    return ready ? write_output(request.output, output) : refuse(error);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    take_file_size_limit_as_failure();
+    try {
+        return run_plan_command(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tessary-kite-plan: out of memory\n");
+        return 1;
+    }
+}

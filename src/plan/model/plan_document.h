@@ -1,0 +1,55 @@
+// A plan as its writers take it: the kite at full size, its figures and its tiling, and
+// the refusals that a plan of too many pages or too large a sheet meets. No drawing
+// library, so that the page's plan is made by the same code as the command's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/model/plan_figures.h"
+#include "plan/model/plan_layout.h"
+#include "plan/model/plan_request.h"
+#include "plan/model/plan_units.h"
+
+struct PlanDocument {
+    const PlanUnit* unit;
+    const PlanPaper* paper;
+    PlanShape shape;
+    PlanFigures figures;
+    PlanTiling tiling;
+    std::string version;            // the program's
+    std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"
+};
+
+// The PDF's title, on its cover and in its metadata: "Tessary Kite, spar 30 cm: building
+// plan".
+std::string plan_pdf_title(const PlanDocument& plan);
+
+// The sheets the PDF is printed on, as its cover and the command name them: "A4 portrait".
+std::string plan_sheets_text(const PlanDocument& plan);
+
+// A step of how to print, join and cut, as the cover gives it.
+struct PlanInstruction {
+    const char* heading;
+    std::string body;
+};
+
+// How to print, join and cut, as the plan's options draw it: shaded bands and crosses
+// only where pages overlap, a dashed cut line only where there is a hem.
+std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan);
+
+// The cover's line on the sheets: "A4 portrait, 5 pages: this cover and 4 tiles. Every
+// length is in cm, worked out as the program works it out for a width of 30 cm."
+std::string plan_pages_text(const PlanDocument& plan);
+
+// The kite of the request at full size and its figures, untiled; `made` names the day
+// and the program's version: "made 2026-12-25 by tessary-kite-plan 1.1".
+PlanDocument plan_document(const PlanRequest& request, const std::string& version,
+                           const std::string& day);
+
+// Today's date where the plan is made: "2026-12-25".
+std::string plan_today();
+
+// Tiles the plan over its paper, in the orientation that needs fewer pages. False, with
+// the refusal, when the plan would have more than PLAN_MOST_PAGES pages.
+bool tile_plan_document(PlanDocument& plan, double overlap_mm, std::string& error);

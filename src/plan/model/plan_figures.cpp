@@ -1,0 +1,123 @@
+#include "plan/model/plan_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/utf8.h"
+
+namespace {
+
+std::string without_unit(const std::string& length) {
+    return length.substr(0, length.rfind(' '));
+}
+
+// A length of the kite with its unit, in the screens' digits: "30 cm", "0.5 cm", "1E+30 mm".
+std::string unit_length(float value, const PlanUnit& unit) {
+    return plan_number(value) + " " + unit.name;
+}
+
+// A metric length worked out by the plan, not by the program (the cloth), up to the next
+// whole millimetre, in the unit: "33.6" cm.
+std::string measured_length(double millimetres, const PlanUnit& unit) {
+    const double whole = std::ceil(millimetres);
+    if (whole >= PLAN_LARGEST_WHOLE) return plan_number(whole / unit.millimetres);
+    const int decimals = std::max(0, static_cast<int>(std::ceil(std::log10(unit.millimetres))));
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, whole / unit.millimetres);
+    return text;
+}
+
+// The sail cloth, up to the next millimetre or sixteenth of an inch, in the kite's system
+// and in the other: "33.6 × 23.5 cm" beside "13 1/4 × 9 1/4 in". A kite in inches or feet
+// is cut with an inch tape.
+PlanFigure cloth_row(const std::string& label, const PlanBox& cloth, const PlanUnit& unit) {
+    const std::string inches = without_unit(inch_text(cloth.width, true)) + " × " +
+                               inch_text(cloth.height, true);
+    if (!unit.metric) {
+        const PlanUnit& mm = *plan_unit_named("mm");
+        return {label, inches, measured_length(cloth.width, mm) + " × " +
+                                   measured_length(cloth.height, mm) + " mm"};
+    }
+    return {label, measured_length(cloth.width, unit) + " × " +
+                       measured_length(cloth.height, unit) + " " + unit.name,
+            inches};
+}
+
+PlanFigure length_row(const char* label, float value, const PlanUnit& unit) {
+    return {label, unit_length(value, unit), other_system_length(value * unit.millimetres, unit)};
+}
+
+// One piece of this length to cut, as the cutting list lists it: "1 × 21 cm".
+PlanFigure piece_row(const char* label, float value, const PlanUnit& unit) {
+    PlanFigure row = length_row(label, value, unit);
+    row.value = "1 × " + row.value;
+    return row;
+}
+
+// Characters, not bytes, for lining up columns of UTF-8 text.
+size_t text_width(const std::string& text) {
+    size_t width = 0;
+    for (size_t at = 0; at < text.size(); ++width) utf8_next(text, at);
+    return width;
+}
+
+} // namespace
+
+PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const PlanUnit& hem_unit,
+                         const PlanShape& shape) {
+    const float bridle = bridle_offset(k);
+    PlanFigures f;
+    f.title = "Tessary Kite, spar " + unit_length(k.width, unit);
+    f.dimensions = {
+        length_row("Spar D-E", k.width, unit),
+        length_row("Spine A-C", k.ac, unit),
+        length_row("Spine section A-B", k.ab, unit),
+        length_row("Spine section B-C", k.bc, unit),
+        length_row("Port centre from A", k.bc, unit),
+        length_row("Port diameter", k.ab, unit),
+        length_row("Tail length", k.tail, unit),
+        length_row("Bridle attachment from the top", bridle, unit),
+        length_row("Bridle attachment from the bottom", bridle, unit),
+        length_row("Bridle triangle height", k.ab, unit),
+    };
+    // The hem as it was given: in millimetres when given in a metric unit, else in inches.
+    const std::string hem_length = hem_unit.metric ? millimetre_text(shape.hem)
+                                                   : inch_text(shape.hem, false);
+    const std::string hem = shape.hem > 0 ? "with a " + hem_length + " hem" : "no hem";
+    f.cutting = {
+        piece_row("Spine", k.ac, unit),
+        piece_row("Spar", k.width, unit),
+        cloth_row("Sail cloth (" + hem + ")", cloth_box(shape), unit),
+        length_row("Tail", k.tail, unit),
+    };
+    f.notice = "TAIL AND BRIDLE LENGTHS GIVEN ARE ONLY STARTING POINTS.";
+    f.port_label = "port, " + unit_length(k.ab, unit) + " across";
+    f.upper_bridle_label = "bridle, " + unit_length(bridle, unit) + " from A";
+    f.lower_bridle_label = "bridle, " + unit_length(bridle, unit) + " from C";
+    // It lies bc + ab / 2 from A: exactly on the port's rim.
+    f.lower_bridle_note = "on the port's rim: reinforce it";
+    return f;
+}
+
+std::string figures_text(const PlanFigures& f) {
+    size_t label_width = 0, value_width = 0;
+    for (const auto* rows : {&f.dimensions, &f.cutting}) {
+        for (const PlanFigure& row : *rows) {
+            label_width = std::max(label_width, text_width(row.label));
+            value_width = std::max(value_width, text_width(row.value));
+        }
+    }
+    std::string text = f.title + "\n\n";
+    auto add_rows = [&](const std::vector<PlanFigure>& rows) {
+        for (const PlanFigure& row : rows) {
+            text += row.label + std::string(label_width + 2 - text_width(row.label), ' ');
+            text += std::string(value_width - text_width(row.value), ' ') + row.value;
+            text += "   " + row.other + "\n";
+        }
+    };
+    add_rows(f.dimensions);
+    text += "\nCutting list\n";
+    add_rows(f.cutting);
+    return text + "\n" + f.notice + "\n";
+}

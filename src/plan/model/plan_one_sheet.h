@@ -1,0 +1,31 @@
+// The one-sheet plan: the whole kite at full size on one sheet, for a cutting machine,
+// a plotter or a copy shop, in millimetres.
+#pragma once
+
+#include <string>
+
+#include "plan/model/plan_document.h"
+#include "plan/model/plan_sheet.h"
+
+// The SVG's one sheet, in millimetres: its size, and where the kite's A stands on it.
+struct SvgSheet {
+    double width, height;
+    PlanPoint a;
+};
+SvgSheet svg_sheet(const PlanShape& shape);
+// An SVG's sides stay within 1 km, where its coordinates are still exact to 1/256 mm.
+constexpr double PLAN_LARGEST_SHEET = 1e6;
+
+// False, with the refusal, when the sheet's sides pass PLAN_LARGEST_SHEET.
+bool svg_sheet_fits(const SvgSheet& sheet, std::string& error);
+
+// The one sheet as every writer of it takes it: its title, the kite at full size (from
+// the sheet's A) with its labels placed within the room left by the title and the bars,
+// the title at the top, and under the kite the 100 mm and 4 in bars with their labels.
+struct OneSheet {
+    std::string title;
+    KiteSheet kite;
+    SheetText title_text;
+    PageMargins bars;
+};
+OneSheet one_sheet(const PlanDocument& plan, const SvgSheet& sheet);

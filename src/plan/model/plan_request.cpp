@@ -1,0 +1,324 @@
+#include "plan/model/plan_request.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "plan/model/plan_layout.h"
+#include "numbers/parse_number.h"
+
+namespace {
+
+constexpr const char* USAGE_HINT = "\n(tessary-kite-plan --help tells more)";
+
+// Whether the text ends in the lower-case suffix, whatever the case it was typed in.
+bool ends_with_any_case(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && same_name(text.substr(text.size() - suffix.size()), suffix);
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Whether the whole text is a decimal number: an optional minus, digits with or without
+// a point (at least one digit), an optional exponent. No plus, no space, no hex.
+bool decimal_text(std::string_view text) {
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    auto digits = [&]() {
+        const size_t start = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        return i - start;
+    };
+    size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+// A decimal number of 0 or more taking the whole text ("12", "0.5"), or -1; also -1 when
+// it is out of a double's range.
+double plain_number(std::string_view text) {
+    if (!decimal_text(text)) return -1;
+    errno = 0;
+    const double number = std::strtod(std::string(text).c_str(), nullptr);
+    return errno != ERANGE && std::isfinite(number) && number >= 0 ? number : -1;
+}
+
+// A number of 0 or more with an inch rule's fraction: "12", "0.5", "3/8", "12 1/2" or
+// "12-1/2"; -1 when the text is none of these.
+double fraction_number(std::string_view text) {
+    text = trimmed(text);
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return plain_number(text);
+    const size_t split = text.find_last_of(" -", slash);
+    const size_t top = split == std::string_view::npos ? 0 : split + 1;
+    const double units = top == 0 ? 0 : plain_number(trimmed(text.substr(0, split)));
+    const double above = plain_number(text.substr(top, slash - top));
+    const double below = plain_number(text.substr(slash + 1));
+    if (units < 0 || above < 0 || !(below > 0)) return -1;
+    return units + above / below;
+}
+
+// "1cm", "0.5 in", "3/8in", "1 1/2 in", "12" (in the kite's unit): a length in
+// millimetres, or -1; `unit` is set to the unit it was given in.
+double length_mm(std::string_view text, const PlanUnit& kite_unit, const PlanUnit*& unit) {
+    text = trimmed(text);
+    size_t name_length = 0;
+    unit = plan_unit_ending(text, name_length);
+    if (unit == nullptr) unit = &kite_unit;
+    const double number = fraction_number(text.substr(0, text.size() - name_length));
+    return number < 0 ? -1 : number * unit->millimetres;
+}
+
+bool smallest_sections_above_zero(const KiteDimensions& dimensions) {
+    return dimensions.ab > 0 && dimensions.bc > 0;
+}
+
+// The smallest width, to three decimals, whose spine sections all come out above 0.
+std::string smallest_width_text() {
+    for (int thousandths = 1;; ++thousandths) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000, thousandths % 1000);
+        const ParseResult parsed = parse_number(text);
+        if (smallest_sections_above_zero(compute_dimensions(parsed.value).dimensions)) return text;
+    }
+}
+
+// The width's number as the width prompt reads it, or, in inches, with a fraction
+// ("12 1/2", "12-1/2"). False, with the refusal.
+bool width_number(const std::string& text, const PlanUnit& unit, float& value,
+                  std::string& error) {
+    const std::string quoted = "the width \"" + text + "\"";
+    if (text.find('/') != std::string::npos) {
+        const double number = fraction_number(text);
+        value = static_cast<float>(number);
+        if (same_name(unit.name, "in") && number >= 0 && std::isfinite(value)) return true;
+        error = quoted + (same_name(unit.name, "in")
+                              ? " is not a number of inches with a fraction, as 12 1/2 or 12-1/2"
+                              : " has a fraction, which only a width in inches may have: give it "
+                                "in decimals" + (number >= 0 ? ", as " + plan_number(number) : ""));
+        return false;
+    }
+    const ParseResult parsed = parse_number(text);
+    value = parsed.value;
+    switch (parsed.outcome) {
+    case ParseOutcome::NotANumber: error = quoted + " is not one number (Redo from start)"; break;
+    case ParseOutcome::TypeMismatch:
+        error = quoted + " has a type suffix that does not fit it (Type mismatch)";
+        break;
+    case ParseOutcome::Overflow: error = quoted + " is beyond the range of a number (Overflow)"; break;
+    case ParseOutcome::Value: return true;
+    }
+    return false;
+}
+
+// The same width in the largest smaller unit in which it makes a kite ("200 cm" for
+// 2 m), or empty when none does.
+std::string width_in_smaller_unit(float width, const PlanUnit& unit) {
+    for (const PlanUnit* smaller = next_smaller_unit(unit); smaller != nullptr;
+         smaller = next_smaller_unit(*smaller)) {
+        const float there = static_cast<float>(double(width) * unit.millimetres / smaller->millimetres);
+        const DimensionResult result = compute_dimensions(there);
+        if (result.outcome == DimensionOutcome::Value && smallest_sections_above_zero(result.dimensions))
+            return plan_number(there) + " " + smaller->name;
+    }
+    return "";
+}
+
+// The width's own checks, in the order the program meets them.
+bool read_width(const std::string& text, PlanRequest& r, std::string& error) {
+    const std::string quoted = "the width \"" + text + "\"";
+    float width = 0;
+    if (!width_number(text, *r.unit, width, error)) return false;
+    if (!(width > 0)) {
+        error = quoted + " must be more than 0";
+        return false;
+    }
+    const DimensionResult result = compute_dimensions(width);
+    if (result.outcome != DimensionOutcome::Value) {
+        error = quoted + " is too large: its " +
+                (result.outcome == DimensionOutcome::TailOverflow ? "tail" : "spine") +
+                " length does not fit in a number (Overflow)";
+        return false;
+    }
+    r.dimensions = result.dimensions;
+    if (!smallest_sections_above_zero(r.dimensions)) {
+        const std::string smaller = width_in_smaller_unit(width, *r.unit);
+        error = quoted + " is too small: the spine's section A-B comes out 0 " + r.unit->name +
+                "; the smallest width that works is " + smallest_width_text() + " " +
+                r.unit->name + (smaller.empty() ? "" : ": try " + smaller);
+        return false;
+    }
+    return true;
+}
+
+// The option's value: the next argument, or the text after "=".
+bool option_value(int argc, char** argv, int& i, std::string_view name, std::string& value) {
+    const std::string_view arg = argv[i];
+    if (arg == name) {
+        if (i + 1 >= argc) return false;
+        value = argv[++i];
+        return true;
+    }
+    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+        value = std::string(arg.substr(name.size() + 1));
+        return true;
+    }
+    return false;
+}
+
+bool looks_like_option(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
+// The arguments as typed: the operands, and each option's text or its default.
+struct PlanArguments {
+    std::vector<std::string> operands;
+    std::string paper = PLAN_DEFAULT_PAPER, hem, overlap = PLAN_DEFAULT_OVERLAP;
+};
+
+// Sorts the arguments into operands and options; -h, --help and --version end the
+// reading there, set in the request. False, with the message, for an option unknown or
+// without its value.
+bool read_arguments(int argc, char** argv, PlanArguments& a, PlanRequest& r, std::string& error) {
+    bool options_end = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string value;
+        if (options_end || !looks_like_option(arg)) {
+            a.operands.emplace_back(arg);
+        } else if (arg == "--") {
+            options_end = true;
+        } else if (arg == "-h" || arg == "--help") {
+            r.help = true;
+            return true;
+        } else if (arg == "--version") {
+            r.version = true;
+            return true;
+        } else if (option_value(argc, argv, i, "-o", value) ||
+                   option_value(argc, argv, i, "--output", value)) {
+            if (value.empty()) {
+                error = std::string("the file name after ") +
+                        (arg.starts_with("--") ? "--output" : "-o") + " is empty" + USAGE_HINT;
+                return false;
+            }
+            r.output = value;
+        } else if (option_value(argc, argv, i, "--paper", value)) {
+            a.paper = value;
+        } else if (option_value(argc, argv, i, "--hem", value)) {
+            a.hem = value;
+        } else if (option_value(argc, argv, i, "--overlap", value)) {
+            a.overlap = value;
+        } else {
+            error = "unknown option or missing value: " + std::string(arg) + USAGE_HINT;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The width and its unit from the operands, apart or together: "30 cm", "30cm",
+// "12 1/2 in", "12-1/2in". False, with the refusal, when there is no width or no unit.
+bool read_width_and_unit(const PlanArguments& a, std::string& width, PlanRequest& r,
+                         std::string& error) {
+    std::string joined;
+    for (const std::string& operand : a.operands) joined += (joined.empty() ? "" : " ") + operand;
+    size_t name_length = 0;
+    r.unit = plan_unit_ending(joined, name_length);
+    width = std::string(trimmed(std::string_view(joined).substr(0, joined.size() - name_length)));
+    // No unit known at the end: the last operand, or the letters that end the only one.
+    size_t letters = joined.size();
+    while (letters > 0 && std::isalpha(static_cast<unsigned char>(joined[letters - 1]))) --letters;
+    const std::string named = a.operands.size() >= 2 ? a.operands.back() : joined.substr(letters);
+    if (r.unit == nullptr && !named.empty() && named.size() < joined.size()) {
+        error = "unknown unit \"" + named + "\": use one of " + plan_unit_names();
+        return false;
+    }
+    if (r.unit == nullptr || width.empty()) {
+        error = "give the width and its unit, as in: tessary-kite-plan 30 cm -o kite.pdf" +
+                std::string(USAGE_HINT);
+        return false;
+    }
+    return true;
+}
+
+bool read_paper(const PlanArguments& a, PlanRequest& r, std::string& error) {
+    r.paper = plan_paper_named(a.paper);
+    if (r.paper == nullptr) {
+        error = "unknown paper \"" + a.paper + "\": use one of " + plan_paper_names();
+        return false;
+    }
+    return true;
+}
+
+// The refusal of a hem or overlap that is no length, saying what one looks like.
+std::string not_a_length(const char* what, const std::string& text, const PlanUnit& kite_unit) {
+    return std::string("the ") + what + " \"" + text + "\" is not a length: give a number of 0 "
+           "or more (with a fraction if you like, as 3/8in or 1 1/2in) followed by one of " +
+           plan_unit_names() + ", or a number alone in the kite's unit (" + kite_unit.name + ")";
+}
+
+// The hem (by default PLAN_DEFAULT_METRIC_HEM, or PLAN_DEFAULT_INCH_HEM for inches and
+// feet) and the overlap, which must leave a band on the paper's frames.
+bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
+    const std::string hem = !a.hem.empty()  ? a.hem
+                            : r.unit->metric ? PLAN_DEFAULT_METRIC_HEM
+                                             : PLAN_DEFAULT_INCH_HEM;
+    r.hem_mm = length_mm(hem, *r.unit, r.hem_unit);
+    if (r.hem_mm < 0) {
+        error = not_a_length("hem", hem, *r.unit);
+        return false;
+    }
+    const PlanUnit* overlap_unit = nullptr;
+    r.overlap_mm = length_mm(a.overlap, *r.unit, overlap_unit);
+    if (r.overlap_mm < 0) {
+        error = not_a_length("overlap", a.overlap, *r.unit);
+        return false;
+    }
+    if (r.overlap_mm >= largest_overlap(*r.paper)) {
+        error = "the overlap \"" + a.overlap + "\" is too wide for " + r.paper->title +
+                " paper: neighbouring pages must share less than " +
+                millimetre_text(largest_overlap(*r.paper)) +
+                ", half the height of a landscape page's frame";
+        return false;
+    }
+    return true;
+}
+
+// The file's kind by its ending: .svg or .pdf, in either case.
+bool read_output(PlanRequest& r, std::string& error) {
+    if (r.output.empty()) return true;
+    r.svg = ends_with_any_case(r.output, ".svg");
+    if (!r.svg && !ends_with_any_case(r.output, ".pdf")) {
+        error = "the file \"" + r.output + "\" must end in .pdf (the tiled plan) or .svg "
+                "(the kite on one sheet)";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
+    r = PlanRequest{};
+    PlanArguments a;
+    if (!read_arguments(argc, argv, a, r, error)) return false;
+    if (r.help || r.version) return true;
+    std::string width;
+    return read_width_and_unit(a, width, r, error) && read_paper(a, r, error) &&
+           read_lengths(a, r, error) && read_output(r, error) && read_width(width, r, error);
+}

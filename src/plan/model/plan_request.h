@@ -1,0 +1,31 @@
+// The plan command's arguments, read and checked: everything a plan is made from, or
+// the message that says what is wrong.
+#pragma once
+
+#include <string>
+
+#include "kite/dimensions.h"
+#include "plan/model/plan_units.h"
+
+struct PlanRequest {
+    bool help, version;
+    KiteDimensions dimensions;  // of the width, in its unit
+    const PlanUnit* unit;
+    const PlanPaper* paper;
+    std::string output;         // empty: the table on standard output
+    bool svg;                   // the output ends in .svg (else .pdf)
+    double hem_mm, overlap_mm;
+    const PlanUnit* hem_unit;   // the unit the hem was given in
+};
+
+// What the options are when they are not given, each as it would be typed: the paper,
+// the band neighbouring pages share, and the hem of a kite in a metric unit and in
+// inches or feet.
+constexpr const char* PLAN_DEFAULT_PAPER = "a4";
+constexpr const char* PLAN_DEFAULT_OVERLAP = "1 cm";
+constexpr const char* PLAN_DEFAULT_METRIC_HEM = "1 cm";
+constexpr const char* PLAN_DEFAULT_INCH_HEM = "1/2 in";
+
+// Reads the arguments after the command's name. False, with the message in `error`,
+// when they do not make a plan.
+bool read_plan_request(int argc, char** argv, PlanRequest& request, std::string& error);

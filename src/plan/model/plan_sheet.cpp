@@ -1,0 +1,346 @@
+#include "plan/model/plan_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plan/model/plan_text.h"
+
+namespace {
+
+constexpr double LETTER = 6;   // corner letters
+constexpr double LABEL = 3.5;  // labels on the drawing
+constexpr double CLEAR = 0.5;  // between a label and another, or the room's edge
+
+// The grain arrow: beside the spine in the sail's lower part, from 15 % to 60 % of B-C
+// down, a quarter of the way out to D, where the sail is wide enough for it at any size.
+void grain_arrow(KiteSheet& sheet, const PlanShape& s) {
+    const double x = s.d.x / 4, top = s.b.y + (s.c.y - s.b.y) * 0.15;
+    const double foot = s.b.y + (s.c.y - s.b.y) * 0.6;
+    const double head = std::min(4.0, (foot - top) / 5);
+    sheet.paths.push_back({SheetLine::Mark, {{x, top}, {x, foot}}, false});
+    sheet.paths.push_back({SheetLine::Mark, {{x - head / 2, top + head}, {x, top},
+                                             {x + head / 2, top + head}}, false});
+    sheet.paths.push_back({SheetLine::Mark, {{x - head / 2, foot - head}, {x, foot},
+                                             {x + head / 2, foot - head}}, false});
+}
+
+// The port's cut line inside its rim by the hem, or at the rim where the port is too
+// small for a hem (less than two hems across its radius): its edge is bound then.
+bool port_takes_hem(const PlanShape& s) { return s.port_radius >= 2 * s.hem; }
+
+// A point on the spine: a short bar across it and a small circle.
+void spine_mark(KiteSheet& sheet, PlanPoint at) {
+    sheet.paths.push_back({SheetLine::Mark, {{at.x - 3, at.y}, {at.x + 3, at.y}}, false});
+    sheet.circles.push_back({SheetLine::Mark, at, 1});
+}
+
+void kite_lines(KiteSheet& sheet, const PlanShape& s) {
+    // With no hem the sail is cut on its finished edge.
+    const std::array<PlanPoint, 4>& cut = s.hem > 0 ? s.cut : s.edge;
+    sheet.paths.push_back({SheetLine::Cut, {cut.begin(), cut.end()}, true});
+    sheet.paths.push_back({SheetLine::Edge, {s.edge.begin(), s.edge.end()}, true});
+    sheet.paths.push_back({SheetLine::Centre, {s.a, s.c}, false});
+    sheet.paths.push_back({SheetLine::Centre, {s.d, s.e}, false});
+    sheet.circles.push_back({SheetLine::Mark, s.b, 1.5});
+    const PlanPoint port = s.port_centre;
+    sheet.circles.push_back({SheetLine::Mark, port, s.port_radius});
+    sheet.circles.push_back({SheetLine::Cut, port,
+                             port_takes_hem(s) ? s.port_radius - s.hem : s.port_radius});
+    const double arm = std::min(3.0, s.port_radius / 2);
+    sheet.paths.push_back({SheetLine::Fine, {{port.x - arm, port.y}, {port.x + arm, port.y}}, false});
+    sheet.paths.push_back({SheetLine::Fine, {{port.x, port.y - arm}, {port.x, port.y + arm}}, false});
+    spine_mark(sheet, s.upper_bridle);
+    spine_mark(sheet, s.lower_bridle);
+    grain_arrow(sheet, s);
+}
+
+// A label to place: the point it names, and where its top left corner would best stand
+// from that point.
+struct LabelWish {
+    PlanPoint point;
+    std::string text;
+    double size;
+    bool bold;
+    PlanPoint offset;
+};
+
+bool inside(const PlanBox& box, const PlanBox& room) {
+    return box.x >= room.x + CLEAR && box.y >= room.y + CLEAR &&
+           box.x + box.width <= room.x + room.width - CLEAR &&
+           box.y + box.height <= room.y + room.height - CLEAR;
+}
+
+bool apart(const PlanBox& p, const PlanBox& q) {
+    return p.x + p.width + CLEAR <= q.x || q.x + q.width + CLEAR <= p.x ||
+           p.y + p.height + CLEAR <= q.y || q.y + q.height + CLEAR <= p.y;
+}
+
+// A place for a label's top left corner, and whether it stands away from its point.
+struct LabelPlace {
+    PlanPoint at;
+    bool away;
+};
+
+// Where a label may stand, best first: as wished, mirrored to the point's other side,
+// then stepped up and down on either side; each also moved the least way into the room,
+// and all but the first two away from the point, with a leader.
+std::vector<LabelPlace> label_places(const LabelWish& w, double width, double height,
+                                     const PlanBox& room) {
+    const PlanPoint wished{w.point.x + w.offset.x, w.point.y + w.offset.y};
+    const PlanPoint mirrored{w.point.x - w.offset.x - width, wished.y};
+    std::vector<PlanPoint> raw{wished, mirrored};
+    const double step = height / 2 + 1;
+    for (int k = 1; k <= 12; ++k) {
+        for (double dy : {k * step, -k * step}) {
+            raw.push_back({wished.x, wished.y + dy});
+            raw.push_back({mirrored.x, mirrored.y + dy});
+        }
+    }
+    auto into_room = [&](PlanPoint p) {
+        const double right = room.x + room.width - CLEAR - width;
+        const double foot = room.y + room.height - CLEAR - height;
+        return PlanPoint{std::max(room.x + CLEAR, std::min(p.x, right)),
+                         std::max(room.y + CLEAR, std::min(p.y, foot))};
+    };
+    std::vector<LabelPlace> places;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        places.push_back({raw[i], i >= 2});
+        places.push_back({into_room(raw[i]), true});
+    }
+    return places;
+}
+
+// A leader from the point to the nearest point of the label's box.
+SheetPath leader(PlanPoint point, const PlanBox& box) {
+    const PlanPoint end{std::clamp(point.x, box.x, box.x + box.width),
+                        std::clamp(point.y, box.y, box.y + box.height)};
+    return {SheetLine::Fine, {point, end}, false};
+}
+
+// Places the label in the room clear of those placed, or, where nothing is clear, at
+// the first place inside the room; a label with no place inside the room is left out.
+void place_label(KiteSheet& sheet, const LabelWish& w, const PlanBox& room) {
+    const TextSize size = text_size(w.text, w.size, w.bold);
+    const std::vector<LabelPlace> places = label_places(w, size.width, size.height, room);
+    const LabelPlace* chosen = nullptr;
+    for (const LabelPlace& place : places) {
+        const PlanBox box{place.at.x, place.at.y, size.width, size.height};
+        if (!inside(box, room)) continue;
+        const bool clear = std::all_of(sheet.texts.begin(), sheet.texts.end(), [&](const SheetText& t) {
+            return apart(box, {t.at.x, t.at.y, t.width, t.height});
+        });
+        if (chosen == nullptr || clear) chosen = &place;
+        if (clear) break;
+    }
+    if (chosen == nullptr) return;
+    const PlanPoint at = chosen->at;
+    if (chosen->away) sheet.paths.push_back(leader(w.point, {at.x, at.y, size.width, size.height}));
+    sheet.texts.push_back({at, w.text, w.size, w.bold, size.width, size.height, size.baseline});
+}
+
+// A corner letter beyond the cut line's corner: its middle `dx`, `dy` letter sizes
+// away, so that the letters of D and E stand above the spar's line, clear of it.
+LabelWish corner_letter(const char* letter, PlanPoint corner, double dx, double dy) {
+    const TextSize size = text_size(letter, LETTER, true);
+    return {corner, letter, LETTER, true,
+            {dx * (size.width / 2 + 1.5) - size.width / 2, dy * (size.height / 2 + 0.5) - size.height / 2}};
+}
+
+std::vector<LabelWish> label_wishes(const PlanShape& s, const PlanFigures& f) {
+    const PlanPoint rim{s.port_centre.x + s.port_radius, s.port_centre.y};
+    const std::string port = port_takes_hem(s) || s.hem == 0
+                                 ? f.port_label
+                                 : f.port_label + "\ntoo small for a hem: bind its edge";
+    const PlanPoint grain{s.d.x / 4, s.b.y + (s.c.y - s.b.y) * 0.375};
+    const TextSize grain_size = text_size("grain", LABEL, false);
+    return {
+        corner_letter("A", s.cut[0], 0, -1),
+        corner_letter("D", s.cut[1], -1, -1),
+        corner_letter("C", s.cut[2], 0, 1),
+        corner_letter("E", s.cut[3], 1, -1),
+        {s.b, "B", LETTER, true, {2.5, -LETTER - 2}},
+        {rim, port, LABEL, false, {2, -LABEL * 0.6}},
+        {s.upper_bridle, f.upper_bridle_label, LABEL, false, {4, -LABEL * 0.6}},
+        {s.lower_bridle, f.lower_bridle_label + "\n" + f.lower_bridle_note, LABEL, false,
+         {4, -LABEL * 0.6}},
+        {grain, "grain", LABEL, false, {-grain_size.width - 1.5, -grain_size.height / 2}},
+    };
+}
+
+bool contains(const PlanBox& box, PlanPoint p) {
+    return p.x >= box.x && p.x <= box.x + box.width && p.y >= box.y && p.y <= box.y + box.height;
+}
+
+// Whether the segment from p to q passes through the box (Liang and Barsky's clip).
+bool segment_within(PlanPoint p, PlanPoint q, const PlanBox& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double sides[4][2] = {{-dx, p.x - box.x}, {dx, box.x + box.width - p.x},
+                                {-dy, p.y - box.y}, {dy, box.y + box.height - p.y}};
+    for (const auto& side : sides) {
+        if (side[0] == 0) {
+            if (side[1] < 0) return false;
+            continue;
+        }
+        const double t = side[1] / side[0];
+        if (side[0] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+
+// Whether the circle's line passes through the box: the box's nearest point within it,
+// its farthest outside.
+bool circle_within(const SheetCircle& c, const PlanBox& box) {
+    const double near_x = std::clamp(c.centre.x, box.x, box.x + box.width) - c.centre.x;
+    const double near_y = std::clamp(c.centre.y, box.y, box.y + box.height) - c.centre.y;
+    const double far_x = std::max(std::abs(box.x - c.centre.x), std::abs(box.x + box.width - c.centre.x));
+    const double far_y = std::max(std::abs(box.y - c.centre.y), std::abs(box.y + box.height - c.centre.y));
+    return std::hypot(near_x, near_y) <= c.radius && std::hypot(far_x, far_y) >= c.radius;
+}
+
+} // namespace
+
+SheetText sheet_text(PlanPoint at, const std::string& text, double size, bool bold) {
+    const TextSize measured = text_size(text, size, bold);
+    return {at, text, size, bold, measured.width, measured.height, measured.baseline};
+}
+
+LineStyle line_style(SheetLine kind) {
+    switch (kind) {
+    case SheetLine::Cut: return {0.3, {4, 2}, false};
+    case SheetLine::Edge: return {0.3, {}, true};
+    case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}, false};
+    case SheetLine::Mark: return {0.3, {}, false};
+    case SheetLine::Fine: return {0.15, {}, false};
+    case SheetLine::Align: return {0.2, {}, false};
+    }
+    return {0.3, {}, false};
+}
+
+const LegendEntry PLAN_LEGEND[4] = {
+    {SheetLine::Cut, "cut line"},
+    {SheetLine::Edge, "finished edge"},
+    {SheetLine::Centre, "spine and spar"},
+    {SheetLine::Mark, "marks: B, bridle points, port and grain"},
+};
+
+KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
+                     const PlanBox& bounds, const PlanBox& room) {
+    KiteSheet sheet;
+    kite_lines(sheet, shape);
+    for (const LabelWish& wish : label_wishes(shape, figures)) {
+        if (contains(bounds, wish.point)) place_label(sheet, wish, room);
+    }
+    return sheet;
+}
+
+bool lines_within(const KiteSheet& sheet, const PlanBox& box) {
+    for (const SheetPath& path : sheet.paths) {
+        const size_t n = path.points.size();
+        for (size_t i = 0; i + 1 < n + (path.closed ? 1 : 0); ++i) {
+            if (segment_within(path.points[i], path.points[(i + 1) % n], box)) return true;
+        }
+    }
+    return std::any_of(sheet.circles.begin(), sheet.circles.end(),
+                       [&](const SheetCircle& c) { return circle_within(c, box); });
+}
+
+namespace {
+
+constexpr double PAGE_LABEL = 3; // the neighbours' names and the plan's title on a tile
+constexpr double SMALL = 2.5;    // the legend, the upright bar's label, the day made
+
+// Text of this size with its top at y, placed from x as aligned, turned about `pivot`.
+void add_text(PageMargins& m, PlanPoint pivot, int turns, PlanPoint at, const std::string& text,
+              double size, bool bold = false, TextAlign align = TextAlign::Left) {
+    SheetText placed = sheet_text(at, text, size, bold);
+    placed.at.x -= aligned_shift(placed.width, align);
+    m.texts.push_back({pivot, turns, placed});
+}
+
+// Unturned text.
+void add_text(PageMargins& m, PlanPoint at, const std::string& text, double size,
+              bool bold = false, TextAlign align = TextAlign::Left) {
+    add_text(m, {0, 0}, 0, at, text, size, bold, align);
+}
+
+// Each kept neighbour's name in the margin on its side: above, below, or turned along
+// the side, the left one above the upright bar, which stands in the same margin.
+void neighbour_labels(PageMargins& m, const PlanTiling& t, long long row, long long column) {
+    const double w = t.sheet_width, h = t.sheet_height;
+    for (const TileSide& n : TILE_SIDES) {
+        const long long r = row + n.rows, c = column + n.columns;
+        if (tile_page(t, r, c) == 0) continue;
+        const std::string text = std::string(n.arrow) + " " + tile_name(t, r, c);
+        PlanPoint pivot{w - PLAN_PAPER_EDGE - 0.5, h / 2};
+        int turns = 1;
+        if (n.rows != 0) {
+            pivot = {w / 2, n.rows < 0 ? PLAN_PAPER_EDGE + 5.5 : h - PLAN_MARGIN_BOTTOM + 1};
+            turns = 0;
+        } else if (n.columns < 0) {
+            pivot = {PLAN_PAPER_EDGE + 0.5, (PLAN_MARGIN_TOP + upright_bar(h).y) / 2};
+            turns = -1;
+        }
+        add_text(m, pivot, turns, {0, 0}, text, PAGE_LABEL, false, TextAlign::Centre);
+    }
+}
+
+// The legend of the line kinds from (x, y) down, in rows `row` apart.
+void legend(PageMargins& m, double x, double y, double row) {
+    for (const LegendEntry& entry : PLAN_LEGEND) {
+        m.paths.push_back({entry.kind, {{x, y + row / 2}, {x + 10, y + row / 2}}, false});
+        add_text(m, {x + 12, y + row / 2 - 1.4}, entry.name, SMALL);
+        y += row;
+    }
+}
+
+// A cross in a circle, drawn alike on both pages of a band.
+void alignment_cross(KiteSheet& sheet, PlanPoint at, double arm) {
+    sheet.paths.push_back({SheetLine::Align, {{at.x - arm, at.y}, {at.x + arm, at.y}}, false});
+    sheet.paths.push_back({SheetLine::Align, {{at.x, at.y - arm}, {at.x, at.y + arm}}, false});
+    sheet.circles.push_back({SheetLine::Align, at, arm * 0.6});
+}
+
+} // namespace
+
+void add_calibration_bars(PageMargins& m, double x, double y) {
+    for (const auto& [length, label] : {std::pair{100.0, "100 mm"}, std::pair{101.6, "4 in"}}) {
+        m.solids.push_back({x, y, length, 3});
+        add_text(m, {x + length + 2, y - 0.5}, label, 3);
+        y += 7;
+    }
+}
+
+void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) {
+    add_calibration_bars(m, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
+    const PlanBox bar = upright_bar(t.sheet_height);
+    m.solids.push_back(bar);
+    add_text(m, {PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL,
+             false, TextAlign::Centre);
+    add_text(m, {t.sheet_width - PLAN_PAPER_EDGE - 0.5, t.sheet_height - PLAN_MARGIN_BOTTOM}, 1,
+             {0, 0}, made, SMALL, false, TextAlign::Right);
+}
+
+TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) {
+    const PlanTiling& t = plan.tiling;
+    const PlanBox frame = tile_frame_on_kite(t, row, column);
+    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, tile_label_room(t, row, column)),
+                   {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
+    for (const TileBand& band : tile_bands(t, row, column)) {
+        tile.bands.push_back(band.box);
+        for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));
+    }
+    PageMargins& m = tile.margins;
+    add_text(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, tile_heading(t, row, column), 4, true);
+    add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
+             PAGE_LABEL, false, TextAlign::Right);
+    neighbour_labels(m, t, row, column);
+    legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
+    if (!lines_within(tile.kite, frame)) {
+        add_text(m, {t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2},
+                 "no lines on this page: it keeps its neighbours in line", 4, false, TextAlign::Centre);
+    }
+    add_page_end(m, t, plan.made);
+    return tile;
+}

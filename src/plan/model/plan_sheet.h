@@ -1,0 +1,123 @@
+// What a plan's sheet shows of the kite, in millimetres from A: its lines by kind and its
+// labels placed. One description, which the PDF's tiles draw with cairo and the SVG
+// writes as its named groups, so that the two never disagree.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/model/plan_document.h"
+#include "plan/model/plan_figures.h"
+#include "plan/model/plan_layout.h"
+
+// The kinds of line, each drawn in its own way and, in the SVG, in its own group.
+enum class SheetLine {
+    Cut,    // the cut line: the sail's, and the port's inside its rim
+    Edge,   // the finished edge of the sail
+    Centre, // the spine and spar as centre lines
+    Mark,   // B, the port's rim and cross, the bridle points, the grain arrow
+    Fine,   // the port's centre cross, and leaders from a label to what it names
+    Align,  // the alignment crosses in the bands a tile shares with its neighbours
+};
+
+// A line of this kind as every writer draws it: its width, its dashes (empty when
+// solid), and whether its corners are round.
+struct LineStyle {
+    double width;
+    std::vector<double> dashes;
+    bool round_joins;
+};
+LineStyle line_style(SheetLine kind);
+
+struct SheetPath {
+    SheetLine kind;
+    std::vector<PlanPoint> points;
+    bool closed;
+};
+
+struct SheetCircle {
+    SheetLine kind;
+    PlanPoint centre;
+    double radius;
+};
+
+// A label with its top left corner at `at`, `size` mm high (the font's size); its box
+// as measured, and where its first line's baseline lies under its top.
+struct SheetText {
+    PlanPoint at;
+    std::string text;
+    double size;
+    bool bold;
+    double width, height, baseline;
+};
+
+// The text with its top left corner at `at`, measured by text_size.
+SheetText sheet_text(PlanPoint at, const std::string& text, double size, bool bold = false);
+
+struct KiteSheet {
+    std::vector<SheetPath> paths;
+    std::vector<SheetCircle> circles;
+    std::vector<SheetText> texts;
+};
+
+// The kite's sheet for the part of it within `bounds` (a tile's frame, or the whole
+// sheet): every line, and each label whose point lies within `bounds`, placed wholly
+// inside `room` (bounds less the bands shared with neighbours) clear of the others, with
+// a leader when it stands away from its point. Text is measured by text_size.
+KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
+                     const PlanBox& bounds, const PlanBox& room);
+
+// Whether any line of the sheet passes through the box.
+bool lines_within(const KiteSheet& sheet, const PlanBox& box);
+
+// The legend of the line kinds as the pages draw them: the kind and its name.
+struct LegendEntry {
+    SheetLine kind;
+    const char* name;
+};
+extern const LegendEntry PLAN_LEGEND[4];
+
+// Text on a page, its top left corner at `text.at` in a frame turned about `pivot` by
+// `turns` quarter turns (1 clockwise, -1 anticlockwise); unturned text has its pivot at
+// the sheet's top left.
+struct PageText {
+    PlanPoint pivot;
+    int turns;
+    SheetText text;
+};
+
+// What a page shows around the kite, in the sheet's millimetres: lines (the legend's),
+// solid boxes (the bars) and its text.
+struct PageMargins {
+    std::vector<SheetPath> paths;
+    std::vector<PlanBox> solids;
+    std::vector<PageText> texts;
+};
+
+// The 100 mm and 4 in bars from (x, y), each labelled after its end, the second 7 mm
+// under the first: what a builder measures to check the print's scale.
+void add_calibration_bars(PageMargins& margins, double x, double y);
+
+// What every page ends with: the 100 mm and 4 in bars under the frame, the upright bar
+// beside it with its label, and `made` turned along the foot of the right margin.
+void add_page_end(PageMargins& margins, const PlanTiling& tiling, const std::string& made);
+
+// The grey of the bands a tile shares with its neighbours (0 black, 1 white).
+constexpr double PLAN_BAND_GREY = 0.9;
+// A tile's frame, where the page is trimmed: its line's width and grey.
+constexpr double PLAN_FRAME_LINE = 0.15;
+constexpr double PLAN_FRAME_GREY = 0.5;
+
+// A tile's page as both the PDF and the page's print draw it: the kite's part within the
+// frame (kite coordinates, moved onto the sheet by `shift`) over the shaded bands and
+// under their alignment crosses, and in the margins the tile's name, the plan's title,
+// the kept neighbours' names on their sides, the legend, a note when no line crosses
+// it, and the page's end.
+struct TileSheet {
+    KiteSheet kite;
+    PlanPoint shift;
+    std::vector<PlanBox> bands;
+    KiteSheet crosses;
+    PageMargins margins;
+};
+TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column);

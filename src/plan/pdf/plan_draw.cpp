@@ -1,0 +1,135 @@
+#include "plan/pdf/plan_draw.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size, bool bold) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    // Glyphs placed exactly as designed: positions and metrics rounded to whole units
+    // would be rounded to whole millimetres here.
+    PangoContext* context = pango_layout_get_context(layout);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+    PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    return layout;
+}
+
+TextSize layout_size(PangoLayout* layout) {
+    int width, height;
+    pango_layout_get_size(layout, &width, &height);
+    return {double(width) / PANGO_SCALE, double(height) / PANGO_SCALE,
+            double(pango_layout_get_baseline(layout)) / PANGO_SCALE};
+}
+
+} // namespace
+
+cairo_status_t finish_plan(cairo_t* cr) {
+    cairo_surface_t* surface = cairo_surface_reference(cairo_get_target(cr));
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface); // the reference taken here
+    cairo_surface_destroy(surface); // the writer's own
+    return status;
+}
+
+void rectangle(cairo_t* cr, const PlanBox& box) {
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+}
+
+void circle(cairo_t* cr, PlanPoint at, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, at.x, at.y, radius, 0, 2 * M_PI);
+}
+
+void outline(cairo_t* cr, const std::array<PlanPoint, 4>& corners) {
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    for (size_t i = 1; i < corners.size(); ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
+    cairo_close_path(cr);
+}
+
+TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold) {
+    PangoLayout* layout = text_layout(cr, text, size, bold);
+    const TextSize measured = layout_size(layout);
+    g_object_unref(layout);
+    return measured;
+}
+
+void draw_text(cairo_t* cr, const SheetText& text) {
+    PangoLayout* layout = text_layout(cr, text.text, text.size, text.bold);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, text.at.x, text.at.y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_new_path(cr);
+    g_object_unref(layout);
+}
+
+void set_line_style(cairo_t* cr, SheetLine kind) {
+    const LineStyle style = line_style(kind);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, style.width);
+    cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
+    // Round corners (the finished edge's): each corner's line ends half a line's width
+    // beyond the corner itself, whatever its angle.
+    cairo_set_line_join(cr, style.round_joins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, 10);
+}
+
+namespace {
+
+// Each path stroked as its kind is drawn, through all its points.
+void stroke_paths(cairo_t* cr, const std::vector<SheetPath>& paths) {
+    for (const SheetPath& path : paths) {
+        cairo_move_to(cr, path.points[0].x, path.points[0].y);
+        for (size_t i = 1; i < path.points.size(); ++i) {
+            cairo_line_to(cr, path.points[i].x, path.points[i].y);
+        }
+        if (path.closed) cairo_close_path(cr);
+        set_line_style(cr, path.kind);
+        cairo_stroke(cr);
+    }
+}
+
+} // namespace
+
+void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
+    stroke_paths(cr, sheet.paths);
+    for (const SheetCircle& c : sheet.circles) {
+        circle(cr, c.centre, c.radius);
+        set_line_style(cr, c.kind);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (const SheetText& t : sheet.texts) draw_text(cr, t);
+}
+
+void draw_margins(cairo_t* cr, const PageMargins& margins) {
+    stroke_paths(cr, margins.paths);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const PlanBox& box : margins.solids) {
+        rectangle(cr, box);
+        cairo_fill(cr);
+    }
+    for (const PageText& t : margins.texts) {
+        cairo_save(cr);
+        cairo_translate(cr, t.pivot.x, t.pivot.y);
+        cairo_rotate(cr, t.turns * M_PI / 2);
+        draw_text(cr, t.text);
+        cairo_restore(cr);
+    }
+}

@@ -1,0 +1,173 @@
+// The plan's SVGs, written as text from the kite's sheet: the one sheet, each kind of
+// line in a group of its own, named (id and inkscape:label) for a cutting machine or a
+// vector editor to pick, and the text as text; the tiles and the map of the pages for
+// the page's plan.
+#include <algorithm>
+#include <cstdio>
+
+#include "plan/svg/plan_svg.h"
+#include "plan/svg/svg_parts.h"
+
+namespace {
+
+// The groups of lines, each in its colour and its kind's style (line_style); the cut
+// line dashed only on a tile, since a machine cuts it whole.
+struct SvgGroup {
+    const char* id;
+    const char* label;
+    const char* colour;
+    SheetLine kind;
+    bool dashed;
+};
+constexpr SvgGroup CUT{"cut", "cut line", "#e00000", SheetLine::Cut, false};
+constexpr SvgGroup DASHED_CUT{"cut", "cut line", "#e00000", SheetLine::Cut, true};
+constexpr SvgGroup EDGE{"finished-edge", "finished edge", "#000000", SheetLine::Edge, false};
+constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grain", "#1f5fbf",
+                         SheetLine::Mark, false};
+constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align,
+                           false};
+// The groups of text, by id and label.
+struct SvgTextGroup {
+    const char* id;
+    const char* label;
+};
+constexpr SvgTextGroup TEXT{"text", "text"};
+constexpr SvgTextGroup TITLE{"title-and-bars", "title and bars"};
+
+// A line's width, and its dashes when it is dashed.
+std::string stroke_attributes(const LineStyle& style, bool dashed) {
+    std::string out = " stroke-width=\"" + mm(style.width) + "\"";
+    if (!dashed || style.dashes.empty()) return out;
+    out += " stroke-dasharray=\"";
+    for (size_t i = 0; i < style.dashes.size(); ++i) out += (i ? " " : "") + mm(style.dashes[i]);
+    return out + "\"";
+}
+
+// A group's presentation attributes.
+std::string group_style(const SvgGroup& g) {
+    const LineStyle style = line_style(g.kind);
+    return std::string("fill=\"none\" stroke=\"") + g.colour + "\"" +
+           stroke_attributes(style, g.dashed) +
+           (style.round_joins ? " stroke-linejoin=\"round\"" : "");
+}
+
+std::string open_group(const char* id, const char* label, const std::string& style) {
+    return std::string("<g id=\"") + id + "\" inkscape:label=\"" + label +
+           "\" inkscape:groupmode=\"layer\" " + style + ">\n";
+}
+
+std::string open_group(const SvgGroup& g) { return open_group(g.id, g.label, group_style(g)); }
+
+std::string open_group(const SvgTextGroup& g) {
+    return open_group(g.id, g.label, R"(fill="#000000" font-family="DejaVu Sans")");
+}
+
+// A line's own attributes within its group: its width and dashes, where they differ
+// from the group's. The cut line is never dashed here: a machine cuts it whole.
+std::string line_attributes(SheetLine kind) {
+    if (kind == SheetLine::Cut || kind == SheetLine::Edge) return "";
+    return stroke_attributes(line_style(kind), true);
+}
+
+// The paths and circles of these kinds, moved by `at`.
+std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_list<SheetLine> kinds) {
+    auto wanted = [&](SheetLine kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
+    std::string out;
+    for (const SheetPath& path : sheet.paths) {
+        if (!wanted(path.kind)) continue;
+        out += "<path d=\"";
+        for (size_t i = 0; i < path.points.size(); ++i) {
+            out += (i == 0 ? "M " : " L ") + mm(path.points[i].x + at.x) + " " +
+                   mm(path.points[i].y + at.y);
+        }
+        out += std::string(path.closed ? " Z" : "") + "\"" + line_attributes(path.kind) + "/>\n";
+    }
+    for (const SheetCircle& c : sheet.circles) {
+        if (!wanted(c.kind)) continue;
+        out += "<circle cx=\"" + mm(c.centre.x + at.x) + "\" cy=\"" + mm(c.centre.y + at.y) +
+               "\" r=\"" + mm(c.radius) + "\"" + line_attributes(c.kind) + "/>\n";
+    }
+    return out;
+}
+
+// The start of an SVG of this size in millimetres, its title and description.
+std::string svg_head(double width, double height, const std::string& title, const std::string& desc) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" "
+           "width=\"" + mm(width) + "mm\" height=\"" + mm(height) + "mm\" "
+           "viewBox=\"0 0 " + mm(width) + " " + mm(height) + "\">\n"
+           "<title>" + escaped(title) + "</title>\n"
+           "<desc>" + escaped(desc) + "</desc>\n";
+}
+
+// The kite's lines and labels in their groups, moved by `at`; the cut line dashed or not.
+std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
+    std::string out = open_group(dashed_cut ? DASHED_CUT : CUT) + svg_lines(kite, at, {SheetLine::Cut}) + "</g>\n";
+    out += open_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
+    out += open_group(MARKS) +
+           svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
+    out += open_group(TEXT);
+    for (const SheetText& t : kite.texts) out += svg_text(t, at);
+    return out + "</g>\n";
+}
+
+// The group whose look a line of this kind takes on a tile.
+const SvgGroup& tile_group(SheetLine kind) {
+    switch (kind) {
+    case SheetLine::Cut: return DASHED_CUT;
+    case SheetLine::Edge: return EDGE;
+    case SheetLine::Align: return CROSSES;
+    default: return MARKS;
+    }
+}
+
+// A page's margins: each line in the look of its kind's group, the solid boxes, the text
+// turned as described.
+std::string svg_margins(const PageMargins& margins) {
+    std::string out;
+    for (const SheetPath& path : margins.paths) {
+        KiteSheet one{{path}, {}, {}};
+        out += std::string("<g ") + group_style(tile_group(path.kind)) + ">" +
+               svg_lines(one, {0, 0}, {path.kind}) + "</g>\n";
+    }
+    for (const PlanBox& box : margins.solids) out += svg_box(box, "");
+    for (const PageText& t : margins.texts) {
+        if (t.turns == 0) {
+            out += svg_text(t.text, t.pivot);
+            continue;
+        }
+        out += "<g transform=\"translate(" + mm(t.pivot.x) + " " + mm(t.pivot.y) + ") rotate(" +
+               std::to_string(90 * t.turns) + ")\">" + svg_text(t.text, {0, 0}) + "</g>\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
+    const OneSheet one = one_sheet(plan, sheet);
+    return svg_head(sheet.width, sheet.height, one.title, plan.made) +
+           kite_groups(one.kite, sheet.a, false) + open_group(TITLE) +
+           svg_text(one.title_text, {0, 0}) + svg_margins(one.bars) + "</g>\n</svg>\n";
+}
+
+std::string tile_svg(const PlanDocument& plan, long long row, long long column) {
+    const PlanTiling& t = plan.tiling;
+    const TileSheet tile = tile_sheet(plan, row, column);
+    const std::string page = std::to_string(tile_page(t, row, column));
+    std::string out = svg_head(t.sheet_width, t.sheet_height, tile_heading(t, row, column),
+                               plan.made);
+    out += "<clipPath id=\"frame-" + page + "\">" + svg_box(t.frame, "") + "</clipPath>\n";
+    out += "<g clip-path=\"url(#frame-" + page + ")\">\n";
+    const std::string grey = std::to_string(static_cast<int>(PLAN_BAND_GREY * 255 + 0.5));
+    for (const PlanBox& band : tile.bands) {
+        out += svg_box({band.x + tile.shift.x, band.y + tile.shift.y, band.width, band.height},
+                       " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
+    }
+    out += kite_groups(tile.kite, tile.shift, true);
+    out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}) + "</g>\n";
+    out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
+                                         "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
+    return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
+}

@@ -1,0 +1,104 @@
+#include "web/plan_page.h"
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "plan/model/plan_document.h"
+#include "plan/model/plan_one_sheet.h"
+#include "plan/model/plan_request.h"
+#include "plan/svg/plan_html.h"
+#include "plan/svg/plan_svg.h"
+
+namespace {
+
+// Text as a JSON string.
+std::string json(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += std::string("\\") + c;
+        else if (c == '\n') out += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else out += c;
+    }
+    return out + "\"";
+}
+
+std::string number(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+// The arguments as the command is given them for a PDF. The width and the unit come
+// after "--", so that a field's text is never read as an option ("--help" is a width
+// that is not a number, as it is for tessary-kite-plan -- --help cm).
+bool read_page_request(const std::vector<std::string>& fields, PlanRequest& request,
+                       std::string& error) {
+    std::vector<std::string> words{"-o", "plan.pdf", "--paper", fields[2]};
+    if (!fields[3].empty()) words.insert(words.end(), {"--hem", fields[3]});
+    if (!fields[4].empty()) words.insert(words.end(), {"--overlap", fields[4]});
+    words.insert(words.end(), {"--", fields[0], fields[1]});
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    return read_plan_request(static_cast<int>(argv.size()), argv.data(), request, error);
+}
+
+// Every page after the cover as SVG, in page order.
+std::string tiles_json(const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
+    std::string out = "[";
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            if (tile_page(t, row, column) == 0) continue;
+            out += (out.size() > 1 ? "," : "") + json(tile_svg(plan, row, column));
+        }
+    }
+    return out + "]";
+}
+
+std::string page_plan(const std::vector<std::string>& fields) {
+    PlanRequest request;
+    std::string error;
+    if (!read_page_request(fields, request, error)) return "{\"refusal\":" + json(error) + "}";
+    PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
+    if (!tile_plan_document(plan, request.overlap_mm, error)) {
+        return "{\"refusal\":" + json(error) + "}";
+    }
+    const PlanTiling& t = plan.tiling;
+    const SvgSheet sheet = svg_sheet(plan.shape);
+    const std::string svg = svg_sheet_fits(sheet, error) ? plan_svg(plan, sheet) : "";
+    return "{\"pages\":" + std::to_string(plan_pages(t)) + ",\"paper\":" +
+           json(plan.paper->title) + ",\"orientation\":" +
+           json(t.landscape ? "landscape" : "portrait") + ",\"width\":" +
+           number(t.sheet_width) + ",\"height\":" + number(t.sheet_height) + ",\"title\":" +
+           json(plan.figures.title) + ",\"cover\":" + json(cover_html(plan)) +
+           ",\"tiles\":" + tiles_json(plan) + ",\"svg\":" + json(svg) + "}";
+}
+
+// The names of the table's rows as a JSON list: ["mm","cm","m","in","ft"].
+template <typename Row>
+std::string json_names(std::span<const Row> rows) {
+    std::string out = "[";
+    for (const Row& row : rows) out += (out.size() > 1 ? "," : "") + json(row.name);
+    return out + "]";
+}
+
+} // namespace
+
+const char* plan_choices_for_page() {
+    static const std::string choices = "{\"units\":" + json_names(plan_units()) +
+                                       ",\"papers\":" + json_names(plan_papers()) + "}";
+    return choices.c_str();
+}
+
+const char* plan_for_page(const char* width, const char* unit, const char* paper,
+                          const char* hem, const char* overlap) {
+    static std::string answer;
+    answer = page_plan({width, unit, paper, hem, overlap});
+    return answer.c_str();
+}

@@ -1,0 +1,233 @@
+// The sheets' descriptions: which lines and labels a tile or the one sheet holds, and
+// where they stand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "plan/model/plan_one_sheet.h"
+#include "plan/model/plan_sheet.h"
+#include "plan_test_plans.h"
+
+namespace {
+
+// The kite's sheet of the one-sheet plan of these arguments.
+KiteSheet one_sheet_kite(const std::vector<std::string>& words) {
+    const PlanDocument plan = plan_document(test_request(words), "9.9", "2026-12-25");
+    return one_sheet(plan, svg_sheet(plan.shape)).kite;
+}
+
+// The leaders: the fine lines other than the port's centre cross, which crosses at the
+// port's centre.
+std::vector<SheetPath> leaders(const KiteSheet& sheet, const PlanShape& shape) {
+    std::vector<SheetPath> out;
+    for (const SheetPath& path : sheet.paths) {
+        const PlanPoint mid{(path.points[0].x + path.points[1].x) / 2,
+                            (path.points[0].y + path.points[1].y) / 2};
+        const bool cross = std::abs(mid.x - shape.port_centre.x) < 1e-9 &&
+                           std::abs(mid.y - shape.port_centre.y) < 1e-9;
+        if (path.kind == SheetLine::Fine && !cross) out.push_back(path);
+    }
+    return out;
+}
+
+// Each kept tile of the plan, as its sheet describes it.
+template <typename Check>
+void each_tile(const PlanDocument& plan, Check check) {
+    const PlanTiling& t = plan.tiling;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            if (tile_page(t, row, column) != 0) check(row, column, tile_sheet(plan, row, column));
+        }
+    }
+}
+
+bool within(const PlanBox& inner, const PlanBox& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// How far above its point a label's top is wished: 0.6 of the labels' 3.5 mm.
+constexpr double LABEL_TOP = 3.5 * 0.6;
+
+bool overlapping(const PlanBox& p, const PlanBox& q) {
+    return p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height;
+}
+
+// A kite of 30 cm has a port 30 mm across its radius: cut inside its rim by the hem
+// while the radius holds two hems, else at the rim, with the note to bind its edge.
+TEST(PlanSheet, APortUnderTwoHemsIsCutAtItsRimAndBound) {
+    const struct {
+        const char* hem;
+        double cut_radius;
+        bool bound;
+    } cases[] = {{"10mm", 20, false}, {"15mm", 15, false}, {"16mm", 30, true},
+                 {"20mm", 30, true},  {"30mm", 30, true},  {"0", 30, false}};
+    for (const auto& c : cases) {
+        const KiteSheet kite = one_sheet_kite({"30", "cm", "--hem", c.hem, "-o", "p.svg"});
+        const auto cut = std::find_if(kite.circles.begin(), kite.circles.end(),
+                                      [](const SheetCircle& k) { return k.kind == SheetLine::Cut; });
+        ASSERT_NE(cut, kite.circles.end()) << c.hem;
+        EXPECT_NEAR(cut->radius, c.cut_radius, 1e-9) << c.hem;
+        const bool bound = std::any_of(kite.texts.begin(), kite.texts.end(), [](const SheetText& t) {
+            return t.text.find("too small for a hem: bind its edge") != std::string::npos;
+        });
+        EXPECT_EQ(bound, c.bound) << c.hem;
+    }
+}
+
+// A label pushed away from its point has a leader from the point to the nearest point
+// of its box, and only such a label: as many leaders as labels standing away.
+TEST(PlanSheet, ALeaderRunsFromThePointToEachLabelStandingAway) {
+    const struct {
+        std::vector<std::string> words;
+        size_t leaders, labels;
+    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 10, 14},
+                 {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 0, 9},
+                 {{"2000", "mm", "-o", "p.pdf"}, 12, 16},
+                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 4, 10}};
+    for (const auto& c : cases) {
+        const PlanDocument plan = tiled_plan(c.words);
+        size_t leaders_seen = 0, labels = 0;
+        each_tile(plan, [&](long long, long long, const TileSheet& tile) {
+            labels += tile.kite.texts.size();
+            for (const SheetPath& leader : leaders(tile.kite, plan.shape)) {
+                ++leaders_seen;
+                const PlanPoint from = leader.points[0], to = leader.points[1];
+                const bool ends_on_a_label =
+                    std::any_of(tile.kite.texts.begin(), tile.kite.texts.end(), [&](const SheetText& t) {
+                        return std::clamp(from.x, t.at.x, t.at.x + t.width) == to.x &&
+                               std::clamp(from.y, t.at.y, t.at.y + t.height) == to.y;
+                    });
+                EXPECT_TRUE(ends_on_a_label) << c.words[0] << ": " << to.x << ", " << to.y;
+            }
+        });
+        EXPECT_EQ(leaders_seen, c.leaders) << c.words[0] << " " << c.words.back();
+        EXPECT_EQ(labels, c.labels) << c.words[0] << " " << c.words.back();
+        EXPECT_TRUE(leaders(one_sheet_kite(c.words), plan.shape).empty()) << c.words[0];
+    }
+}
+
+// Labels crowded together, placed in turn: the port's at its wished place by the rim;
+// the upper bridle point's, 3 mm under the rim, blocked there by it and so mirrored to
+// the point's other side, as near, with no leader; the lower bridle point's, at the rim,
+// blocked on both sides and so one step down and away, with a leader.
+TEST(PlanSheet, ACrowdedLabelStandsMirroredOrStepsAwayWithALeader) {
+    const PlanDocument plan = plan_document(test_request({"30", "cm", "-o", "p.svg"}), "9.9", "2026-12-25");
+    PlanShape shape = plan.shape;
+    const PlanPoint rim{shape.port_centre.x + shape.port_radius, shape.port_centre.y};
+    shape.upper_bridle = {rim.x, rim.y + 3};
+    shape.lower_bridle = rim;
+    const PlanBox room{-500, -500, 1000, 1000};
+    const KiteSheet kite = kite_sheet(shape, plan.figures, room, room);
+    const auto label = [&](const std::string& start) {
+        return *std::find_if(kite.texts.begin(), kite.texts.end(),
+                             [&](const SheetText& t) { return t.text.rfind(start, 0) == 0; });
+    };
+    const SheetText upper = label(plan.figures.upper_bridle_label);
+    const SheetText lower = label(plan.figures.lower_bridle_label);
+    EXPECT_EQ(upper.at.x + upper.width, rim.x - 4);
+    EXPECT_EQ(upper.at.y, rim.y + 3 - LABEL_TOP);
+    EXPECT_EQ(lower.at.x, rim.x + 4);
+    EXPECT_EQ(lower.at.y, rim.y - LABEL_TOP + lower.height / 2 + 1);
+    const std::vector<SheetPath> lines = leaders(kite, shape);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points[0].y, rim.y);
+    EXPECT_EQ(lines[0].points[1].y, lower.at.y);
+}
+
+// A tile names each kept neighbour in the margin on that neighbour's side: the one above
+// over the frame with an arrow up, the one below under it with an arrow down, the left
+// and right ones turned along the sides with arrows to them.
+TEST(PlanSheet, NeighboursAreNamedOnTheirOwnSides) {
+    const PlanDocument plan = tiled_plan({"2000", "mm", "-o", "p.pdf"});
+    const PlanTiling& t = plan.tiling;
+    const PlanBox f = t.frame;
+    each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+        const TileSide sides[] = {{-1, 0, "↑"}, {1, 0, "↓"}, {0, -1, "←"}, {0, 1, "→"}};
+        for (const TileSide& side : sides) {
+            const long long r = row + side.rows, col = column + side.columns;
+            const std::string name = std::string(side.arrow) + " " + tile_name(t, r, col);
+            const auto named = std::find_if(tile.margins.texts.begin(), tile.margins.texts.end(),
+                                            [&](const PageText& p) { return p.text.text == name; });
+            ASSERT_EQ(named != tile.margins.texts.end(), tile_page(t, r, col) != 0) << name;
+            if (named == tile.margins.texts.end()) continue;
+            const PlanPoint at = named->pivot;
+            const bool on_its_side = side.rows < 0      ? at.y < f.y && named->turns == 0
+                                     : side.rows > 0    ? at.y > f.y + f.height && named->turns == 0
+                                     : side.columns < 0 ? at.x < f.x && named->turns == -1
+                                                        : at.x > f.x + f.width && named->turns == 1;
+            EXPECT_TRUE(on_its_side) << tile_place(row, column) << ": " << name;
+        }
+    });
+}
+
+// Neighbouring tiles share the overlap, however wide: each tile starts one frame less
+// the overlap after the one before it, and a wider overlap takes more pages.
+TEST(PlanSheet, TilesStepByTheFrameLessTheOverlap) {
+    long long pages_before = 0;
+    for (const char* overlap : {"0", "10mm", "25mm", "60mm"}) {
+        const PlanDocument plan = tiled_plan({"2000", "mm", "-o", "p.pdf", "--overlap", overlap});
+        const PlanTiling& t = plan.tiling;
+        const double o = plan_unit_named("mm")->millimetres * std::atof(overlap);
+        EXPECT_DOUBLE_EQ(t.overlap, o) << overlap;
+        EXPECT_NEAR(tile_origin(t, 0, 1).x - tile_origin(t, 0, 0).x, t.frame.width - o, 1e-9) << overlap;
+        EXPECT_NEAR(tile_origin(t, 1, 0).y - tile_origin(t, 0, 0).y, t.frame.height - o, 1e-9) << overlap;
+        EXPECT_GT(plan_pages(t), pages_before) << overlap;
+        pages_before = plan_pages(t);
+    }
+}
+
+// No label of a tile stands in a band it shares with a kept neighbour, which the
+// neighbour's page covers, nor past its frame.
+TEST(PlanSheet, LabelsStandClearOfTheSharedBands) {
+    for (const char* overlap : {"10mm", "40mm"}) {
+        for (const char* width : {"30", "45", "2000"}) {
+            const PlanDocument plan =
+                tiled_plan({width, width[0] == '2' ? "mm" : "cm", "-o", "p.pdf", "--overlap", overlap});
+            each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+                const PlanBox frame = tile_frame_on_kite(plan.tiling, row, column);
+                for (const SheetText& t : tile.kite.texts) {
+                    const PlanBox box{t.at.x, t.at.y, t.width, t.height};
+                    const std::string where = std::string(width) + " " + overlap + " " +
+                                              tile_place(row, column) + ": " + t.text;
+                    EXPECT_TRUE(within(box, frame)) << where;
+                    for (const PlanBox& band : tile.bands) {
+                        EXPECT_FALSE(overlapping(box, band)) << where;
+                    }
+                }
+            });
+        }
+    }
+}
+
+// The bars a builder checks the print's scale by, on every page: exactly 100 mm and 4 in
+// across and 3 mm high, the 4 in bar 7 mm under the other, the upright one exactly 100 mm
+// high, each with its label after it.
+TEST(PlanSheet, TheBarsMeasureExactlyAHundredMillimetresAndFourInches) {
+    PlanTiling t{};
+    t.sheet_width = 210;
+    t.sheet_height = 297;
+    PageMargins m;
+    add_page_end(m, t, "made");
+    ASSERT_EQ(m.solids.size(), 3u);
+    const PlanBox across = m.solids[0], inches = m.solids[1], upright = m.solids[2];
+    EXPECT_EQ(across.width, 100.0);
+    EXPECT_EQ(inches.width, 4 * 25.4);
+    EXPECT_EQ(across.height, 3.0);
+    EXPECT_EQ(inches.height, 3.0);
+    EXPECT_EQ(inches.x, across.x);
+    EXPECT_EQ(inches.y, across.y + 7);
+    EXPECT_EQ(upright.height, 100.0);
+    EXPECT_EQ(upright.y + upright.height, inches.y + inches.height); // their feet level
+    ASSERT_GE(m.texts.size(), 2u);
+    EXPECT_EQ(m.texts[0].text.text, "100 mm");
+    EXPECT_EQ(m.texts[0].text.at.x, across.x + across.width + 2);
+    EXPECT_EQ(m.texts[1].text.text, "4 in");
+    EXPECT_EQ(m.texts[1].text.at.x, inches.x + inches.width + 2);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The page's plan adapter: the plan command's refusal or the plan's pages, as JSON.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "plan/model/plan_units.h"
+#include "web/plan_page.h"
+
+namespace {
+
+// A JSON value as these tests read it: a string's text (a number's or a literal's as
+// written), an object's members, an array's items.
+struct Json {
+    std::string text;
+    std::vector<std::pair<std::string, Json>> members;
+    std::vector<Json> items;
+    const Json* operator[](const std::string& name) const {
+        for (const auto& [key, value] : members) {
+            if (key == name) return &value;
+        }
+        return nullptr;
+    }
+};
+
+bool read_value(std::string_view s, size_t& at, Json& out);
+
+// A string from its opening quote: false for a raw control character, a bad escape or
+// no closing quote.
+bool read_string(std::string_view s, size_t& at, std::string& out) {
+    if (at >= s.size() || s[at++] != '"') return false;
+    while (at < s.size() && s[at] != '"') {
+        const char c = s[at++];
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (at >= s.size()) return false;
+        const char e = s[at++];
+        const std::string_view plain = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
+        if (plain.find(e) != std::string_view::npos) {
+            out += meant[plain.find(e)];
+        } else if (e == 'u' && at + 4 <= s.size()) {
+            const unsigned long code = std::stoul(std::string(s.substr(at, 4)), nullptr, 16);
+            if (code >= 0x80) return false; // the adapter escapes only control characters
+            out += static_cast<char>(code);
+            at += 4;
+        } else {
+            return false;
+        }
+    }
+    return at++ < s.size();
+}
+
+// The members of an object or the items of an array, from its opening bracket.
+bool read_container(std::string_view s, size_t& at, Json& out) {
+    const bool object = s[at] == '{';
+    const char close = object ? '}' : ']';
+    ++at;
+    for (bool first = true; at < s.size() && s[at] != close; first = false) {
+        if (!first && s[at++] != ',') return false;
+        std::string key;
+        Json value;
+        if (object && !read_string(s, at, key)) return false;
+        if (object && (at >= s.size() || s[at++] != ':')) return false;
+        if (!read_value(s, at, value)) return false;
+        if (object) out.members.emplace_back(key, value);
+        else out.items.push_back(value);
+    }
+    return at++ < s.size();
+}
+
+bool read_value(std::string_view s, size_t& at, Json& out) {
+    if (at >= s.size()) return false;
+    if (s[at] == '"') return read_string(s, at, out.text);
+    if (s[at] == '{' || s[at] == '[') return read_container(s, at, out);
+    const size_t start = at;
+    while (at < s.size() && std::string_view("-+.eE0123456789truefalsn").find(s[at]) !=
+                                std::string_view::npos) {
+        ++at;
+    }
+    out.text = s.substr(start, at - start);
+    return at > start;
+}
+
+// The whole text as one JSON value, or the test fails.
+Json parsed(std::string_view text) {
+    Json value;
+    size_t at = 0;
+    const bool json = read_value(text, at, value) && at == text.size();
+    EXPECT_TRUE(json) << "not JSON at " << at << ": " << text.substr(0, 200);
+    return value;
+}
+
+TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
+    const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", ""));
+    ASSERT_NE(refused["refusal"], nullptr);
+    EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
+    const Json plan = parsed(plan_for_page("30", "cm", "a4", "", ""));
+    for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
+                            "tiles", "svg"}) {
+        ASSERT_NE(plan[key], nullptr) << key;
+    }
+    EXPECT_EQ(plan["pages"]->text, "5");
+    EXPECT_EQ(plan["paper"]->text, "A4");
+    EXPECT_EQ(plan["orientation"]->text, "portrait");
+    EXPECT_EQ(plan["width"]->text, "210.000");
+    EXPECT_EQ(plan["title"]->text, "Tessary Kite, spar 30 cm");
+    EXPECT_EQ(plan["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0), 0u);
+    ASSERT_EQ(plan["tiles"]->items.size(), 4u);
+    EXPECT_EQ(plan["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(plan["svg"]->text.rfind("<?xml", 0), 0u);
+}
+
+// A field's text is never read as one of the command's options: what looks like one is
+// refused as the field's value, as the command refuses it after "--". And whatever a
+// field holds comes back whole in the refusal, JSON's special characters escaped.
+TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
+    const struct {
+        const char *width, *unit, *paper, *expected;
+    } cases[] = {
+        {"--help", "cm", "a4", "the width \"--help\" is not one number"},
+        {"--version", "cm", "a4", "the width \"--version\" is not one number"},
+        {"-o", "cm", "a4", "the width \"-o\" is not one number"},
+        {"30", "--help", "a4", "unknown unit \"--help\""},
+        {"30", "cm", "--version", "unknown paper \"--version\""},
+        {"3\\0", "cm", "a4", "the width \"3\\0\" is not one number"},
+        {"30", "cm", "a\"4\\", "unknown paper \"a\"4\\\""},
+        {"30", "cm", "a4\n\t\x01", "unknown paper \"a4\n\t\x01\""},
+    };
+    for (const auto& c : cases) {
+        const Json answer = parsed(plan_for_page(c.width, c.unit, c.paper, "", ""));
+        ASSERT_NE(answer["refusal"], nullptr) << c.expected;
+        EXPECT_EQ(answer["refusal"]->text.rfind(c.expected, 0), 0u) << answer["refusal"]->text;
+    }
+}
+
+// The names the page offers are the command's own, from its tables, in their order.
+TEST(PlanPage, OffersTheCommandsUnitsAndPapers) {
+    const Json choices = parsed(plan_choices_for_page());
+    ASSERT_NE(choices["units"], nullptr);
+    ASSERT_NE(choices["papers"], nullptr);
+    std::vector<std::string> units, papers, offered_units, offered_papers;
+    for (const PlanUnit& unit : plan_units()) units.push_back(unit.name);
+    for (const PlanPaper& paper : plan_papers()) papers.push_back(paper.name);
+    for (const Json& item : choices["units"]->items) offered_units.push_back(item.text);
+    for (const Json& item : choices["papers"]->items) offered_papers.push_back(item.text);
+    EXPECT_EQ(offered_units, units);
+    EXPECT_EQ(offered_papers, papers);
+    EXPECT_EQ(units.front(), "mm");
+    EXPECT_EQ(papers.front(), "a4");
+}
+
+} // namespace
