@@ -42,6 +42,18 @@ extern "C" int fsync(int fd) {
     return static_cast<int>(syscall(SYS_fsync, fd));
 }
 
+// mkostemp as the system's, by way of mkstemp; with `signal_on_create` set it raises
+// that signal the moment the file exists, as a signal that arrives while the system
+// makes the file is taken on its way back.
+static int signal_on_create = 0;
+
+extern "C" int mkostemp(char* pattern, int flags) {
+    const int fd = mkstemp(pattern);
+    if (fd >= 0 && (flags & O_CLOEXEC) != 0) fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (fd >= 0 && signal_on_create != 0) raise(signal_on_create);
+    return fd;
+}
+
 struct WholeFile : ::testing::Test {
     std::string folder;
     void SetUp() override {
@@ -198,6 +210,21 @@ TEST_F(WholeFile, ASignalDuringTheWriteRemovesTheTemporaryFile) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal;
         EXPECT_TRUE(names().empty()) << "signal " << signal;
     }
+}
+
+// A signal that comes as the temporary file is made ends the run with no file left.
+TEST_F(WholeFile, ASignalAsTheTemporaryFileIsMadeLeavesNothing) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal_on_create = SIGHUP;
+        write_whole_file(at("plan.pdf"), [](FILE*) { return 0; });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP);
+    EXPECT_TRUE(names().empty());
 }
 
 // A run with its own handler for a signal: the temporary file is removed, then the run's

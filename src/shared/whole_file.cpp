@@ -41,14 +41,20 @@ void remove_temporary_and_end(int signal) {
     raise(signal);
 }
 
+sigset_t ending_signal_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : EndingSignals)
+        sigaddset(&set, s);
+    return set;
+}
+
 // A signal that the run was started to ignore (SIGHUP under nohup) stays ignored: it
 // does not end the run, so it has no temporary file to remove.
 void catch_ending_signals() {
     struct sigaction action {};
     action.sa_handler = remove_temporary_and_end;
-    sigemptyset(&action.sa_mask);
-    for (int s : EndingSignals)
-        sigaddset(&action.sa_mask, s);
+    action.sa_mask = ending_signal_set();
     for (int i = 0; i < ENDING_SIGNAL_COUNT; ++i) {
         sigaction(EndingSignals[i], nullptr, &previous_actions[i]);
         if (previous_actions[i].sa_handler != SIG_IGN)
@@ -149,11 +155,16 @@ int write_whole_file(const std::string& path, const WholeFileWriter& write) {
     std::memcpy(temporary_path + folder.size(), TEMPORARY_PATTERN, sizeof TEMPORARY_PATTERN);
     catch_ending_signals();
     // mkostemp creates the file exclusively (never through a symlink), private to its
-    // owner, until it is given its permissions.
+    // owner, until it is given its permissions. The ending signals wait until the
+    // handler knows of the file: one taken as the file is made would leave it behind.
+    const sigset_t ending = ending_signal_set();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &ending, &before);
     const int fd = mkostemp(temporary_path, O_CLOEXEC);
     int failure = errno;
+    temporary_exists = fd >= 0;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     if (fd >= 0) {
-        temporary_exists = 1;
         failure = write_and_rename(fd, mode, path, write);
         if (failure != 0) unlink(temporary_path);
     }
