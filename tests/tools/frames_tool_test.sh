@@ -208,4 +208,19 @@ convert "$out/maskable.png" -crop 80x80+10+10 +repage "$out/maskable-middle.png"
   = "1 srgb(0,170,0)" ] || fail "the maskable icon's top band is not all the title's green"
 "$tool" --maskable-icon 2000 "$out/maskable.png" 2>"$out/err" && fail "--maskable-icon 2000 accepted"
 grep -q -- "--maskable-icon takes a SIZE" "$out/err" || fail "--maskable-icon 2000: $(cat "$out/err")"
+# What stands at the icon's FILE: a symlink leads the write to its target (the link
+# stays); a FIFO is refused with its reason, status 1, and stays (it was replaced).
+mkdir -p "$out/at"
+echo older >"$out/at/target.png"
+ln -s target.png "$out/at/link.png"
+"$tool" --icon 32 "$out/at/link.png" || fail "--icon through a symlink gave status $?"
+[ -L "$out/at/link.png" ] || fail "--icon replaced the symlink itself"
+[ "$(identify -format '%w' "$out/at/target.png")" = 32 ] || fail "--icon did not write the link's target"
+mkfifo "$out/at/fifo.png"
+"$tool" --icon 32 "$out/at/fifo.png" 2>"$out/err"
+status=$?
+[ $status -eq 1 ] || fail "--icon to a FIFO gave status $status"
+[ "$(cat "$out/err")" = "tessary-kite-frames: cannot write \"$out/at/fifo.png\": not a regular file (a FIFO, a device or a socket)" ] ||
+  fail "--icon to a FIFO said: $(cat "$out/err")"
+[ -p "$out/at/fifo.png" ] || fail "--icon replaced the FIFO"
 echo "frames tool: all checks passed"
