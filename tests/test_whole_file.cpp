@@ -261,7 +261,8 @@ TEST_F(WholeFile, WhatIsNoRegularFileIsRefusedAndKept) {
     if (mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) kept.insert("null");
     for (const std::string& name : kept)
         EXPECT_EQ(write_text(at(name), "x"), name == "folder" ? EISDIR : EINVAL) << name;
-    EXPECT_STREQ(whole_file_failure_text(EINVAL), "not a regular file (a FIFO, a device or a socket)");
+    EXPECT_STREQ(whole_file_failure_text(EINVAL),
+                 "not a regular file (a FIFO, a device or a socket)");
     EXPECT_TRUE(fs::is_fifo(at("fifo")));
     EXPECT_TRUE(!kept.contains("null") || fs::is_character_file(at("null")));
     EXPECT_EQ(names(), kept);

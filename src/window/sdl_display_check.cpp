@@ -23,7 +23,9 @@ const char* asked_driver() {
     return driver != nullptr && driver[0] != '\0' ? driver : nullptr;
 }
 
-std::string asked_driver_text() { return "SDL_VIDEODRIVER=" + quoted_text(asked_driver()); }
+std::string asked_driver_text() {
+    return "SDL_VIDEODRIVER=" + quoted_text(asked_driver());
+}
 
 // Driver names compare as SDL compares them, ignoring case.
 bool same_driver(std::string_view a, std::string_view b) {
@@ -75,7 +77,9 @@ bool driver_tried(std::string_view name, bool chosen) {
 
 // Wayland is chosen with a Wayland display named and no X display beside it (with both,
 // only X11 is asked for).
-bool wayland_tried(bool x11, bool wayland) { return driver_tried("wayland", wayland && !x11); }
+bool wayland_tried(bool x11, bool wayland) {
+    return driver_tried("wayland", wayland && !x11);
+}
 
 // The displays that the drivers tried look for, as the messages name them: DISPLAY for
 // X11, WAYLAND_DISPLAY (or its default) for Wayland.
@@ -136,10 +140,13 @@ std::string one_line_from(FILE* file) {
     std::rewind(file);
     for (int c; (c = std::fgetc(file)) != EOF;) {
         const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
-        if (!blank) line += static_cast<char>(c);
-        else if (!line.empty() && line.back() != ' ') line += ' ';
+        if (!blank)
+            line += static_cast<char>(c);
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
     return line;
 }
 
@@ -196,8 +203,8 @@ bool start_video(std::string& error) {
         error = "cannot open a window at " + display_names() + ": the display library says " +
                 quoted_text(said);
     else if (asked_driver() != nullptr)
-        error = asked_driver_text() + " asks for a display, but none answers at " + display_names() + " (" +
-                SDL_GetError() + ")";
+        error = asked_driver_text() + " asks for a display, but none answers at " +
+                display_names() + " (" + SDL_GetError() + ")";
     else
         error = "a graphical display is needed, but none answers at " + display_names() +
                 (started ? "" : std::string(" (") + SDL_GetError() + ")") +

@@ -37,7 +37,8 @@ static bool read_options(int argc, char** argv, int& status) {
     const std::string_view arg = argv[1];
     const bool help = arg == "-h" || arg == "--help", version = arg == "--version";
     if (!help && !version) {
-        std::fprintf(stderr, "tessary-kite: unexpected argument %s (tessary-kite --help tells more)\n",
+        std::fprintf(stderr,
+                     "tessary-kite: unexpected argument %s (tessary-kite --help tells more)\n",
                      quoted_text(arg).c_str());
         status = USAGE_STATUS;
         return false;
