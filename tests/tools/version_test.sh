@@ -2,7 +2,8 @@
 # Each command prints "NAME VERSION" for --version, the project's version, with status 0
 # and without a display, or a failure with the reason and status 1 when it cannot be
 # written; each takes the first of --version and --help and reads no further; the window
-# refuses an argument it does not know with status 2 and one line.
+# refuses an argument it does not know with status 2 and one line; and a plan whose
+# line cannot be printed stays whole, with status 1.
 # Usage: version_test.sh VERSION PROGRAM...
 set -euo pipefail
 version="$1"
@@ -45,6 +46,17 @@ for program in "$@"; do
       err=$(DISPLAY= "$program" $'\e[2J\n' 2>&1) || true
       [ "$err" = 'tessary-kite: unexpected argument "\x1B[2J\n" (tessary-kite --help tells more)' ] ||
         fail "tessary-kite with an escape sequence said '$err'" ;;
+  esac
+  # The one rule for a standard output that fails after a file was written: status 1
+  # and one line, and the file, written whole before its line, stays complete.
+  case $name in
+    tessary-kite-plan)
+      status=0
+      err=$("$program" 30 cm -o "$work/k.pdf" 2>&1 >/dev/full) || status=$?
+      [ "$status" -eq 1 ] || fail "$name -o k.pdf >/dev/full: status $status, not 1"
+      [ "$err" = "$name: cannot write to standard output: No space left on device" ] ||
+        fail "$name -o k.pdf >/dev/full said '$err'"
+      tail -c 7 "$work/k.pdf" | grep -q '%%EOF' || fail "$name -o k.pdf >/dev/full left no whole k.pdf" ;;
   esac
 done
 echo "ok: --version of $# commands prints $version"
