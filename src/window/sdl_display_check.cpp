@@ -100,7 +100,7 @@ std::string display_names() {
 std::string unseen_driver_error(const std::string& driver) {
     const std::string which = asked_drivers().size() == 1
                                   ? asked_driver_text()
-                                  : asked_driver_text() + " chooses " + driver + ", which";
+                                  : asked_driver_text() + " names " + driver + ", which";
     return which + " shows no window that anyone could see; unset it, or name one of " +
            seen_drivers();
 }

@@ -15,5 +15,6 @@ bool display_can_be_tried(std::string& error);
 // SDL's video started, with what the display libraries print on standard error meanwhile
 // (libX11's word on a refused authorisation) caught. True when it started on a driver
 // that shows a window; false with one line in `error` that names the cause, the
-// libraries' own words in it. When it starts, what they printed is passed on.
+// libraries' own words in it. When it starts, what they printed is passed on, on one
+// line.
 bool start_video(std::string& error);

@@ -50,7 +50,7 @@ DISPLAY=$x XAUTHORITY=$out/key.auth SDL_VIDEODRIVER=wayland XDG_RUNTIME_DIR=$out
 DISPLAY=$x XAUTHORITY=$out/key.auth SDL_VIDEODRIVER=nosuch|SDL_VIDEODRIVER="nosuch" names no video driver of this SDL; it has x11
 DISPLAY=$x XAUTHORITY=$out/key.auth SDL_VIDEODRIVER=dummy|SDL_VIDEODRIVER="dummy" shows no window that anyone could see
 DISPLAY=$x XAUTHORITY=$out/key.auth SDL_VIDEODRIVER=offscreen|SDL_VIDEODRIVER="offscreen" shows no window that anyone could see
-DISPLAY=$x XAUTHORITY=$out/key.auth SDL_VIDEODRIVER=nosuch,Dummy|SDL_VIDEODRIVER="nosuch,Dummy" chooses dummy, which shows no window
+DISPLAY=$x XAUTHORITY=$out/key.auth SDL_VIDEODRIVER=nosuch,Dummy|SDL_VIDEODRIVER="nosuch,Dummy" names dummy, which shows no window
 DISPLAY=$x XAUTHORITY=$out/key.auth SDL_VIDEODRIVER=x11 DISPLAY=:93|SDL_VIDEODRIVER="x11" asks for a display, but none answers at DISPLAY=":93"
 EOF_CASES
 echo "no display test: all $passed checks passed"
