@@ -10,6 +10,7 @@ scripts/web.sh --no-serve
 /usr/bin/python3 tests/web/offline_test.py build-web/site build/tessary-kite-frames
 /usr/bin/python3 tests/web/phone_test.py build-web/site build/tessary-kite-frames
 /usr/bin/python3 tests/web/plan_view_test.py build-web/site build/tessary-kite-plan
+source scripts/build_common.sh
 cd build
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$jobs"
 ../scripts/test_robustness.sh

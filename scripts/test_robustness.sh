@@ -15,15 +15,15 @@
 #   KITE_PAGE_SOAK_KEYS random keys of the page's soak (default 6000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_common.sh
 root="$PWD"
-jobs="$(nproc)"
 fuzz_seconds="${KITE_FUZZ_SECONDS:-20}"
 targets=(parse_number format_single edit_line font flow)
 
 step() { echo "== robustness: $*"; }
 
 step "sanitizer build (address, undefined) in build-asan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITE_SANITIZE=ON >/dev/null
+configure_in build-asan RelWithDebInfo -DKITE_SANITIZE=ON
 # Only what the tests run: the window tests and the benchmarks are left out.
 asan_targets=(kite_tests kite_web_tests tessary-kite-frames kite-model-check)
 available=$(cmake --build build-asan --target help)
@@ -32,7 +32,7 @@ for optional in kite_host_tests tessary-kite-plan plan_tests; do
         asan_targets+=("$optional")
     fi
 done
-cmake --build build-asan -j"$jobs" --target "${asan_targets[@]}"
+build_targets build-asan "${asan_targets[@]}"
 
 skipped='^window\.|^tools\.(install|version|man_pages|package)$'
 step "sanitizer tests (ctest -E '$skipped')"
@@ -53,9 +53,8 @@ if [ -x build/tessary-kite-plan ] && [ -x build/tessary-kite-frames ]; then
 fi
 
 step "fuzz build (clang++, libFuzzer) in build-fuzz"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DKITE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
+build_in build-fuzz RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKITE_FUZZ=ON -- \
+    "${targets[@]/#/fuzz_}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
