@@ -13,6 +13,27 @@ if(NOT EMSCRIPTEN)
     target_compile_options(kite_web_tests PRIVATE ${KITE_WARNINGS})
     gtest_discover_tests(kite_web_tests DISCOVERY_TIMEOUT 60)
   endif()
+
+  # The page in headless Chromium, beside the frames tool's pictures and the plan
+  # command's figures of this build: the site that scripts/web.sh builds, or the one
+  # given; none when empty. web.site fails first, with what to do, when it is not built.
+  set(KITE_WEB_SITE ${CMAKE_SOURCE_DIR}/build-web/site CACHE PATH
+    "The built page that the browser tests load (scripts/web.sh --no-serve); empty for none")
+  if(KITE_WEB_SITE AND TARGET tessary-kite-frames AND TARGET tessary-kite-plan)
+    add_test(NAME web.site COMMAND sh -c
+      "test -f \"$1/index.html\" || { echo \"no page in $1: scripts/web.sh --no-serve builds it\"; exit 1; }"
+      site ${KITE_WEB_SITE})
+    set_tests_properties(web.site PROPERTIES FIXTURES_SETUP kite_site)
+    foreach(name page offline phone)
+      add_test(NAME web.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/web/${name}_test.py
+        ${KITE_WEB_SITE} $<TARGET_FILE:tessary-kite-frames>)
+    endforeach()
+    add_test(NAME web.plan_view COMMAND ${CMAKE_SOURCE_DIR}/tests/web/plan_view_test.py
+      ${KITE_WEB_SITE} $<TARGET_FILE:tessary-kite-plan>)
+    add_test(NAME web.soak COMMAND ${CMAKE_SOURCE_DIR}/tests/web/page_soak.py ${KITE_WEB_SITE})
+    set_tests_properties(web.page web.offline web.phone web.plan_view web.soak PROPERTIES
+      FIXTURES_REQUIRED kite_site TIMEOUT 300)
+  endif()
   return()
 endif()
 
