@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "display/draw.h"
-#include "script/script_host.h"
+#include "scripted/script_host.h"
 #include "screens/outline.h"
 #include "text/screen_mode.h"
 

@@ -3,7 +3,7 @@
 // screen to the final E. Frames are not kept, so the drawing and the editing dominate.
 #include <benchmark/benchmark.h>
 
-#include "script/script_host.h"
+#include "scripted/script_host.h"
 #include "program_state.h"
 
 static void BM_WholePass(benchmark::State& state) {

@@ -10,7 +10,7 @@
 #include "flow/program.h"
 #include "program_state.h"
 #include "scale_reference.h"
-#include "script/script_host.h"
+#include "scripted/script_host.h"
 
 static void BM_SharpScale(benchmark::State& state) {
     const OwnedPicture picture = random_picture(1);

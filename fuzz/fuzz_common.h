@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/surface.h"
-#include "script/script_host.h"
+#include "scripted/script_host.h"
 #include "program_state.h"
 #include "screens/outline.h"
 #include "flow/program.h"

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "display/surface.h"
-#include "script/script_host.h"
+#include "scripted/script_host.h"
 #include "program_state.h"
 #include "screens/outline.h"
 #include "flow/program.h"
-#include "runtime/runtime.h"
+#include "report/failure_report.h"
 #include "text/screen_mode.h"
 #include "text/text_output.h"
 

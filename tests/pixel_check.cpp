@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "script/script_host.h"
+#include "frames/frames_png.h"
+#include "scripted/script_host.h"
 
 // Diff picture colours: a matching cleared pixel, a matching drawn pixel, a wrong one.
 constexpr uint8_t DIFF_SAME_BLANK = 0;

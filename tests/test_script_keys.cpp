@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "script/script_host.h"
+#include "scripted/script_host.h"
 
 static std::vector<HostKey> keys_of(const char* notation) {
     std::vector<HostKey> keys;

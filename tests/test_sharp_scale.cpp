@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "script/script_host.h"
+#include "frames/frames_png.h"
+#include "scripted/script_host.h"
 #include "scale_reference.h"
 
 constexpr uint32_t UNTOUCHED = 0x12345678; // the padding past each row's width

@@ -3,7 +3,7 @@
 #include "display/surface.h"
 #include "failure/run_error.h"
 #include "screens/outline.h"
-#include "runtime/runtime.h"
+#include "report/failure_report.h"
 #include "screens/screens.h"
 #include "text/screen_mode.h"
 

@@ -1,6 +1,6 @@
 // The host boundary: the few things the program needs from the machine it runs on.
 // Three implementations exist, chosen at link time: the SDL2 window (window/) for the
-// program, the scripted keyboard with an in-memory screen (script/) for the tests and
+// program, the scripted keyboard with an in-memory screen (scripted/) for the tests and
 // the frames tool, and the web page (web/). The core calls only these functions and
 // never sees SDL or the browser.
 #pragma once

@@ -7,7 +7,7 @@
 #include "plan/plan_file.h"
 #include "plan/plan_request.h"
 #include "plan/plan_writers.h"
-#include "shared/whole_file.h"
+#include "shared/command_output.h"
 #include "shared/version.h"
 
 namespace {

@@ -134,21 +134,6 @@ int write_and_rename(int fd, mode_t mode, const std::string& path, const WholeFi
 
 int failure_errno() { return errno != 0 ? errno : EIO; }
 
-void take_file_size_limit_as_failure() { std::signal(SIGXFSZ, SIG_IGN); }
-
-int standard_output_failure() {
-    errno = 0;
-    return std::fflush(stdout) != 0 || std::ferror(stdout) ? failure_errno() : 0;
-}
-
-bool standard_output_written(const char* command) {
-    const int failure = standard_output_failure();
-    if (failure != 0)
-        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", command,
-                     std::strerror(failure));
-    return failure == 0;
-}
-
 int write_whole_file(const std::string& path, const WholeFileWriter& write) {
     const std::string folder = folder_of(path);
     if (path.empty() || folder.size() + sizeof TEMPORARY_PATTERN > sizeof temporary_path)

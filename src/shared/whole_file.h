@@ -2,8 +2,7 @@
 // frames and icons, the plan command's plans): first in full to a new hidden file beside
 // it, which is then renamed onto the file. So the file is whole or absent, an older file
 // of that name stays as it was when a write fails or the run is ended by a signal, and a
-// symlink in its place is replaced, never followed. And standard output, written whole
-// or reported, at a command's end.
+// symlink in its place is replaced, never followed.
 #pragma once
 
 #include <cstdio>
@@ -15,18 +14,6 @@ using WholeFileWriter = std::function<int(FILE* file)>;
 
 // The errno of a step that has just failed; EIO when it failed without setting one.
 int failure_errno();
-
-// From here on a file size limit reached (ulimit -f) is a write that fails with EFBIG,
-// reported as any other, instead of a signal that ends the run without a word.
-void take_file_size_limit_as_failure();
-
-// Standard output flushed at a command's end, where a full disk or a closed pipe shows:
-// 0 once all of it is written, or the errno of what stopped it.
-int standard_output_failure();
-
-// Whether standard output is written whole; when not, "COMMAND: cannot write to standard
-// output: REASON" on standard error.
-bool standard_output_written(const char* command);
 
 // Writes the file at `path` through `write`: into ".tessary-kite-XXXXXX" in the same
 // folder (created new, a name that fits beside any file name), flushed to the disk,

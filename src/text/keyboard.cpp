@@ -3,11 +3,9 @@
 #include "display/surface.h"
 #include "text/pc_keys.h"
 
-bool take_key(HostKey& key) { return host_take_key(key); }
-
 HostKey poll_key() {
     HostKey key;
-    if (!take_key(key) || key == ctrl_break_key())
+    if (!host_take_key(key) || key == ctrl_break_key())
         return {};
     return key;
 }

@@ -9,10 +9,6 @@
 // Ctrl+C is the one-byte text 3.
 HostKey poll_key();
 
-// Takes the oldest waiting key as the keyboard gives it, Ctrl+Break (0, 0) included;
-// false when none is waiting. Never waits.
-bool take_key(HostKey& key);
-
 // Blocks without using the processor until a key is waiting, showing the picture first
 // when it changed. `kind` names the wait for the frames tool.
 void wait_for_key(WaitKind kind);

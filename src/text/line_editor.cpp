@@ -13,7 +13,7 @@ static int length_of(const LineEditor& e) { return static_cast<int>(e.line.size(
 // a key arrives. Only the first wait of the line is an Input wait.
 static HostKey next_key(const LineEditor& e, WaitKind& kind) {
     HostKey key;
-    while (!take_key(key)) {
+    while (!host_take_key(key)) {
         toggle_edit_cursor(e.insert);
         wait_for_key(kind);
         toggle_edit_cursor(e.insert);

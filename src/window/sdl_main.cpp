@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "shared/font.h"
-#include "shared/whole_file.h"
+#include "shared/command_output.h"
 #include "shared/version.h"
 #include "window/sdl_start.h"
 #include "flow/program.h"

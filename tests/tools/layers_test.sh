@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The layers of src/, bottom to top, by folder: each file includes only files of its
 # own folder or of a layer below it, and a front end (the window, the scripted host,
-# the page, the plan) never includes another front end's files. Prints every include
-# that breaks this and fails if there is one.
+# the page, the plan) never includes another front end's files; the frames tool stands
+# on the scripted host. Prints every include that breaks this and fails if there is one.
 set -euo pipefail
 src="$1"
 
@@ -17,12 +17,13 @@ layer_of() {
     display)  echo 2 ;; # the canvas
     numbers)  echo 3 ;; # reading and writing numbers in single precision
     text)     echo 4 ;; # cells, cursor, keys, line editor
-    runtime)  echo 5 ;; # report, end, restart
+    report)   echo 5 ;; # the failure report, the end, the restart
     kite)     echo 6 ;; # the kite model: lengths and shape
     screens)  echo 7 ;; # the screens and their outline table
     flow)     echo 8 ;; # the screens in order, the one catch of a failure
     shared)   echo 9 ;; # the pieces that several front ends share
-    window | script | web | plan) echo "$FRONT_ENDS" ;;
+    window | scripted | web | plan) echo "$FRONT_ENDS" ;;
+    frames)   echo 11 ;; # the frames tool, on the scripted host
     *)        echo "layers: no layer for the folder $1" >&2; exit 2 ;;
   esac
 }

@@ -1,20 +1,18 @@
 // The scripted host: keys are handed over one at a time, only when the program waits,
 // and the picture is recorded at the start of each wait.
-#include <cerrno>
+#include "scripted/script_host.h"
+
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <deque>
 
 #include "shared/font.h"
-#include "script/script_host.h"
-#include "shared/whole_file.h"
 
 static std::deque<HostKey> script_keys;  // not yet typed: one is handed over per wait
 static std::deque<HostKey> keyboard_queue; // typed, waiting to be read
 static std::vector<ScriptFrame> frames;
 static bool keep_frames = true;
-static std::string frame_directory;
-static int shown_width = 0, shown_height = 0; // frames as the window shows them, or 0
+static ScriptFrameSink frame_sink = nullptr;
 static int frame_number = 0;
 static int beeps = 0;
 static int pauses = 0;
@@ -33,7 +31,7 @@ void script_reset(const char* program) {
     keyboard_queue.clear();
     frames.clear();
     keep_frames = true;
-    shown_width = shown_height = 0;
+    frame_sink = nullptr;
     frame_number = 0;
     beeps = 0;
     pauses = 0;
@@ -60,38 +58,15 @@ void script_type_keys(const std::vector<HostKey>& keys) {
 }
 
 void script_keep_frames(bool keep) { keep_frames = keep; }
-void script_write_frames_to(const std::string& directory) { frame_directory = directory; }
-void script_show_frames_at(int width, int height) {
-    shown_width = width;
-    shown_height = height;
-}
+void script_on_frame(ScriptFrameSink sink) { frame_sink = sink; }
 const std::vector<ScriptFrame>& script_frames() { return frames; }
 int script_beep_count() { return beeps; }
 int script_pause_count() { return pauses; }
 
-void script_flush_output() {
-    if (const int failure = standard_output_failure())
-        throw ScriptWriteFailed{std::string("cannot write to standard output: ") +
-                                std::strerror(failure)};
-}
-
-// Writes the frame as NNN.png in the frames folder, then prints its line.
-static void write_frame(WaitKind kind, const HostPicture& picture) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", frame_number);
-    std::string name = std::string(number) + ".png";
-    int failure = write_frame_png(frame_directory, name, picture, shown_width, shown_height);
-    if (failure != 0)
-        throw ScriptWriteFailed{"cannot write " + frame_directory + "/" + name + ": " +
-                                std::strerror(failure)};
-    std::printf("%s %s\n", number, wait_kind_name(kind));
-    script_flush_output();
-}
-
 static void record_frame(WaitKind kind, const HostPicture& picture) {
     constexpr int size = PICTURE_WIDTH * PICTURE_HEIGHT;
-    if (!frame_directory.empty())
-        write_frame(kind, picture);
+    if (frame_sink != nullptr)
+        frame_sink(frame_number, kind, picture);
     ++frame_number;
     if (keep_frames)
         frames.push_back({kind, {picture.attributes, picture.attributes + size}, picture.rgb});

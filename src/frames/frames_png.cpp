@@ -1,11 +1,12 @@
 // Indexed PNG frames: pixel value = attribute, PLTE = the 16 displayed colours.
+#include "frames/frames_png.h"
+
 #include <cstdio>
 #include <png.h>
 #include <zlib.h>
 
 #include <vector>
 
-#include "script/script_host.h"
 #include "shared/sharp_scale.h"
 #include "shared/whole_file.h"
 

@@ -13,10 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "script/script_host.h"
-#include "shared/version.h"
-#include "shared/whole_file.h"
 #include "flow/program.h"
+#include "frames/frame_files.h"
+#include "frames/frames_icon.h"
+#include "frames/frames_png.h"
+#include "scripted/script_host.h"
+#include "shared/command_output.h"
+#include "shared/version.h"
 
 namespace fs = std::filesystem;
 
@@ -85,8 +88,8 @@ static int tool_failure(const std::string& message) {
 // The status, or 2 with a message when what was printed could not be written.
 static int after_output(int status) {
     try {
-        script_flush_output();
-    } catch (const ScriptWriteFailed& failure) {
+        flush_frame_lines();
+    } catch (const FrameWriteFailed& failure) {
         return tool_failure(failure.message);
     }
     return status;
@@ -236,11 +239,10 @@ static int run_tool(int argc, char** argv) {
         return tool_failure(error);
     if (!prepare_directory(operands.directory, error))
         return tool_failure(error);
-    script_write_frames_to(operands.directory);
-    script_show_frames_at(operands.shown_width, operands.shown_height);
+    write_frames_to(operands.directory, operands.shown_width, operands.shown_height);
     try {
         status = run_to_end();
-    } catch (const ScriptWriteFailed& failure) {
+    } catch (const FrameWriteFailed& failure) {
         return tool_failure(failure.message);
     }
     return after_output(status);

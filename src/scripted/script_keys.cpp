@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "script/script_host.h"
+#include "scripted/script_host.h"
 #include "text/code_page.h"
 #include "text/pc_keys.h"
 

@@ -2,11 +2,12 @@
 // picture as the window shows it (its pixels 1.37 times as tall as wide) and scaled to a
 // square of any size, each icon pixel the mean of 4 x 4 samples of the picture; and its
 // maskable form, for launchers that cut icons to a circle or a rounded square.
+#include "frames/frames_icon.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
-#include "script/script_host.h"
 #include "shared/whole_file.h"
 
 // The square around the kite, its tail and the start of the flying line: 150 columns

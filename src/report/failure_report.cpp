@@ -1,4 +1,4 @@
-#include "runtime/runtime.h"
+#include "report/failure_report.h"
 
 #include <array>
 #include <cstdio>
@@ -41,7 +41,7 @@ int failure_status(RunError error) {
     host_pause_ms(REPORT_PAUSE_MS);
     host_discard_keys();
     HostKey key;
-    for (WaitKind kind = WaitKind::Report; !take_key(key); kind = WaitKind::Again)
+    for (WaitKind kind = WaitKind::Report; !host_take_key(key); kind = WaitKind::Again)
         wait_for_key(kind);
     new_line();
     restore_start_screen();

@@ -1,0 +1,16 @@
+// What every command does with its output: a file size limit taken as a failed write,
+// and standard output checked at the end, so that a full disk or a closed pipe is
+// reported instead of passing unseen.
+#pragma once
+
+// From here on a file size limit reached (ulimit -f) is a write that fails with EFBIG,
+// reported as any other, instead of a signal that ends the run without a word.
+void take_file_size_limit_as_failure();
+
+// Standard output flushed at a command's end, where a full disk or a closed pipe shows:
+// 0 once all of it is written, or the errno of what stopped it.
+int standard_output_failure();
+
+// Whether standard output is written whole; when not, "COMMAND: cannot write to standard
+// output: REASON" on standard error.
+bool standard_output_written(const char* command);
