@@ -1,11 +1,11 @@
 # The configuring, building and quiet logs that the scripts share. Sourced from the
 # project's root folder:
-#   configure_in [--emscripten] DIR BUILD-TYPE [CMAKE-OPTION...]
-#       configures DIR as a BUILD-TYPE build, under emcmake with --emscripten; what CMake
-#       says is dropped, its errors shown
+#   configure_in [--emscripten] DIR [BUILD-TYPE [CMAKE-OPTION...]]
+#       configures DIR as a BUILD-TYPE build, or as it was configured before, under
+#       emcmake with --emscripten; what CMake says is dropped, its errors shown
 #   build_targets DIR [TARGET...]
 #       builds the targets given in DIR as it is configured, or all of them
-#   build_in [--emscripten] DIR BUILD-TYPE [CMAKE-OPTION...] [-- TARGET...]
+#   build_in [--emscripten] DIR [BUILD-TYPE [CMAKE-OPTION...]] [-- TARGET...]
 #       both: configures DIR, then builds the targets given after --, or all
 #   quietly LOG COMMAND...
 #       runs the command with all it prints written to LOG; when it fails, says so with
@@ -21,7 +21,7 @@ configure_in() {
     configure=(emcmake cmake)
     shift
   fi
-  "${configure[@]}" -S . -B "$1" -DCMAKE_BUILD_TYPE="$2" "${@:3}" >/dev/null
+  "${configure[@]}" -S . -B "$1" ${2:+-DCMAKE_BUILD_TYPE="$2"} "${@:3}" >/dev/null
 }
 
 build_targets() {

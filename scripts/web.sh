@@ -13,18 +13,14 @@ esac
 source scripts/build_common.sh
 scripts/setup.sh web
 export NODE_PATH=/usr/share/nodejs # emscripten's JavaScript tools find their modules there
-# The page's icons are drawn by the frames tool, built for this machine: in build/ when
-# that is configured, else in build-web-native/ on its own.
-native=build
-[ -f build/CMakeCache.txt ] || native=build-web-native
+# The tools the page's build runs (the frames tool, which draws its icons, and the
+# font's header writer) are built for this machine: in build/ when that is configured,
+# else in build-web-native/ on its own.
+native=(build)
+[ -f build/CMakeCache.txt ] || native=(build-web-native Release)
 build_page() {
-  if [ "$native" = build ]; then
-    build_targets build tessary-kite-frames
-  else
-    build_in "$native" Release -- tessary-kite-frames
-  fi &&
-    build_in --emscripten build-web Release -DKITE_FRAMES_TOOL="$PWD/$native/tessary-kite-frames" \
-      -- kite_site
+  build_in "${native[@]}" -- kite_page_tools &&
+    build_in --emscripten build-web Release -DKITE_NATIVE_BUILD="$PWD/${native[0]}" -- kite_site
 }
 quietly build-web/web-build.log build_page
 [ "$serve" -eq 1 ] || exit 0
