@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "display/draw.h"
-#include "text/code_page.h"
+#include "shared/code_page.h"
 
 static std::vector<FillRecord>* recording = nullptr;
 

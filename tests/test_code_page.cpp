@@ -1,7 +1,7 @@
 // Code page 437: the characters the screens print and the keyboard types, both ways.
 #include <gtest/gtest.h>
 
-#include "text/code_page.h"
+#include "shared/code_page.h"
 
 struct CodePageCase {
     const char* utf8;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "shared/pc_key_press.h"
-#include "text/pc_keys.h"
+#include "scan_codes.h"
+#include "shared/pc_keys.h"
+#include "text/edit_keys.h"
 
 enum Held : int { NONE = 0, SHIFT = 1, CTRL = 2, ALT = 4, ALT_GRAPH = 8, NUM_LOCK = 16 };
 
@@ -27,6 +29,7 @@ static const PressCase PressCases[] = {
     {"AltGr with Alt",               "Q", "Q", "@", ALT_GRAPH | ALT,       "@"},
     {"AltGr as Ctrl+Alt",            "Q", "Q", "@", CTRL | ALT,            "@"},
     {"AltGr as Ctrl+Alt, flagged",   "Q", "Q", "@", CTRL | ALT | ALT_GRAPH, "@"},
+    {"AltGr as Ctrl+Alt, table key", "8", "8", "[", CTRL | ALT,            "["},
     {"AltGr, text arriving apart",   "Q", "Q", "",  ALT_GRAPH | ALT,       ""},
     {"AltGr with Ctrl",              "2", "2", "²", ALT_GRAPH | CTRL,      ch(0xFD)},
     {"AltGr outside the code page",  "E", "E", "€", ALT_GRAPH,             ""},

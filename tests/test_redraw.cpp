@@ -26,13 +26,13 @@ struct RedrawTest : ::testing::Test {
     }
 };
 
-static void expect_rows(const Redraw& due, int top, int bottom) {
+static void expect_rows(const PictureRows& due, int top, int bottom) {
     EXPECT_FALSE(due.whole);
     EXPECT_EQ(due.top, top);
     EXPECT_EQ(due.bottom, bottom);
 }
 
-static void expect_nothing(const Redraw& due) {
+static void expect_nothing(const PictureRows& due) {
     EXPECT_FALSE(due.whole);
     EXPECT_GE(due.top, due.bottom) << "rows " << due.top << " to " << due.bottom;
 }

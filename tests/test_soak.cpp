@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "fixture.h"
-#include "text/pc_keys.h"
+#include "shared/pc_keys.h"
+#include "text/edit_keys.h"
 
 constexpr long SOAK_KEYS = 1000000;
 constexpr uint32_t SOAK_SEED = 20240611;

@@ -5,7 +5,7 @@
 #include "host/host.h"
 #include "screen_check.h"
 #include "screens/screens.h"
-#include "text/code_page.h"
+#include "shared/code_page.h"
 
 // The small kite's outline (rows 1-4) and its tail's (rows 5-16).
 static const std::vector<Vertex> SmallKite = {{500, 199}, {460, 209}, {500, 229}, {531, 211},

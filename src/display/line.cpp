@@ -84,24 +84,25 @@ static void draw_clipped_line(ScreenPoint p, ScreenPoint q, Attribute attribute)
     }
 }
 
-static void draw_resolved_line(ScreenPoint p, ScreenPoint q, int attribute) {
+// The body of both draw_line forms, whole or single-precision ends: the mode is
+// checked before the ends are resolved, as for every drawing operation.
+template <typename Coordinate>
+static void draw_line_of(Coordinate x1, Coordinate y1, Coordinate x2, Coordinate y2,
+                         int attribute) {
+    require_graphics_mode();
+    ScreenPoint p = resolve_point(x1, y1);
+    ScreenPoint q = resolve_point(x2, y2);
     display.last_point = q;
     if (clip_line(p, q))
         draw_clipped_line(p, q, drawn_attribute(attribute, display.foreground));
 }
 
 void draw_line(int x1, int y1, int x2, int y2, int attribute) {
-    require_graphics_mode();
-    ScreenPoint p = resolve_point(x1, y1);
-    ScreenPoint q = resolve_point(x2, y2);
-    draw_resolved_line(p, q, attribute);
+    draw_line_of(x1, y1, x2, y2, attribute);
 }
 
 void draw_line(float x1, float y1, float x2, float y2, int attribute) {
-    require_graphics_mode();
-    ScreenPoint p = resolve_point(x1, y1);
-    ScreenPoint q = resolve_point(x2, y2);
-    draw_resolved_line(p, q, attribute);
+    draw_line_of(x1, y1, x2, y2, attribute);
 }
 
 void fill_box(int x1, int y1, int x2, int y2, int attribute) {

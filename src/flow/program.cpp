@@ -2,8 +2,9 @@
 
 #include "display/surface.h"
 #include "failure/run_error.h"
-#include "screens/outline.h"
 #include "report/failure_report.h"
+#include "screens/outline.h"
+#include "screens/screen_style.h"
 #include "screens/screens.h"
 #include "text/screen_mode.h"
 
@@ -14,7 +15,7 @@ void prepare_screen() {
     hide_key_labels();
     clear_screen();
     set_graphics_mode(9);
-    set_colours(8, 2);
+    set_colours(OUTLINE_ATTRIBUTE, BACKGROUND_COLOUR);
 }
 
 void wait_any_key() {
@@ -57,8 +58,7 @@ static FinalChoice run_pass() {
     kite_dimensions = dimensions_of(width);
     draw_diagram_screen(kite_dimensions);
     wait_any_key();
-    clear_screen();
-    prepare_screen();
+    prepare_screen(); // clears the diagram
     draw_bridle_screen(kite_dimensions);
     return read_final_choice();
 }

@@ -11,7 +11,8 @@ enum class FinalChoice { Restart, End };
 extern KiteDimensions kite_dimensions;
 extern HostKey last_key;
 
-// hide_key_labels, clear_screen, set_graphics_mode(9), set_colours(8, 2).
+// The screen each picture starts from: cleared, without the key label line, in the
+// 640 x 350 mode, the outlines' attribute as the foreground on green.
 void prepare_screen();
 
 // Polls until any key arrives and drops it.

@@ -3,6 +3,7 @@
 
 #include "display/draw.h"
 #include "failure/run_error.h"
+#include "screens/screen_style.h"
 
 // clang-format off
 // Declared extern in the header, so the constexpr definition keeps external linkage.

@@ -10,7 +10,6 @@ struct OutlineSegment {
 };
 
 constexpr int OUTLINE_ROWS = 45;
-constexpr int OUTLINE_ATTRIBUTE = 8;
 
 extern const std::array<OutlineSegment, OUTLINE_ROWS> OutlineTable;
 

@@ -3,9 +3,15 @@
 
 #include "base/bit_cast.h"
 
-// Attributes by the colour they show in the default palette; attribute 0 shows the
-// green background and 8, the outlines and all text, is the border of every fill.
-constexpr int RED = 4;
+// The outlines and all text, the foreground every screen starts with, and the border
+// of every fill.
+constexpr int OUTLINE_ATTRIBUTE = 8;
+
+// The EGA colour that attribute 0, the background, shows on every screen: green.
+constexpr int BACKGROUND_COLOUR = 2;
+
+// Attributes by the colour they show in the default palette.
+constexpr int RED = 4; // the underline of the width's prompt
 constexpr int LIGHT_CYAN = 11;
 constexpr int LIGHT_RED = 12;
 constexpr int LIGHT_MAGENTA = 13;

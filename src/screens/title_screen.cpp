@@ -6,7 +6,7 @@
 #include "screens/outline.h"
 #include "screens/screen_style.h"
 #include "screens/screens.h"
-#include "text/code_page.h"
+#include "shared/code_page.h"
 #include "text/text_output.h"
 
 // clang-format off

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "scripted/script_host.h"
-#include "text/code_page.h"
-#include "text/pc_keys.h"
+#include "shared/code_page.h"
+#include "shared/pc_keys.h"
 
 struct Modifier {
     const char* prefix;

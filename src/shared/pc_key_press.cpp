@@ -1,7 +1,7 @@
 #include "shared/pc_key_press.h"
 
-#include "text/code_page.h"
-#include "text/pc_keys.h"
+#include "shared/code_page.h"
+#include "shared/pc_keys.h"
 
 std::string pc_key_name_of_character(long character) {
     if (character <= ' ' || character >= 0x7F)
@@ -9,6 +9,13 @@ std::string pc_key_name_of_character(long character) {
     const char c = static_cast<char>(character);
     const std::string name(1, c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
     return pc_key_named(name) != nullptr ? name : std::string{};
+}
+
+bool alt_without_alt_graph(const PcKeyPress& press) { return press.alt && !press.alt_graph; }
+
+bool switches_full_screen(const PcKeyPress& press) {
+    const bool enter = press.position == "Enter" || press.position == "KpEnter";
+    return enter && alt_without_alt_graph(press);
 }
 
 bool is_alt_graph_press(const PcKeyPress& press) {

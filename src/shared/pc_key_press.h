@@ -1,6 +1,6 @@
 // Which PC key a key press gives, for every host: the host fills in what it knows of
 // the press, in the PC keyboard's names, and this one rule decides, through the PC key
-// table of text/pc_keys.h.
+// table of shared/pc_keys.h.
 #pragma once
 
 #include <string>
@@ -24,6 +24,13 @@ struct PcKeyPress {
 
 // The PC key named by a character: letters in capitals; empty when the table has none.
 std::string pc_key_name_of_character(long character);
+
+// Whether Alt is held as Alt, and not as part of AltGr, which some systems report as
+// Alt as well.
+bool alt_without_alt_graph(const PcKeyPress& press);
+
+// Whether the press switches full screen: Alt without AltGr, and either Enter key.
+bool switches_full_screen(const PcKeyPress& press);
 
 // Whether the press types a character of AltGr's: AltGr held (with or without Alt), or
 // Ctrl+Alt typing a character other than the key's own, as systems that send AltGr as

@@ -12,7 +12,7 @@ static bool row_differs(const HostPicture& picture, int row) {
     return std::memcmp(picture.attributes + at, shown_attributes.data() + at, PICTURE_WIDTH) != 0;
 }
 
-PictureChange take_picture_change(const HostPicture& picture) {
+PictureRows take_picture_change(const HostPicture& picture) {
     if (!taken || picture.rgb != shown_rgb) {
         std::memcpy(shown_attributes.data(), picture.attributes, shown_attributes.size());
         shown_rgb = picture.rgb;

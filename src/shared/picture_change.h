@@ -4,15 +4,16 @@
 
 #include "host/host.h"
 
-// What a new picture changed: the picture rows [top, bottom), none when top == bottom.
-// Whole when there was no picture before or the palette changed: every row then.
-struct PictureChange {
+// Picture rows: the whole picture, or else the rows [top, bottom) (none when
+// top >= bottom).
+struct PictureRows {
     bool whole;
     int top, bottom;
 };
 
-// Takes over `picture` as the one shown, and gives what it changed.
-PictureChange take_picture_change(const HostPicture& picture);
+// Takes over `picture` as the one shown, and gives the rows it changed: whole, with
+// every row, when there was no picture before or the palette changed.
+PictureRows take_picture_change(const HostPicture& picture);
 
 // Whether a picture has been taken yet.
 bool picture_taken();

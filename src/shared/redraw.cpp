@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "shared/picture_change.h"
-
 static bool whole_due;
 static int due_top = PICTURE_HEIGHT, due_bottom = 0;
 static int drawn_width, drawn_height; // the output's size at the last draw
 
 void take_picture_to_draw(const HostPicture& picture) {
-    const PictureChange change = take_picture_change(picture);
+    const PictureRows change = take_picture_change(picture);
     if (change.whole) whole_due = true;
     if (change.top == change.bottom) return;
     due_top = std::min(due_top, change.top);
@@ -20,9 +18,9 @@ void redraw_whole() { whole_due = true; }
 
 bool redraw_due() { return whole_due || due_top < due_bottom; }
 
-Redraw take_redraw(int width, int height) {
+PictureRows take_redraw(int width, int height) {
     const bool resized = width != drawn_width || height != drawn_height;
-    const Redraw due{whole_due || resized, due_top, due_bottom};
+    const PictureRows due{whole_due || resized, due_top, due_bottom};
     whole_due = false;
     due_top = PICTURE_HEIGHT;
     due_bottom = 0;

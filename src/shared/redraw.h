@@ -5,13 +5,7 @@
 #pragma once
 
 #include "host/host.h"
-
-// A draw: the whole picture, or else the picture rows [top, bottom) (none when
-// top >= bottom).
-struct Redraw {
-    bool whole;
-    int top, bottom;
-};
+#include "shared/picture_change.h"
 
 // Takes over `picture` as the one shown: the rows it changed are due to be drawn, and
 // the whole when it is the first picture or its palette changed.
@@ -25,7 +19,7 @@ bool redraw_due();
 
 // What to draw now on an output of `width` x `height`, counted as drawn: what is due,
 // or the whole when the output has another size than at the last draw.
-Redraw take_redraw(int width, int height);
+PictureRows take_redraw(int width, int height);
 
 // Nothing could be drawn: what was due is dropped, and the next draw is whole.
 void drop_redraw();

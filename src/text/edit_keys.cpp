@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "text/pc_keys.h"
-
 // The one-byte codes 0-31; 32-255 are all typed characters.
 constexpr std::array<EditKey, 32> ControlCodeKeys = {
     EditKey::Refuse,       //  0

@@ -1,7 +1,7 @@
 #include "text/keyboard.h"
 
 #include "display/surface.h"
-#include "text/pc_keys.h"
+#include "shared/pc_keys.h"
 
 HostKey poll_key() {
     HostKey key;

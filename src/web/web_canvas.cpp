@@ -43,7 +43,7 @@ static void draw_canvas() {
         return;
     }
     const HostPicture picture = taken_picture();
-    const Redraw due = take_redraw(width, height);
+    const PictureRows due = take_redraw(width, height);
     put_rows(picture, width, height,
              due.whole ? RowSpan{0, height} : sharp_scale_span(width, height, due.top, due.bottom));
 }

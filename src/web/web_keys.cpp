@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "shared/code_page.h"
 #include "shared/pc_key_press.h"
-#include "text/code_page.h"
-#include "text/pc_keys.h"
+#include "shared/pc_keys.h"
 
 // The PC key names of the browser's key positions; KeyA-KeyZ and Digit0-Digit9 are
 // named by their letter or digit.
@@ -84,8 +84,7 @@ HostKey host_key_of_press(const WebKeyPress& web) {
 }
 
 bool is_full_screen_press(const WebKeyPress& press) {
-    const bool enter = press.code == "Enter" || press.code == "NumpadEnter";
-    return enter && press.alt && !press.alt_graph;
+    return switches_full_screen(pc_press_of(press));
 }
 
 WebKeyPress web_key_press(std::string_view code, std::string_view key, int modifiers) {

@@ -1,5 +1,5 @@
 // The page's keyboard: a browser key press as the PC key it gives the program, through
-// the PC key table of text/pc_keys.h. Plain C++, so that the native tests check it.
+// the PC key table of shared/pc_keys.h. Plain C++, so that the native tests check it.
 #pragma once
 
 #include <string_view>

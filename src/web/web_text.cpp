@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "text/code_page.h"
+#include "shared/code_page.h"
 #include "text/text_cells.h"
 #include "text/text_output.h"
 #include "web/web_page.h"

@@ -34,7 +34,7 @@ static bool draw_into_window_surface(SDL_Window* window, const HostPicture& pict
     if (surface == nullptr) return false;
     const Uint32 format = surface->format->format;
     const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    const Redraw due = take_redraw(surface->w, surface->h);
+    const PictureRows due = take_redraw(surface->w, surface->h);
     // A surface other than the one drawn last holds none of the picture.
     const bool whole = due.whole || surface != drawn_surface || !direct;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {

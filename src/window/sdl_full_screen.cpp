@@ -17,11 +17,6 @@ static void show_pointer(bool shown) {
     pointer_hidden = !shown;
 }
 
-bool is_full_screen_key(const SDL_KeyboardEvent& key) {
-    const bool alt = (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & KMOD_MODE) == 0;
-    return alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER);
-}
-
 void toggle_full_screen(SDL_Window* window) {
     const bool full = full_screen(window);
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

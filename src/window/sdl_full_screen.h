@@ -1,11 +1,8 @@
-// Full screen and the mouse pointer: Alt+Enter switches full screen, and in full screen
-// the pointer hides while the mouse rests.
+// Full screen and the mouse pointer: Alt+Enter (sdl_keys.h) switches full screen, and
+// in full screen the pointer hides while the mouse rests.
 #pragma once
 
 #include <SDL.h>
-
-// Whether a key press is the one that switches full screen (Alt+Enter, either Enter).
-bool is_full_screen_key(const SDL_KeyboardEvent& key);
 
 // Switches `window` to full screen or back, shows the pointer and has the whole drawn.
 void toggle_full_screen(SDL_Window* window);

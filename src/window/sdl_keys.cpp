@@ -7,10 +7,9 @@
 #include <cctype>
 #include <string>
 
+#include "shared/code_page.h"
 #include "shared/key_queue.h"
 #include "shared/pc_key_press.h"
-#include "text/code_page.h"
-#include "text/pc_keys.h"
 
 // The PC key names of SDL's keys that are not printable ASCII: every other key of the
 // table is named by its own character (letters in capitals).
@@ -81,6 +80,10 @@ static PcKeyPress pc_press_of(const SDL_Keysym& keysym) {
 
 HostKey host_key_of(const SDL_Keysym& keysym) { return pc_key_of_press(pc_press_of(keysym)); }
 
+bool is_full_screen_key(const SDL_KeyboardEvent& key) {
+    return switches_full_screen(pc_press_of(key.keysym));
+}
+
 // The codes of typed text that code page 437 has, one key each.
 static void queue_text(const char* utf8) {
     for (const char code : cp437_from_utf8(utf8))
@@ -95,8 +98,9 @@ static void queue_text(const char* utf8) {
 static bool text_of_key(const char* utf8, const HostKey& key, const SDL_Keysym& keysym) {
     const std::string text = cp437_from_utf8(utf8);
     if (text.size() != 1) return false;
-    const bool alt = (keysym.mod & KMOD_ALT) != 0 && (keysym.mod & KMOD_MODE) == 0;
-    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+    const PcKeyPress press = pc_press_of(keysym);
+    const bool alt = alt_without_alt_graph(press);
+    const bool ctrl = press.ctrl;
     if (key.size() == 1 && key == text && (alt || !ctrl))
         return true;
     const auto base = static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(text[0])));

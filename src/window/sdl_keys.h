@@ -10,6 +10,9 @@
 // the press gives none itself (plain characters arrive as typed text instead).
 HostKey host_key_of(const SDL_Keysym& keysym);
 
+// Whether a key press is the one that switches full screen (shared/pc_key_press.h).
+bool is_full_screen_key(const SDL_KeyboardEvent& key);
+
 // Queues the keys of a key press or typed text event in the order typed (shared/key_queue.h).
 // A press whose character also arrives as text right after it is queued once.
 void queue_key_event(const SDL_Event& event);

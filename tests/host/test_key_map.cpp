@@ -6,7 +6,9 @@
 
 #include "shared/key_queue.h"
 #include "window/sdl_keys.h"
-#include "text/pc_keys.h"
+#include "../scan_codes.h"
+#include "shared/pc_keys.h"
+#include "text/edit_keys.h"
 
 static SDL_Keysym press(SDL_Keycode key, uint16_t modifiers = KMOD_NONE) {
     SDL_Keysym keysym{};
@@ -150,6 +152,26 @@ TEST(KeyMap, KeysKnownByTheirPosition) {
     EXPECT_EQ(host_key_of(keysym), "7");
 }
 
+TEST(KeyMap, AltEnterSwitchesFullScreen) {
+    const struct {
+        SDL_Keycode key;
+        uint16_t modifiers;
+        bool switches;
+    } cases[] = {
+        {SDLK_RETURN, KMOD_LALT, true},
+        {SDLK_KP_ENTER, KMOD_RALT | KMOD_LSHIFT, true},
+        {SDLK_RETURN, KMOD_NONE, false},
+        {SDLK_RETURN, KMOD_RALT | KMOD_MODE, false}, // AltGr
+        {SDLK_e, KMOD_LALT, false},
+    };
+    for (const auto& c : cases) {
+        SDL_KeyboardEvent event{};
+        event.keysym = press(c.key, c.modifiers);
+        EXPECT_EQ(is_full_screen_key(event), c.switches)
+            << SDL_GetKeyName(c.key) << " with modifiers " << c.modifiers;
+    }
+}
+
 // Feeds events through the queue as the window does and returns the keys queued.
 struct KeyQueue : ::testing::Test {
     void SetUp() override {
@@ -188,6 +210,7 @@ TEST_F(KeyQueue, EachPressGivesOneKeyInTheOrderTyped) {
     key_down(SDLK_q, KMOD_LALT), text("q");             // Alt+Q, whose text is dropped
     key_down(SDLK_q, KMOD_RALT), text("@");             // AltGr reported as right Alt
     key_down(SDLK_e, KMOD_RALT | KMOD_MODE), text("€"); // not in the code page: nothing
+    key_down(SDLK_8, KMOD_LCTRL | KMOD_RALT), text("["); // AltGr sent as Ctrl+Alt
     key_down(SDLK_KP_1, KMOD_NUM), text("1");           // keypad digit: press and text
     key_down(SDLK_KP_1, KMOD_NUM), text("1");           // held: the repeat counts
     key_down(SDLK_KP_2, KMOD_NONE), text("2");          // Num Lock state known only to text
@@ -198,7 +221,7 @@ TEST_F(KeyQueue, EachPressGivesOneKeyInTheOrderTyped) {
     key_down(SDLK_LEFT);
     key_down(SDLK_SPACE, KMOD_LALT), text(" ");
     const std::vector<HostKey> expected = {
-        "3", scan_key(16), "@", "1", "1", "2", ch(3), "c", ch(13), ch(0x90), scan_key(SCAN_LEFT), " ",
+        "3", scan_key(16), "@", "[", "1", "1", "2", ch(3), "c", ch(13), ch(0x90), scan_key(SCAN_LEFT), " ",
     };
     EXPECT_EQ(queued(), expected);
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "web/web_keys.h"
-#include "text/pc_keys.h"
+#include "../scan_codes.h"
+#include "shared/pc_keys.h"
+#include "text/edit_keys.h"
 
 constexpr int NONE = 0; // no modifier held
 
@@ -32,6 +34,7 @@ static const PressCase PressCases[] = {
     {"AltGr",                     "KeyQ",        "@",      WEB_ALT_GRAPH, "@"},
     {"AltGr as Ctrl+Alt",         "KeyQ",        "@",      WEB_CTRL | WEB_ALT | WEB_ALT_GRAPH, "@"},
     {"Ctrl+Alt typing a sign",    "Digit7",      "{",      WEB_CTRL | WEB_ALT, "{"},
+    {"Ctrl+Alt typing a table key", "Digit8",    "[",      WEB_CTRL | WEB_ALT, "["},
     {"AltGr with an arrow",       "ArrowLeft",   "ArrowLeft", WEB_ALT_GRAPH, scan_key(SCAN_LEFT)},
     // Ctrl and Alt: the Latin letter on the key, else the key's position.
     {"Ctrl+C",                    "KeyC",        "c",      WEB_CTRL,  ch(3)},

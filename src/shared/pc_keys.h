@@ -1,7 +1,7 @@
 // The PC keyboard as the program reads it: every key by name, with the code it gives
 // alone, with Shift, with Ctrl and with Alt. A character arrives as one byte, a key
 // without a character as 0 followed by its scan code. Every host maps its own keys onto
-// this one table; the frames tool names keys by it.
+// this one table, the frames tool names keys by it and the line editor reads its codes.
 #pragma once
 
 #include <array>
@@ -155,31 +155,6 @@ constexpr const PcKeypadKey* pc_keypad_key_named(std::string_view name) {
 constexpr uint8_t scan_code_of(std::string_view name, PcColumn column) {
     return static_cast<uint8_t>(pc_key_named(name)->codes[static_cast<int>(column)] - 256);
 }
-
-// Scan codes the line editor acts on.
-constexpr uint8_t SCAN_HOME = scan_code_of("Home", PcColumn::Plain);
-constexpr uint8_t SCAN_UP = scan_code_of("Up", PcColumn::Plain);
-constexpr uint8_t SCAN_PGUP = scan_code_of("PgUp", PcColumn::Plain);
-constexpr uint8_t SCAN_LEFT = scan_code_of("Left", PcColumn::Plain);
-constexpr uint8_t SCAN_RIGHT = scan_code_of("Right", PcColumn::Plain);
-constexpr uint8_t SCAN_END = scan_code_of("End", PcColumn::Plain);
-constexpr uint8_t SCAN_DOWN = scan_code_of("Down", PcColumn::Plain);
-constexpr uint8_t SCAN_PGDN = scan_code_of("PgDn", PcColumn::Plain);
-constexpr uint8_t SCAN_INS = scan_code_of("Ins", PcColumn::Plain);
-constexpr uint8_t SCAN_DEL = scan_code_of("Del", PcColumn::Plain);
-constexpr uint8_t SCAN_CTRL_LEFT = scan_code_of("Left", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_RIGHT = scan_code_of("Right", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_END = scan_code_of("End", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_PGDN = scan_code_of("PgDn", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_HOME = scan_code_of("Home", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_PGUP = scan_code_of("PgUp", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_UP = scan_code_of("Up", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_DOWN = scan_code_of("Down", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_INS = scan_code_of("Ins", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_DEL = scan_code_of("Del", PcColumn::Ctrl);
-constexpr uint8_t SCAN_CTRL_2 = scan_code_of("2", PcColumn::Ctrl);
-constexpr uint8_t SCAN_F11 = scan_code_of("F11", PcColumn::Plain);
-constexpr uint8_t SCAN_F12 = scan_code_of("F12", PcColumn::Plain);
 
 // The scan code of F1-F12 (n = 1-12) in a column.
 constexpr uint8_t function_key_scan(int n, PcColumn column) {

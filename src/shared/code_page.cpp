@@ -1,5 +1,5 @@
 // Code page 437 and its Unicode equivalents, both ways, and UTF-8 conversion.
-#include "text/code_page.h"
+#include "shared/code_page.h"
 
 #include <array>
 
