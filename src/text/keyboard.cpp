@@ -2,6 +2,8 @@
 
 #include "display/surface.h"
 #include "text/pc_keys.h"
+#include "text/text_cells.h"
+#include "text/text_output.h"
 
 bool take_key(HostKey& key) { return host_take_key(key); }
 
@@ -12,4 +14,6 @@ HostKey poll_key() {
     return key;
 }
 
-void wait_for_key(WaitKind kind) { host_wait_key(kind, shown_picture()); }
+void wait_for_key(WaitKind kind, std::optional<float> accepted_width) {
+    host_wait_key(kind, {shown_picture(), text_cell_codes(), text_cursor.row, accepted_width});
+}

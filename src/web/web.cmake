@@ -1,5 +1,5 @@
 # The page: the program compiled to WebAssembly behind the web host (web_*.cpp) into a
-# static site, site/, with the page around it (index.html, page.js, page.css), what
+# static site, site/, with the page around it (index.html, page_*.js, page.css), what
 # makes it run offline and installed (the manifest, the icons, sw.js) and the page as
 # one file (tessary-kite.html). Only under emcmake, as scripts/web.sh builds it
 # (build-web/). Natively, only the page's key tests.
@@ -36,7 +36,7 @@ add_custom_command(OUTPUT ${KITE_WEB_FONT_DIR}/web_font_glyphs.h
 set(KITE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(KITE_WEB_PROGRAM ${CMAKE_BINARY_DIR}/program)
 file(GLOB KITE_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/web/web_*.cpp)
-list(FILTER KITE_WEB_HOST_SOURCES EXCLUDE REGEX "web_font_header_main\\.cpp$")
+list(FILTER KITE_WEB_HOST_SOURCES EXCLUDE REGEX "web_(font_header|page_constants)_main\\.cpp$")
 add_executable(kite ${KITE_WEB_HOST_SOURCES} ${KITE_WEB_FONT_DIR}/web_font_glyphs.h)
 target_include_directories(kite PRIVATE ${KITE_WEB_FONT_DIR})
 target_link_libraries(kite PRIVATE kite_core kite_scaler kite_host_shared)
@@ -46,7 +46,7 @@ target_compile_options(kite_scaler PUBLIC -fexceptions)
 target_compile_options(kite_host_shared PUBLIC -fexceptions)
 target_link_options(kite PRIVATE -fexceptions -sASYNCIFY
   -sASYNCIFY_IMPORTS=page_wait_for_key,page_pause -sMODULARIZE=1
-  -sEXPORT_NAME=createKite -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sFILESYSTEM=0
+  -sEXPORT_NAME=createKite -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=stringToUTF8
   -sINCOMING_MODULE_JS_API=wasmBinary,kitePage,onExit,print,printErr)
 set_target_properties(kite PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_PROGRAM})
@@ -70,14 +70,34 @@ target_link_options(plan PRIVATE -fexceptions -sMODULARIZE=1 -sEXPORT_NAME=creat
   -sEXPORTED_RUNTIME_METHODS=ccall -sINCOMING_MODULE_JS_API=locateFile)
 set_target_properties(plan PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${KITE_WEB_SITE})
 
-# The page around it: index.html with its style (page.css), page.js and kite.js written
-# in (web_inline.py); the rest copied as they are; the plan view's script and style are
-# loaded with its module.
+# The numbers the page's script shares with the web host, written as a script from the
+# host's headers by a small program for this machine.
+set(KITE_WEB_CONSTANTS_HEADERS src/host/host.h src/web/web_keys.h src/web/web_keyboard.h)
+list(TRANSFORM KITE_WEB_CONSTANTS_HEADERS PREPEND ${CMAKE_SOURCE_DIR}/)
+add_custom_command(OUTPUT ${KITE_WEB_PROGRAM}/page_constants.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KITE_WEB_PROGRAM}
+  COMMAND ${KITE_BUILD_MACHINE_CXX} -std=c++20 -I${CMAKE_SOURCE_DIR}/src
+    ${CMAKE_SOURCE_DIR}/src/web/web_page_constants_main.cpp
+    -o ${KITE_WEB_PROGRAM}/web-page-constants
+  COMMAND ${KITE_WEB_PROGRAM}/web-page-constants ${KITE_WEB_PROGRAM}/page_constants.js
+  DEPENDS ${CMAKE_SOURCE_DIR}/src/web/web_page_constants_main.cpp ${KITE_WEB_CONSTANTS_HEADERS}
+  VERBATIM)
+
+# The page around it: index.html with its style (page.css), its script and kite.js
+# written in (web_inline.py); the rest copied as they are; the plan view's script and
+# style are loaded with its module. The page's script is its parts, one job to a file,
+# joined in this order (page_state.js says what each does).
 find_program(KITE_BUILD_MACHINE_PYTHON NAMES python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(KITE_WEB_PAGE_SOURCES index.html page.css page.js)
+set(KITE_WEB_PAGE_PARTS page_state.js page_loading.js page_run.js page_canvas.js
+  page_sound.js page_keys.js page_bar.js page_typing.js page_touch.js page_reader.js
+  page_plan.js page_start.js)
+list(JOIN KITE_WEB_PAGE_PARTS "," KITE_WEB_PAGE_SCRIPT)
+set(KITE_WEB_PAGE_SOURCES index.html page.css ${KITE_WEB_PAGE_PARTS})
 list(TRANSFORM KITE_WEB_PAGE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/web/)
+list(APPEND KITE_WEB_PAGE_SOURCES ${KITE_WEB_PROGRAM}/page_constants.js)
 add_custom_command(OUTPUT ${KITE_WEB_SITE}/index.html
   COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_inline.py
+    --page-script=page_constants.js,${KITE_WEB_PAGE_SCRIPT}
     ${KITE_WEB_SITE}/index.html ${CMAKE_SOURCE_DIR}/src/web ${KITE_WEB_PROGRAM}
   DEPENDS kite ${KITE_WEB_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/src/web/web_inline.py VERBATIM)
 set(KITE_WEB_PAGE_FILES manifest.webmanifest plan_view.js plan_view.css)
@@ -124,8 +144,8 @@ add_custom_command(OUTPUT ${KITE_WEB_SITE}/sw.js
     ${CMAKE_SOURCE_DIR}/src/web/web_service_worker.py VERBATIM)
 add_custom_command(OUTPUT ${KITE_WEB_SITE}/tessary-kite.html
   COMMAND ${KITE_BUILD_MACHINE_PYTHON} ${CMAKE_SOURCE_DIR}/src/web/web_inline.py --single-file
-    ${KITE_WEB_SITE}/tessary-kite.html ${CMAKE_SOURCE_DIR}/src/web ${KITE_WEB_PROGRAM}
-    ${KITE_WEB_SITE}
+    --page-script=page_constants.js,${KITE_WEB_PAGE_SCRIPT} ${KITE_WEB_SITE}/tessary-kite.html
+    ${CMAKE_SOURCE_DIR}/src/web ${KITE_WEB_PROGRAM} ${KITE_WEB_SITE}
   DEPENDS kite ${KITE_WEB_PAGE_SOURCES} ${KITE_WEB_CACHED_PATHS}
     ${CMAKE_SOURCE_DIR}/src/web/web_inline.py VERBATIM)
 add_custom_target(kite_site ALL DEPENDS ${KITE_WEB_SITE}/sw.js ${KITE_WEB_SITE}/tessary-kite.html)
