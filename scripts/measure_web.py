@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import Browser, Site, wait_for  # noqa: E402
+from browser import PLAN_SHOWN, Browser, Site, wait_for  # noqa: E402
 
 LOADS = int(os.environ.get("MEASURE_LOADS", "31"))
 IDLE_SECONDS = 5
@@ -108,7 +108,7 @@ def plan_times(browser, url, command):
     command's wall time to write its PDF, medians of PLAN_RUNS."""
     width, unit, paper = PLAN
     browser.open(f"{url}?plan&width={width}&unit={unit}&paper={paper}", *VIEWPORT)
-    wait_for(lambda: browser.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+    wait_for(lambda: browser.evaluate(PLAN_SHOWN), "the plan view")
     view = [browser.evaluate(PLAN_ANSWER) for _ in range(PLAN_RUNS + 1)][1:]
     runs = []
     with tempfile.TemporaryDirectory() as work:

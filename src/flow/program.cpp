@@ -20,7 +20,7 @@ void prepare_screen() {
 
 void wait_any_key() {
     for (WaitKind kind = WaitKind::AnyKey; poll_key().empty(); kind = WaitKind::Again)
-        wait_for_key(kind);
+        wait_for_key(kind, kite_dimensions.width);
 }
 
 FinalChoice read_final_choice() {
@@ -28,7 +28,7 @@ FinalChoice read_final_choice() {
     for (;;) {
         last_key = poll_key();
         if (last_key.empty()) {
-            wait_for_key(kind);
+            wait_for_key(kind, kite_dimensions.width);
             kind = WaitKind::Again;
         } else if (last_key == "R" || last_key == "r") {
             return FinalChoice::Restart;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The picture's size in pixels: every host shows exactly this many, however enlarged.
@@ -25,6 +26,24 @@ inline uint32_t picture_rgb(const HostPicture& picture, int x, int y) {
     return picture.rgb[picture.attributes[y * PICTURE_WIDTH + x] & 15];
 }
 
+// The text layer's size in cells: 80 columns, 25 rows.
+constexpr int HOST_TEXT_COLUMNS = 80;
+constexpr int HOST_TEXT_ROWS = 25;
+
+// What the program shows while it waits: the picture; the text layer as characters, the
+// code page 437 code last written into each of its cells, row by row (0 where nothing has
+// been written since the cell was cleared: graphics drawn over a cell leave its code),
+// and the row 1-25 of its cursor; and the width of the kite on the screen, the one the
+// program accepted (at the diagram and the final choice; none at the prompt and in a
+// report). A host that shows only pixels takes the picture alone; the page gives the
+// text to screen readers and opens its building plan with the width.
+struct HostScreen {
+    HostPicture picture;
+    const uint8_t* text_cells; // HOST_TEXT_ROWS x HOST_TEXT_COLUMNS codes
+    int cursor_row;
+    std::optional<float> accepted_width;
+};
+
 // Where the program begins to wait: on a new input line, at the any-key line, at the
 // final choice, in a failure report. Again is every later wait within the same one (the
 // next key of the same line, the next key of the final choice).
@@ -41,10 +60,10 @@ constexpr int HOST_GLYPH_ROWS = 14;
 const uint8_t* host_glyph(uint8_t code);
 
 // Blocks until at least one key is queued, using no processor time meanwhile. Shows
-// the picture first when it changed since it was last shown. Returns at once when a
-// key is already queued. Closing the window ends the program here with status 0 (or the
-// status given to host_failure_status).
-void host_wait_key(WaitKind kind, const HostPicture& picture);
+// the screen first (the picture when it changed since it was last shown). Returns at
+// once when a key is already queued. Closing the window ends the program here with
+// status 0 (or the status given to host_failure_status).
+void host_wait_key(WaitKind kind, const HostScreen& screen);
 
 // Takes the oldest queued key without waiting; false when none is queued.
 bool host_take_key(HostKey& key);
@@ -65,5 +84,6 @@ void host_failure_status(int status);
 // The program leaves the screen: the window closes (hosts without one do nothing).
 void host_close_window();
 
-// Ends the process with the given status. Never returns.
+// Ends the program with the given status: the process (the page: its run, whose last
+// picture stays shown). Never returns.
 [[noreturn]] void host_exit(int status);

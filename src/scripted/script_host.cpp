@@ -72,11 +72,11 @@ static void record_frame(WaitKind kind, const HostPicture& picture) {
         frames.push_back({kind, {picture.attributes, picture.attributes + size}, picture.rgb});
 }
 
-void host_wait_key(WaitKind kind, const HostPicture& picture) {
+void host_wait_key(WaitKind kind, const HostScreen& screen) {
     if (!keyboard_queue.empty())
         return;
     if (kind != WaitKind::Again)
-        record_frame(kind, picture);
+        record_frame(kind, screen.picture);
     if (script_keys.empty())
         throw ScriptKeysEnded{};
     keyboard_queue.push_back(script_keys.front());

@@ -2,6 +2,8 @@
 
 #include "display/surface.h"
 #include "shared/pc_keys.h"
+#include "text/text_cells.h"
+#include "text/text_output.h"
 
 HostKey poll_key() {
     HostKey key;
@@ -10,4 +12,6 @@ HostKey poll_key() {
     return key;
 }
 
-void wait_for_key(WaitKind kind) { host_wait_key(kind, shown_picture()); }
+void wait_for_key(WaitKind kind, std::optional<float> accepted_width) {
+    host_wait_key(kind, {shown_picture(), text_cell_codes(), text_cursor.row, accepted_width});
+}

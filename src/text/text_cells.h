@@ -9,6 +9,9 @@
 // been written since the cell was last cleared.
 uint8_t text_cell(int row, int column);
 
+// Every cell's code, row by row, 80 to a row (as a HostScreen holds them); valid for good.
+const uint8_t* text_cell_codes();
+
 // Records `code` as the cell's character; row 1-25, column 1-80.
 void keep_text_cell(uint8_t code, int row, int column);
 

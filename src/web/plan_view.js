@@ -2,15 +2,14 @@
 // refusals in its own words, the map of the pages, and the plan printed by the browser,
 // one sheet to a page at full size, or its one-sheet SVG downloaded. Every rule (the
 // reading of the fields, the tiling, the figures, the sheets) is the plan command's own,
-// in plan.wasm; this script only shows what plan_for_page answers.
+// in plan.wasm; this script only shows what plan_for_page answers. Loaded by the page
+// (page_plan.js) when the view first opens; it keeps what it holds in the page's one
+// state, as state.plan.view, and what it declares is its own (one block).
 'use strict';
-window.openPlanView = (() => {
+{
   const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap'];
   const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '' };
-  const view = document.createElement('section');
-  view.id = 'plan';
-  view.setAttribute('aria-label', 'Building plan');
-  view.innerHTML = `
+  const VIEW = `
 <div class="plan-screen">
   <h1>Building plan</h1>
   <form id="plan-form" autocomplete="off">
@@ -33,24 +32,49 @@ window.openPlanView = (() => {
 </div>
 <div id="plan-sheets"></div>
 <style id="plan-page-size"></style>`;
-  const form = view.querySelector('#plan-form');
-  const message = view.querySelector('#plan-message');
-  const map = view.querySelector('#plan-map');
-  const sheets = view.querySelector('#plan-sheets');
-  const pageSize = view.querySelector('#plan-page-size');
-  const printButton = view.querySelector('#plan-print');
-  const downloadButton = view.querySelector('#plan-download');
-  const state = { ready: false, answer: null, shown: 0 };
-  window.kitePlan = state;
-  let module = null;
 
-  function fill(list, names) {
-    view.querySelector(list).innerHTML = names.map(name => `<option value="${name}">`).join('');
+  // The view's elements, put in the page, and what it holds: the plan's module once
+  // made (`loaded` settles then), and the answer shown.
+  function makeView() {
+    const section = document.createElement('section');
+    section.id = 'plan';
+    section.setAttribute('aria-label', 'Building plan');
+    section.innerHTML = VIEW;
+    const find = selector => section.querySelector(selector);
+    const view = {
+      section, form: find('#plan-form'), message: find('#plan-message'), map: find('#plan-map'),
+      sheets: find('#plan-sheets'), pageSize: find('#plan-page-size'),
+      printButton: find('#plan-print'), downloadButton: find('#plan-download'),
+      module: null, answer: null, loaded: null,
+    };
+    listen(view);
+    document.body.appendChild(section);
+    view.loaded = createPlan().then(module => takeModule(view, module));
+    return view;
   }
 
-  function fields() {
+  function takeModule(view, module) {
+    view.module = module;
+    const choices = JSON.parse(module.ccall('plan_choices_for_page', 'string', [], []));
+    const fill = (list, names) => {
+      view.section.querySelector(list).innerHTML =
+        names.map(name => `<option value="${name}">`).join('');
+    };
+    fill('#plan-units', choices.units);
+    fill('#plan-papers', choices.papers);
+  }
+
+  function listen(view) {
+    view.form.addEventListener('input', () => { if (view.module) update(view); });
+    view.form.addEventListener('submit', event => event.preventDefault());
+    view.printButton.addEventListener('click', () => print(view));
+    view.downloadButton.addEventListener('click', () => download(view));
+    view.section.querySelector('#plan-close').addEventListener('click', close);
+  }
+
+  function fields(view) {
     const values = {};
-    for (const name of FIELDS) values[name] = form.elements[name].value.trim();
+    for (const name of FIELDS) values[name] = view.form.elements[name].value.trim();
     return values;
   }
 
@@ -65,45 +89,50 @@ window.openPlanView = (() => {
     return `<div class="plan-sheet" style="width:${answer.width}mm;height:${answer.height}mm">${html}</div>`;
   }
 
-  function show(answer) {
-    state.answer = answer;
-    const refused = 'refusal' in answer;
-    message.textContent = refused ? answer.refusal
-      : `${answer.pages} pages of ${answer.paper} ${answer.orientation}: a cover and ` +
-        `${answer.tiles.length} to join`;
-    message.className = refused ? 'refused' : '';
-    printButton.disabled = downloadButton.disabled = refused;
-    map.innerHTML = refused ? '' : answer.cover.match(/<svg[\s\S]*<\/svg>/)[0];
-    sheets.innerHTML = refused ? '' : sheet(`<div class="plan-cover">${answer.cover}</div>`, answer) +
-      answer.tiles.map(tile => sheet(tile.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');
-    pageSize.textContent = refused ? ''
-      : `@page { size: ${answer.width}mm ${answer.height}mm; margin: 0; }`;
-    state.shown += 1;
+  // What the view says of an answer: the refusal, or the pages.
+  function summary(answer) {
+    if ('refusal' in answer) return answer.refusal;
+    return `${answer.pages} pages of ${answer.paper} ${answer.orientation}: a cover and ` +
+      `${answer.tiles.length} to join`;
   }
 
-  function update() {
-    const values = fields();
+  function show(view, answer) {
+    view.answer = answer;
+    const refused = 'refusal' in answer;
+    view.message.textContent = summary(answer);
+    view.message.className = refused ? 'refused' : '';
+    view.printButton.disabled = view.downloadButton.disabled = refused;
+    view.map.innerHTML = refused ? '' : answer.cover.match(/<svg[\s\S]*<\/svg>/)[0];
+    view.sheets.innerHTML = refused ? '' :
+      sheet(`<div class="plan-cover">${answer.cover}</div>`, answer) +
+      answer.tiles.map(tile => sheet(tile.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');
+    view.pageSize.textContent = refused ? ''
+      : `@page { size: ${answer.width}mm ${answer.height}mm; margin: 0; }`;
+  }
+
+  function update(view) {
+    const values = fields(view);
     keepAddress(values);
     if (values.width === '') {
-      show({ refusal: 'Type the width of the kite.' });
+      show(view, { refusal: 'Type the width of the kite.' });
       return;
     }
-    show(JSON.parse(module.ccall('plan_for_page', 'string',
+    show(view, JSON.parse(view.module.ccall('plan_for_page', 'string',
       ['string', 'string', 'string', 'string', 'string'], FIELDS.map(name => values[name]))));
   }
 
-  function download() {
-    const blob = new Blob([state.answer.svg], { type: 'image/svg+xml' });
+  function download(view) {
+    const blob = new Blob([view.answer.svg], { type: 'image/svg+xml' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
-    const values = fields();
+    const values = fields(view);
     link.download = `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
-  function print() {
-    message.textContent = 'Print at 100 % with "fit to page" off.';
+  function print(view) {
+    view.message.textContent = 'Print at 100 % with "fit to page" off.';
     setTimeout(() => window.print(), 0);
   }
 
@@ -112,34 +141,24 @@ window.openPlanView = (() => {
     history.replaceState(null, '', location.pathname);
   }
 
-  form.addEventListener('input', () => { if (module) update(); });
-  form.addEventListener('submit', event => event.preventDefault());
-  printButton.addEventListener('click', print);
-  downloadButton.addEventListener('click', download);
-  view.querySelector('#plan-close').addEventListener('click', close);
-  document.body.appendChild(view);
+  function sayNotLoaded(view) {
+    view.message.textContent = location.protocol === 'file:' ?
+      'Opened from the disk, the page cannot load the building plan\'s own program ' +
+      'file (plan.wasm). Serve the folder (for example with python3 -m http.server) and ' +
+      'open it from there, or use the tessary-kite-plan command.' :
+      'The building plan could not be loaded: check the connection and open it again.';
+  }
 
-  const loaded = createPlan().then(made => {
-    module = made;
-    const choices = JSON.parse(module.ccall('plan_choices_for_page', 'string', [], []));
-    fill('#plan-units', choices.units);
-    fill('#plan-papers', choices.papers);
-  });
-
-  // Opens the view with these values (the address's, or the defaults).
-  return values => {
+  // Opens the view with these values (the address's, or the defaults); made on its first
+  // opening.
+  window.openPlanView = (state, values) => {
+    if (!state.plan.view) state.plan.view = makeView();
+    const view = state.plan.view;
     document.documentElement.classList.add('plan');
-    for (const name of FIELDS) form.elements[name].value = values[name] ?? DEFAULTS[name];
-    return loaded.then(() => {
-      update();
-      state.ready = true;
-      form.elements.width.focus();
-    }, () => {
-      message.textContent = location.protocol === 'file:' ?
-        'Opened from the disk, the page cannot load the building plan\'s own program ' +
-        'file (plan.wasm). Serve the folder (for example with python3 -m http.server) and ' +
-        'open it from there, or use the tessary-kite-plan command.' :
-        'The building plan could not be loaded: check the connection and open it again.';
-    });
+    for (const name of FIELDS) view.form.elements[name].value = values[name] ?? DEFAULTS[name];
+    return view.loaded.then(() => {
+      update(view);
+      view.form.elements.width.focus();
+    }, () => sayNotLoaded(view));
   };
-})();
+}

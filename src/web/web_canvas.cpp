@@ -35,7 +35,21 @@ static void put_rows(const HostPicture& picture, int width, int height, RowSpan 
     }
 }
 
-// Draws what is due of the shown picture: the rows that changed, or all of it.
+// The text cursor's row at the last wait, 1-25, and the picture rows it shows.
+static int cursor_row = 1;
+constexpr int TEXT_ROW_PIXELS = PICTURE_HEIGHT / HOST_TEXT_ROWS;
+
+// Tells the page where the picture stands on a canvas of this size, by the scaler's own
+// rule: its frame and the canvas rows that show the cursor's row.
+static void place_picture(int width, int height) {
+    const PictureFrame frame = picture_frame(width, height);
+    const RowSpan row = sharp_scale_span(width, height, (cursor_row - 1) * TEXT_ROW_PIXELS,
+                                         cursor_row * TEXT_ROW_PIXELS);
+    page_place_picture(frame.x, frame.y, frame.width, frame.height, row.first, row.last);
+}
+
+// Draws what is due of the shown picture (the rows that changed, or all of it), and
+// places it.
 static void draw_canvas() {
     const int width = page_canvas_width(), height = page_canvas_height();
     if (!picture_taken() || width <= 0 || height <= 0) {
@@ -44,27 +58,22 @@ static void draw_canvas() {
     }
     const HostPicture picture = taken_picture();
     const PictureRows due = take_redraw(width, height);
-    put_rows(picture, width, height,
-             due.whole ? RowSpan{0, height} : sharp_scale_span(width, height, due.top, due.bottom));
+    if (due.whole)
+        put_rows(picture, width, height, RowSpan{0, height});
+    else if (due.top < due.bottom)
+        put_rows(picture, width, height, sharp_scale_span(width, height, due.top, due.bottom));
+    place_picture(width, height);
 }
 
-void show_picture(const HostPicture& picture) {
-    take_picture_to_draw(picture);
-    if (redraw_due()) draw_canvas();
-}
-
-// The canvas's size changed (which also cleared it): the whole picture again.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_redraw() {
-    redraw_whole();
+void show_picture(const HostScreen& screen) {
+    take_picture_to_draw(screen.picture);
+    cursor_row = screen.cursor_row;
     draw_canvas();
 }
 
-const uint32_t* last_picture_rgba() {
-    static std::vector<uint32_t> rgba(PICTURE_WIDTH * PICTURE_HEIGHT);
-    const HostPicture picture = taken_picture();
-    for (int y = 0; y < PICTURE_HEIGHT; ++y)
-        for (int x = 0; x < PICTURE_WIDTH; ++x)
-            rgba[y * PICTURE_WIDTH + x] =
-                stored_pixel(picture_rgb(picture, x, y), PixelLayout::RgbaBytes);
-    return rgba.data();
+// The canvas's size changed (which also cleared it): the whole picture again. Called by
+// the page during a run and after its end too (the ended run's module stays for it).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_redraw() {
+    redraw_whole();
+    draw_canvas();
 }

@@ -3,9 +3,6 @@
 
 #include "host/host.h"
 
-// Shows the picture where it differs from the one shown, or whole when none is shown yet.
-void show_picture(const HostPicture& picture);
-
-// The picture shown last, 640 x 350 pixels as R, G, B, A bytes (all black before the
-// first); valid until the next call.
-const uint32_t* last_picture_rgba();
+// Shows the screen's picture where it differs from the one shown, or whole when none is
+// shown yet, and tells the page where the picture and the text cursor's row stand.
+void show_picture(const HostScreen& screen);

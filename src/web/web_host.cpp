@@ -1,6 +1,6 @@
 // The page's side of the host boundary: waits sleep (through Asyncify) until the page
 // queues a key, using no processor time meanwhile; the end tells the page.
-#include <cstdlib>
+#include <emscripten.h>
 
 #include "shared/beep_tone.h"
 #include "host/host.h"
@@ -10,9 +10,9 @@
 #include "web/web_page.h"
 #include "web/web_text.h"
 
-void host_wait_key(WaitKind kind, const HostPicture& picture) {
-    show_picture(picture);
-    hand_text_rows();
+void host_wait_key(WaitKind kind, const HostScreen& screen) {
+    show_picture(screen);
+    hand_text(screen);
     while (!key_queued())
         page_wait_for_key(wait_kind_name(kind));
 }
@@ -32,8 +32,10 @@ void host_failure_status(int) {}
 // The last picture stays on the canvas, under the page's message of the end.
 void host_close_window() {}
 
-// The page hears of the end, with the last picture, before the runtime ends.
+// The page hears of the end; then the program stops where it is, but its module stays
+// alive (no exit of the runtime), so that the page can still have the last picture drawn
+// at a new size by the same scaler. A new run is a new module.
 void host_exit(int status) {
-    page_run_ended(status, last_picture_rgba());
-    std::exit(status);
+    page_run_ended(status);
+    emscripten_exit_with_live_runtime();
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""Writes the page from its template (index.html) with its style, page.js and kite.js
+"""Writes the page from its template (index.html) with its style, its script and kite.js
 written in, so that its first frame needs two files: the page and kite.wasm, which it
-fetches from its start. With --single-file, the page as one file that runs from the disk
-(file://), where a browser loads no other file for a page: kite.wasm written in too, in
-base64 in a data block that page.js compiles, and the favicon as a data address; what
-serves only an installed page (the manifest, the touch icon) and the early fetch of
-kite.wasm are left out. Each file is read from the first of the folders that has it.
-Usage: web_inline.py [--single-file] OUT FOLDER..."""
+fetches from its start. The page's script (page.js in the template) is made of its parts,
+PARTS (page_constants.js, page_state.js, ...), joined in that order into one block in
+strict mode, so that what they declare is the page's own and none of it is global. With
+--single-file, the page as one file that runs from the disk (file://), where a browser
+loads no other file for a page: kite.wasm written in too, in base64 in a data block that
+the page's script compiles, and the favicon as a data address; what serves only an
+installed page (the manifest, the touch icon) and the early fetch of kite.wasm are left
+out. Each file is read from the first of the folders that has it.
+Usage: web_inline.py [--single-file] --page-script=PART,PART... OUT FOLDER..."""
 import base64
 import os
 import re
@@ -22,11 +25,12 @@ def read(folders, name, mode="r"):
     raise SystemExit(f"web_inline: no {name} in {', '.join(folders)}")
 
 
-def written_in(folders, name, element):
-    """The file written in as a <script> or <style> element. One holding its element's end
-    tag would end early, and one holding <!-- could keep the page's parser from ending it
-    at all: neither can be written in."""
-    code = read(folders, name)
+def written_in(folders, name, element, code=None):
+    """The file (or `code`, under that name) written in as a <script> or <style> element.
+    One holding its element's end tag would end early, and one holding <!-- could keep the
+    page's parser from ending it at all: neither can be written in."""
+    if code is None:
+        code = read(folders, name)
     for sequence in (f"</{element}", "<!--"):
         if sequence in code.lower():
             raise SystemExit(f"web_inline: {name} holds {sequence} and cannot be written in")
@@ -49,11 +53,18 @@ def link(folders, tag, single_file):
     raise SystemExit(f"web_inline: index.html has a <link rel=\"{rel}\"> it does not know")
 
 
-def page(folders, single_file):
+def page_script(folders, parts):
+    """The page's script: its parts in one block."""
+    code = "".join(f"// {name}\n{read(folders, name)}\n" for name in parts)
+    return f"'use strict';\n{{\n{code}}}\n"
+
+
+def page(folders, parts, single_file):
     text = read(folders, "index.html")
     text = re.sub(r"<link [^>]*>\n?", lambda m: link(folders, m[0], single_file), text)
     scripts = {"kite.js": written_in(folders, "kite.js", "script"),
-               "page.js": written_in(folders, "page.js", "script")}
+               "page.js": written_in(folders, "page.js", "script",
+                                     page_script(folders, parts))}
     if single_file:
         wasm = base64.b64encode(read(folders, "kite.wasm", "rb")).decode()
         scripts["page.js"] = (f'<script id="kite-wasm" type="application/x-kite-wasm-base64">'
@@ -71,10 +82,13 @@ def main():
     single_file = arguments[:1] == ["--single-file"]
     if single_file:
         arguments = arguments[1:]
-    if len(arguments) < 2:
-        raise SystemExit("usage: web_inline.py [--single-file] OUT FOLDER...")
-    out, folders = arguments[0], arguments[1:]
-    text = page(folders, single_file)
+    option = "--page-script="
+    if len(arguments) < 3 or not arguments[0].startswith(option):
+        raise SystemExit("usage: web_inline.py [--single-file] --page-script=PART,PART... "
+                         "OUT FOLDER...")
+    parts = arguments[0][len(option):].split(",")
+    out, folders = arguments[1], arguments[2:]
+    text = page(folders, parts, single_file)
     with open(out + ".new", "w") as f:
         f.write(text)
     os.replace(out + ".new", out)

@@ -4,14 +4,10 @@
 #include <emscripten.h>
 
 #include "shared/key_queue.h"
+#include "web/web_keyboard.h"
 #include "web/web_keys.h"
 
-constexpr int KEY_FIELD_SIZE = 64; // event.code and event.key, UTF-8, each cut to fit
-
 static char key_fields[2][KEY_FIELD_SIZE];
-
-// What web_key_down did with a press.
-enum KeyUse : int { KEY_UNUSED = 0, KEY_QUEUED = 1, KEY_FULL_SCREEN = 2 };
 
 extern "C" EMSCRIPTEN_KEEPALIVE char* web_key_fields() { return &key_fields[0][0]; }
 

@@ -15,7 +15,8 @@ struct WebKeyPress {
     bool num_lock;  // getModifierState("NumLock")
 };
 
-// The modifier bits that the page hands over with a press (web/page.js sets them).
+// The modifier bits that the page hands over with a press (web/page_keys.js sets them,
+// as web_page_constants_main.cpp writes them into the page).
 enum WebModifier : int {
     WEB_SHIFT = 1,
     WEB_CTRL = 2,

@@ -1,5 +1,5 @@
 // The web host's calls into its page. The page gives itself to the module as
-// Module.kitePage when it starts a run (page.js).
+// Module.kitePage when it starts a run (page_run.js).
 #include "web/web_page.h"
 
 #include <emscripten.h>
@@ -13,14 +13,19 @@ EM_JS(void, page_put_image, (const uint32_t* rgba, int width, int rows, int top)
                              width, rows, top);
 });
 
+EM_JS(void, page_place_picture, (int x, int y, int width, int height, int row_top,
+                                 int row_bottom), {
+    Module.kitePage.placePicture({ x, y, width, height, rowTop: row_top, rowBottom: row_bottom });
+});
+
+EM_JS(void, page_show_text, (const char* rows, int has_width, double width), {
+    Module.kitePage.showText(UTF8ToString(rows), has_width ? width : null);
+});
+
 // The two that sleep: Asyncify saves the program's stack, and resumes it when the
 // promise is kept. They are listed as ASYNCIFY_IMPORTS in src/web/CMakeLists.txt.
 EM_JS(void, page_wait_for_key, (const char* kind), {
     return Asyncify.handleAsync(() => Module.kitePage.waitForKey(UTF8ToString(kind)));
-});
-
-EM_JS(void, page_text_rows, (const char* rows, int cursor_row), {
-    Module.kitePage.textRows(UTF8ToString(rows), cursor_row);
 });
 
 EM_JS(void, page_pause, (int milliseconds), {
@@ -31,8 +36,5 @@ EM_JS(void, page_beep, (int hertz, int milliseconds, double level), {
     Module.kitePage.beep(hertz, milliseconds, level);
 });
 
-EM_JS(void, page_run_ended, (int status, const uint32_t* picture_rgba), {
-    Module.kitePage.runEnded(status, new Uint8ClampedArray(HEAPU8.buffer, picture_rgba,
-                                                           640 * 350 * 4).slice());
-});
+EM_JS(void, page_run_ended, (int status), { Module.kitePage.runEnded(status); });
 // clang-format on

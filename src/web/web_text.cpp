@@ -5,21 +5,20 @@
 #include <string>
 
 #include "shared/code_page.h"
-#include "text/text_cells.h"
-#include "text/text_output.h"
 #include "web/web_page.h"
 
-static std::string row_text(int row) {
-    std::string cp437(TEXT_COLUMNS, ' ');
-    for (int column = 1; column <= TEXT_COLUMNS; ++column)
-        if (const uint8_t code = text_cell(row, column); code != 0)
-            cp437[column - 1] = static_cast<char>(code);
+static std::string row_text(const uint8_t* cells) {
+    std::string cp437(HOST_TEXT_COLUMNS, ' ');
+    for (int column = 0; column < HOST_TEXT_COLUMNS; ++column)
+        if (cells[column] != 0)
+            cp437[column] = static_cast<char>(cells[column]);
     return utf8_from_cp437(cp437);
 }
 
-void hand_text_rows() {
+void hand_text(const HostScreen& screen) {
     std::string rows;
-    for (int row = 1; row <= TEXT_ROWS; ++row)
-        rows += row_text(row) + '\n';
-    page_text_rows(rows.c_str(), text_cursor.row);
+    for (int row = 0; row < HOST_TEXT_ROWS; ++row)
+        rows += row_text(screen.text_cells + row * HOST_TEXT_COLUMNS) + '\n';
+    page_show_text(rows.c_str(), screen.accepted_width.has_value(),
+                   screen.accepted_width.value_or(0.0f));
 }

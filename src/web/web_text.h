@@ -1,6 +1,9 @@
-// The text layer's rows for the page, which shows them as text to screen readers.
+// What the page shows as text: the text layer's rows, which it gives screen readers, and
+// the width the program last accepted, which its building plan opens with.
 #pragma once
 
-// Hands the page the 25 rows of 80 characters (UTF-8, rows ended by '\n') and the text
-// cursor's row, as they stand now.
-void hand_text_rows();
+#include "host/host.h"
+
+// Hands the page the screen's 25 rows of 80 characters (UTF-8, rows ended by '\n') and
+// its accepted width, if any.
+void hand_text(const HostScreen& screen);

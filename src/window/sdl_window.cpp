@@ -120,8 +120,8 @@ static bool wait_and_handle(int limit_ms) {
     return true;
 }
 
-void host_wait_key(WaitKind, const HostPicture& picture) {
-    show_picture(picture);
+void host_wait_key(WaitKind, const HostScreen& screen) {
+    show_picture(screen.picture);
     handle_waiting_events();
     while (!key_queued() && wait_and_handle(-1)) {
     }

@@ -17,6 +17,13 @@ import websocket
 
 CHROMIUM = "/usr/bin/chromium"
 BAR_HEIGHT = 40  # the page's bar of buttons below the picture (src/web/page.css)
+# The tests' entry into the page (window.kite, 'kitewait', 'kiteend'), run in every page
+# before its own scripts: the shipped page has none.
+PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_probe.js")
+# Whether the building plan's view has opened and shown its first answer (or why it
+# cannot load its module).
+PLAN_SHOWN = ("document.documentElement.classList.contains('plan') && "
+              "!!document.getElementById('plan-message')?.textContent")
 
 
 def free_port():
@@ -96,6 +103,8 @@ class Browser:
         self.send("Runtime.enable")
         self.send("Page.enable")
         self.send("Log.enable")
+        with open(PROBE) as f:
+            self.on_new_document(f.read())
 
     def log_tail(self):
         self.log.flush()
@@ -283,6 +292,33 @@ class Browser:
         nodes = self.send("Accessibility.getFullAXTree")["nodes"]
         names = (node.get("name", {}).get("value", "") for node in nodes)
         return [" ".join(str(name).split()) for name in names if name]
+
+    def reader_rows(self):
+        """The rows of the reader text, the text layer that the page holds for screen
+        readers, as their text."""
+        return self.evaluate("[...document.getElementById('rows').children]"
+                             ".map(row => row.textContent)")
+
+    def field_misplaced(self, prompt="Width of Kite?"):
+        """Why the typing field does not lie over the prompt's row of the picture, '' when
+        it does: on the 4:3 picture's left edge, at the top of the text row (the last row
+        of the reader text that begins with `prompt`), one of its 25 rows high, each within
+        2 CSS pixels."""
+        rows = self.reader_rows()
+        row = max((i for i, text in enumerate(rows) if text.startswith(prompt)), default=None)
+        if row is None:
+            return f"no row of the reader text begins with {prompt!r}"
+        x, y, width, height = self.rect("#picture")
+        shown_width, shown_height = min(width, height * 4 / 3), min(height, width * 3 / 4)
+        wanted = [x + (width - shown_width) / 2,
+                  y + (height - shown_height) / 2 + row * shown_height / 25, shown_height / 25]
+        field = self.rect("#typing")
+        got = [field[0], field[1], field[3]]
+        if all(abs(g - w) <= 2 for g, w in zip(got, wanted)):
+            return ""
+        return (f"the typing field's left, top and height are {[round(g, 1) for g in got]}, not "
+                f"{[round(w, 1) for w in wanted]} (row {row + 1} of the picture at {x}, {y}, "
+                f"{width} x {height})")
 
     def canvas_rgb(self):
         """The canvas's size and its pixels as RGB bytes."""

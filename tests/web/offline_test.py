@@ -17,7 +17,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import BAR_HEIGHT, Browser, frames_of, wait_for  # noqa: E402
+from browser import BAR_HEIGHT, PLAN_SHOWN, Browser, frames_of, wait_for  # noqa: E402
 
 VIEWPORT = (800, 600 + BAR_HEIGHT)
 SLOW_WASM_SECONDS = 1.5
@@ -175,7 +175,7 @@ def check_plan_view_retried(browser, site_dir):
                            "/building plan could not be loaded/.test(message.textContent)", 5):
         fail("plan.js missing: the page does not say the building plan could not be loaded")
     browser.evaluate(open_plan)
-    if not browser.becomes("window.kitePlan && kitePlan.ready", 5):
+    if not browser.becomes(PLAN_SHOWN, 5):
         fail("plan.js missing once: opened again, the building plan does not come")
     server.stop()
 

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """The page in headless Chromium, keys as real key events: at each wait of the program
 the canvas is read back and compared with the frames tool's frame for the same keys at
-the canvas's size (0 differing pixels); screenshots of the page at three sizes and at
-device pixel ratio 2 equal the frames tool's frame of that size; the end and its
-status show in the page, a new run starts from its button, and nothing is reported on
-the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
+the canvas's size (0 differing pixels), after size changes too, and after each end at a
+size whose 4:3 frame is no whole number of pixels; screenshots of the page at three
+sizes and at device pixel ratio 2 equal the frames tool's frame of that size, with the
+typing field over the prompt's row; the reader text holds the text layer's 25 rows
+without the lines of boxes, row 25 with the key labels; a mouse click on the picture
+is no key; the end and its status show in the page, a new run starts from its button,
+and nothing is reported on the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -45,6 +49,12 @@ RUNS = [
 ]
 
 VIEWPORT = (800, 600 + BAR_HEIGHT)  # a canvas of 800 x 600
+# A canvas whose 4:3 frame is not a whole number of pixels wide (934.67): the letterbox's
+# rule truncates it, after the end of a run too.
+UNEVEN = (1000, 701)
+# The text layer's row 25 while the key labels show (Ctrl+T): the key numbers, 8 columns
+# a key.
+LABEL_ROW = "       ".join(str(n) for n in range(1, 10)) + "       10"
 SCREENSHOT_SIZES = [(1024, 768 + BAR_HEIGHT, 1), (700, 460 + BAR_HEIGHT, 1),
                     (500, 700 + BAR_HEIGHT, 1), (640, 360 + BAR_HEIGHT, 2)]
 
@@ -73,10 +83,10 @@ def compare_canvas(browser, frame, what):
         fail(f"{what}: {problem}")
 
 
-def shake(browser, what, frame=None):
+def shake(browser, what, frame):
     """Three size changes and full screen on and off, as a user turning a phone or
     resizing the window would; back at the test's size, the canvas must show the frames
-    tool's frame again (after the end, which the page draws itself: not black)."""
+    tool's frame again (after the end too, drawn again by the ended run's module)."""
     for width, height in [(640, 400), (1100, 500), (500, 900)]:
         browser.resize(width, height)
         browser.until_canvas(width, height - BAR_HEIGHT)
@@ -86,15 +96,67 @@ def shake(browser, what, frame=None):
     browser.becomes("!document.fullscreenElement", 2)
     browser.resize(*VIEWPORT)
     browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
-    if frame:
-        compare_canvas(browser, frame, what + ", after the size changes")
+    compare_canvas(browser, frame, what + ", after the size changes")
+
+
+def check_end_letterbox(browser, tool, keys, number, work):
+    """After the end, at a size whose 4:3 frame is not a whole number of pixels, the
+    canvas shows the run's last frame as the frames tool draws it at that size."""
+    frames, _ = frames_of(tool, keys, *UNEVEN, os.path.join(work, f"uneven{number}"))
+    browser.resize(UNEVEN[0], UNEVEN[1] + BAR_HEIGHT)
+    browser.until_canvas(*UNEVEN)
+    compare_canvas(browser, frames[-1][1], f"run {number}, after its end, at {UNEVEN}")
+    browser.resize(*VIEWPORT)
+    browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
+
+
+def check_reader(browser, what, label_row=False):
+    """The reader text: the text layer's 25 rows, none with the banner's or the boxes'
+    lines (box drawing and block characters), so that the title's notice reads as its
+    words alone; with the key labels shown, row 25 holds them."""
+    rows = browser.reader_rows()
+    if len(rows) != 25:
+        fail(f"{what}: the reader text has {len(rows)} rows, not 25")
         return
-    lit = browser.evaluate("""(() => { const d = picture.getContext('2d')
-        .getImageData(0, 0, picture.width, picture.height).data;
-        let lit = 0; for (let i = 0; i < d.length; i += 4) lit += d[i] | d[i + 1] | d[i + 2] ? 1 : 0;
-        return lit; })()""")
-    if not lit:
-        fail(f"{what}: the canvas is black after the size changes")
+    noisy = [row for row in rows if re.search("[\u2500-\u259f]", row)]
+    if noisy:
+        fail(f"{what}: the reader text holds lines of boxes: {noisy}")
+    if label_row and rows[24] != LABEL_ROW:
+        fail(f"{what}: the reader text's row 25 is {rows[24]!r}, not the key labels")
+
+
+def check_title_reader(browser):
+    check_reader(browser, "run 1, the title")
+    if "Tessary KITE DESIGN SPEC" not in browser.reader_rows():
+        fail("run 1, the title: the reader text has no row 'Tessary KITE DESIGN SPEC'")
+
+
+def check_mouse_click(browser, what):
+    """A click of the mouse on the picture is no key and no tap: the program still waits
+    where it did, and the page does not take the mouse for a touch screen."""
+    before = browser.evaluate("kite.waits")
+    x, y, width, height = browser.rect("#picture")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.send("Input.dispatchMouseEvent", type=kind, x=x + width / 2, y=y + height / 2,
+                     button="left", clickCount=1)
+    browser.settled()
+    shown = browser.evaluate("[kite.waits, kite.kind, document.documentElement.className, "
+                             "document.activeElement.id]")
+    if shown != [before, "anykey", "", ""]:
+        fail(f"{what}: after a mouse click on the picture the waits, the wait, the page's "
+             f"class and the focus are {shown}, not {[before, 'anykey', '', '']}")
+
+
+def check_wait(browser, number, index, keys, kind):
+    """What a wait shows beside its frame: the reader text, and a mouse click at the
+    diagram."""
+    what = f"run {number}, before key {index} ({keys[index]})"
+    if number == 1 and index == 0:
+        check_title_reader(browser)
+    if index > 0 and keys[index - 1] == "{Ctrl+T}":
+        check_reader(browser, what, label_row=True)
+    if number == 1 and kind == "anykey":
+        check_mouse_click(browser, what)
 
 
 def check_run(browser, tool, keys, status, number, work):
@@ -118,6 +180,7 @@ def check_run(browser, tool, keys, status, number, work):
             frame = pending.pop(0)[1]
             compare_canvas(browser, frame, f"run {number}, before key {index} ({token})")
             shake(browser, f"run {number}, before key {index} ({token})", frame)
+        check_wait(browser, number, index, keys, kind)
         browser.key(*event_of(token))
     if browser.until_wait(len(keys) + 1) != "end":
         fail(f"run {number}: the program did not end after its keys")
@@ -128,7 +191,8 @@ def check_run(browser, tool, keys, status, number, work):
         fail(f"run {number}: the page shows the end as {shown}, not status {status}")
     if pending:
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
-    shake(browser, f"run {number}, after its end")
+    shake(browser, f"run {number}, after its end", frames[-1][1])
+    check_end_letterbox(browser, tool, keys, number, work)
     return True
 
 
@@ -170,6 +234,9 @@ def check_screenshots(browser, tool, url, work):
         shot_width, shot_height, shot = browser.screenshot_rgb(0, 0, width, height - BAR_HEIGHT)
         frame_width, frame_height, expected = png_file_rgb(frames[0][1])
         what = f"screenshot at {width}x{height - BAR_HEIGHT}, ratio {scale}"
+        misplaced = browser.field_misplaced()
+        if misplaced:
+            fail(f"{what}: {misplaced}")
         if (shot_width, shot_height) != (frame_width, frame_height):
             fail(f"{what}: {shot_width}x{shot_height}, the frame {frame_width}x{frame_height}")
         elif differing_pixels(shot, expected):

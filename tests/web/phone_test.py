@@ -3,8 +3,9 @@
 whole runs by taps and on-screen keyboard input only (inserted text, compositions, an
 Enter without a code), each wait's canvas equal to the frames tool's frame for the same
 keys; the touch controls of each wait, at least 44 x 44 CSS pixels and in view, also
-with the keyboard open and in landscape; full screen left by its control; the text rows
-in the accessibility tree and the title that follows the screen.
+with the keyboard open and in landscape; the typing field over the prompt's row; full
+screen left by its control; the text rows in the accessibility tree and the title that
+follows the screen.
 Usage: phone_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import sys
@@ -160,6 +161,8 @@ def check_run(b, tool, steps, status, number, work):
             frame = len(frames) - len(pending)
             compare_canvas(b, pending.pop(0)[1], what)
             check_controls(b, kind, what, PHONE[:2])
+            if kind == "input":
+                check_field_placed(b, what)
             check_screen_reader(b, kind, SPOKEN.get((number, frame), []), what)
         seen = waits
         act(b)
@@ -183,15 +186,11 @@ def check_run(b, tool, steps, status, number, work):
 
 
 def check_field_placed(b, what):
-    """The typing field lies on the picture's left edge, one text row high: placed anew
-    for the canvas's new size."""
-    picture, field = b.rect("#picture"), b.rect("#typing")
-    x, _, width, height = picture
-    left = x + (width - min(width, height * 4 / 3)) / 2
-    row = round(min(height, width * 3 / 4) / 25)
-    if abs(field[0] - left) > 1 or abs(field[3] - row) > 1:
-        fail(f"{what}: the typing field at {field}, not on the picture's edge at {left:.0f} "
-             f"and {row} high")
+    """The typing field lies over the prompt's row of the picture: placed anew for the
+    canvas's new size and for the prompt's new row."""
+    problem = b.field_misplaced()
+    if problem:
+        fail(f"{what}: {problem}")
 
 
 def check_layouts(b):

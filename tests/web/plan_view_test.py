@@ -3,7 +3,8 @@
 view opened by its address prints (Page.printToPDF, the page's own @page size) the
 command's number of pages on its paper, with page 2's 100 mm and 4 in bars at their
 length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100 dpi, on
-A4, Letter and A3); its SVG download is the command's SVG byte for byte; each refusal of
+A4, Letter and A3), its summary counting the command's pages and its address following
+its fields; its SVG download is the command's SVG byte for byte; each refusal of
 the command shows in the view in the command's words; opened from the bar it takes the
 width the program last accepted; on a phone its fields and buttons are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
@@ -14,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import browsing, wait_for  # noqa: E402
+from browser import PLAN_SHOWN, browsing, wait_for  # noqa: E402
 
 SETTINGS = ("30", "cm", "a4")
 DPI = 254                         # 10 pixels to the millimetre
@@ -62,12 +63,12 @@ def pdf_info(path):
 
 
 def open_plan(b, width, unit, paper):
-    shown = b.evaluate("window.kitePlan ? kitePlan.shown : 0") or 0
-    b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
+    """The view's fields set as typed; gives what the view then says (it answers at once)."""
+    return b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
         Object.entries({{width: {width!r}, unit: {unit!r}, paper: {paper!r}}})
           .forEach(([name, value]) => {{ form.elements[name].value = value; }});
-        form.dispatchEvent(new Event('input')); }})()""")
-    wait_for(lambda: b.evaluate("kitePlan.shown") > shown, "the plan view's answer")
+        form.dispatchEvent(new Event('input'));
+        return document.getElementById('plan-message').textContent; }})()""")
 
 
 def bar_runs(page):
@@ -125,6 +126,22 @@ def part_near(wanted, got):
     return found / max(1, len(wanted[2]))
 
 
+def check_address(b, name, width, unit, paper):
+    """The address follows the view's fields."""
+    search = b.evaluate("location.search")
+    wanted = f"?plan&width={width}&unit={unit}&paper={paper}"
+    if search != wanted:
+        fail(f"{name}: the address is {search!r}, not {wanted!r}")
+
+
+def check_summary(name, said, pages):
+    """The view's summary counts the command's pages: the cover and the tiles to join."""
+    summary = re.fullmatch(r"(\d+) pages of \S+ (portrait|landscape): a cover and (\d+) to join",
+                           said)
+    if not summary or (int(summary[1]), int(summary[3])) != (pages, pages - 1):
+        fail(f"{name}: the view says {said!r}, for the command's {pages} pages")
+
+
 def check_prints(b, plan, work):
     """Each of LINE_PLANS printed from the view, against the command's PDF: the same pages
     of the same paper, and page 2's lines, letters and marks where the command's are; on
@@ -135,9 +152,11 @@ def check_prints(b, plan, work):
         if command(plan, width, unit, paper, wanted_pdf).returncode != 0:
             fail(f"{name}: the plan command made no PDF")
             continue
-        open_plan(b, width, unit, paper)
+        said = open_plan(b, width, unit, paper)
+        check_address(b, name, width, unit, paper)
         printed_pdf(b, got_pdf)
         wanted, got = pdf_info(wanted_pdf), pdf_info(got_pdf)
+        check_summary(name, said, wanted[0])
         if got[0] != wanted[0] or any(abs(g - w) > 1 for g, w in zip(got[1], wanted[1])):
             fail(f"{name}: printed {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of "
                  f"{wanted[1]}")
@@ -178,9 +197,7 @@ def check_refusals(b, plan, work):
         if run.returncode != 2 or shown != wanted:
             fail(f"{width} {unit} on {paper}: the view says {shown!r}, the command "
                  f"(status {run.returncode}) {wanted!r}")
-        search = b.evaluate("location.search")
-        if f"width={width}" not in search or f"unit={unit}" not in search:
-            fail(f"{width} {unit}: the address is {search!r}")
+        check_address(b, f"{width} {unit} on {paper}", width, unit, paper)
 
 
 def check_bar_width(b, url):
@@ -192,7 +209,7 @@ def check_bar_width(b, url):
         b.key(key, code, text, key_code=key_code)
     wait_for(lambda: b.evaluate("kite.kind") == "anykey", "the diagram of a 45 kite")
     b.evaluate("document.getElementById('open-plan').click()")
-    wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
     width = b.evaluate("document.getElementById('plan-form').elements.width.value")
     if width != "45":
         fail(f"opened from the bar after a width of 45, the view's width is {width!r}")
@@ -200,7 +217,7 @@ def check_bar_width(b, url):
 
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
-    wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
     small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan button')]
         .map(e => [e.name || e.id, e.getBoundingClientRect()])
         .filter(([, r]) => r.width < {MIN_CONTROL} || r.height < {MIN_CONTROL})
@@ -214,7 +231,7 @@ def main():
     with browsing(site_dir, fail) as (site, b, work):
         url = f"{site.url}?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
         b.open(url, 1024, 768)
-        wait_for(lambda: b.evaluate("window.kitePlan && kitePlan.ready"), "the plan view")
+        wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
         check_download(b, plan, work)
         check_prints(b, plan, work)
         check_bar_width(b, site.url)

@@ -1,0 +1,51 @@
+// The building plan: its view, its module and its style are loaded only when it is first
+// opened, from the bar or by the address ?plan&width=30&unit=cm&paper=a4 (plan_view.js).
+// From the bar its width is the last one the program accepted, as the host handed it.
+
+function loadScript(src) {
+  return new Promise((done, failed) => document.head.appendChild(Object.assign(
+    document.createElement('script'), { src, onload: done, onerror: failed })));
+}
+
+// A view that could not be loaded (no network before the page was kept offline) says so
+// until the next key or tap, and is tried again when it is opened again.
+function sayPlanNotLoaded(state) {
+  const message = state.el.message;
+  state.plan.loading = null;
+  message.textContent = 'The building plan could not be loaded: check the connection ' +
+    'and open it again.';
+  message.className = 'plan-failed';
+  message.hidden = false;
+  const hide = () => { if (message.className === 'plan-failed') message.hidden = true; };
+  addEventListener('keydown', hide, { once: true, capture: true });
+  addEventListener('pointerdown', hide, { once: true, capture: true });
+}
+
+function openPlan(state, values) {
+  if (!state.plan.loading) {
+    document.head.appendChild(Object.assign(document.createElement('link'),
+      { rel: 'stylesheet', href: 'plan_view.css' }));
+    state.plan.loading = loadScript('plan.js').then(() => loadScript('plan_view.js'));
+  }
+  return state.plan.loading.then(() => window.openPlanView(state, values),
+    () => sayPlanNotLoaded(state));
+}
+
+// A single-precision number as the shortest decimal that reads back as the same number.
+function singleText(value) {
+  for (let digits = 1; digits < 9; digits += 1) {
+    const text = String(Number(value.toPrecision(digits)));
+    if (Math.fround(Number(text)) === value) return text;
+  }
+  return String(value);
+}
+
+function listenForPlan(state) {
+  state.el.openPlan.addEventListener('click', event => {
+    event.currentTarget.blur();
+    const width = state.acceptedWidth;
+    openPlan(state, { width: width === null ? '' : singleText(width) });
+  });
+  const address = new URLSearchParams(location.search);
+  if (address.has('plan')) openPlan(state, Object.fromEntries(address));
+}
