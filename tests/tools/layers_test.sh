@@ -48,10 +48,7 @@ folder_of() {
 # platform boundary, the language helpers and the shared pieces, and flow/program.h to
 # run the program. The frames tool includes the scripted host as well, and the page's
 # plan adapter the plan's model and its cairo-free writers.
-# (web/web_text.cpp still reads the text layer, until the page's host hands it the
-# text cells.)
 host_may_include() { # FILE INCLUDED, FILE relative to src/
-  [ "$1" != web/web_text.cpp ] || return 0
   case "$2" in
     host/* | base/* | shared/* | flow/program.h | "${1%%/*}"/*) return 0 ;;
     scripted/*) [ "${1%%/*}" = frames ] ;;
