@@ -5,11 +5,11 @@
 // next key resolves.
 //
 // The page's script is made of parts, one job to a file (page_*.js), which web_inline.py
-// joins at build time into one script of the page, in one block, in the order web.cmake
-// lists them: the numbers the page shares with its host (page_constants.js, written from
-// the host's headers), this state, loading, the runs and the host's calls, the canvas,
-// the sound, the keys, the bar, typing on a touch screen, the touch controls, the reader
-// text, the building plan, and the start. Every part keeps what changes in this one
+// joins at build time into one script of the page, in one block, in the order that
+// src/web/CMakeLists.txt lists them: the numbers the page shares with its host
+// (page_constants.js, written from the host's headers), this state, loading, the runs
+// and the host's calls, the canvas, the sound, the keys, the bar, typing on a touch
+// screen, the touch controls, the reader text, the building plan, and the start. Every part keeps what changes in this one
 // state object, which each of its functions is handed; nothing else is shared.
 
 // The page's elements.
