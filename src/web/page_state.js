@@ -9,8 +9,9 @@
 // src/web/CMakeLists.txt lists them: the numbers the page shares with its host
 // (page_constants.js, written from the host's headers), this state, loading, the runs
 // and the host's calls, the canvas, the sound, the keys, the bar, typing on a touch
-// screen, the touch controls, the reader text, the building plan, and the start. Every part keeps what changes in this one
-// state object, which each of its functions is handed; nothing else is shared.
+// screen, the touch controls, the reader text, the building plan, and the start. Every
+// part keeps what changes in this one state object, which each of its functions is
+// handed; nothing else is shared.
 
 // The page's elements.
 function pageElements() {
