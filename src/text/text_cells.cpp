@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "host/host.h"
 #include "text/text_output.h"
 
-static_assert(TEXT_ROWS == HOST_TEXT_ROWS && TEXT_COLUMNS == HOST_TEXT_COLUMNS,
-              "the host is handed the text layer's cells as they are kept");
 static std::array<uint8_t, TEXT_ROWS * TEXT_COLUMNS> text_cells{};
 
 static uint8_t* cell_row(int row) { return &text_cells[(row - 1) * TEXT_COLUMNS]; }

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-constexpr int TEXT_COLUMNS = 80;
-constexpr int TEXT_ROWS = 25;
+#include "host/host.h"
+
+// The grid is the one the host is handed at each wait.
+constexpr int TEXT_COLUMNS = HOST_TEXT_COLUMNS;
+constexpr int TEXT_ROWS = HOST_TEXT_ROWS;
 constexpr int WINDOW_BOTTOM_ROW = 24; // rows 1-24 scroll; row 25 is the key label row
 constexpr int CELL_WIDTH = 8;
 constexpr int CELL_HEIGHT = 14;
