@@ -129,6 +129,10 @@ def check_table():
         (["12-1/2in"], ["spar 12.5 in", " 12.5 in   318 mm"]),
         (["12 1/2in", "--overlap", "1/2in"], ["spar 12.5 in"]),
     ]
+    # A width whose millimetres do not fit in a number is refused, not printed as INF.
+    result = plan("1e37", "ft")
+    check(result.returncode == 2 and not result.stdout, f"1e37 ft: status {result.returncode} "
+          f"{result.stdout!r}")
     for args, texts in cases:
         table = plan(*args).stdout
         for text in texts:
@@ -406,11 +410,22 @@ def check_refusals(folder):
         (["cm"], 2, "give the width and its unit"),
         (["30", "cm", "--frobnicate"], 2, "unknown option"),
         (["30"], 2, "give the width and its unit"),
+        # Lengths that fit the kite's unit but not the millimetres the plan is drawn in.
+        (["1e37", "ft"], 2, 'the width "1e37" is too large: its tail length in millimetres '
+         "does not fit in a number (Overflow)\n"),
+        (["30", "cm", "--hem", "1e307ft"], 2, 'the hem "1e307ft" is too large: the sail cloth '
+         "in millimetres does not fit in a number (Overflow)\n"),
+        (["30", "cm", "--hem", "1e38cm"], 2, 'the hem "1e38cm" is too large'),
+        # An empty length (an unset variable) is no length, the hem's as the overlap's.
+        (["30", "cm", "--hem", ""], 2, 'the hem "" is not a length'),
+        (["30", "cm", "--hem="], 2, 'the hem "" is not a length'),
+        (["30", "cm", "--overlap", ""], 2, 'the overlap "" is not a length'),
     ]
     for args, status, message in cases:
         result = plan(*args, "-o", target)
         check(result.returncode == status, f"{args}: status {result.returncode}, not {status}")
-        check(message in result.stderr, f"{args}: message {result.stderr!r}")
+        check(message in result.stderr and result.stderr.count("\n") == 1,
+              f"{args}: message {result.stderr!r}, not one line with {message!r}")
     check(not os.listdir(out), f"refusals left {os.listdir(out)}")
 
     for name, status, message in [("kite.png", 2, "must end in .pdf"),
@@ -493,11 +508,30 @@ def check_written(folder):
 
 
 def check_help():
-    result = plan("--help")
-    check(result.returncode == 0 and result.stdout.startswith("usage: tessary-kite-plan"),
-          "--help")
-    result = plan("--version")
-    check(result.returncode == 0 and result.stdout.startswith("tessary-kite-plan "), "--version")
+    usage, version = "usage: tessary-kite-plan ", "tessary-kite-plan "
+    cases = [  # arguments, what standard output starts with
+        (["--help"], usage),
+        (["-h"], usage),
+        (["--version"], version),
+        # The first --help or --version is taken, and what follows it is not read, as the
+        # window and the frames tool take them.
+        (["--version", "--help"], version),
+        (["--help", "--version"], usage),
+        (["--help", "--frobnicate"], usage),
+        (["30", "cm", "--version", "-o", "kite.png"], version),
+    ]
+    for args, start in cases:
+        result = plan(*args)
+        check(result.returncode == 0 and result.stdout.startswith(start) and not result.stderr,
+              f"{args}: status {result.returncode} {result.stdout[:40]!r} {result.stderr!r}")
+        # Standard output that cannot be written: status 1, and one line that says so.
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([TOOL, *args], stdout=full, stderr=subprocess.PIPE, text=True)
+        check(result.returncode == 1 and result.stderr == "tessary-kite-plan: cannot write to "
+              "standard output: No space left on device\n",
+              f"{args} >/dev/full: status {result.returncode} {result.stderr!r}")
+    check(re.search(r"^  -o, --output FILE\b", plan("--help").stdout, re.M),
+          "--help does not name --output")
 
 
 with tempfile.TemporaryDirectory() as folder:
