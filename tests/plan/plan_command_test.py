@@ -484,6 +484,36 @@ def check_older_files(out):
     check(os.listdir(out) == ["kite.pdf"], f"older files left {os.listdir(out)}")
 
 
+def check_fonts(folder):
+    """Without DejaVu Sans or its bold face, whose widths place every label, the PDF is
+    refused in one line with status 1, and nothing is written; the SVG names its font and
+    leaves it to the viewer."""
+    dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    cases = [  # fonts fontconfig is given, the face missing
+        ([], "DejaVu Sans"),
+        ([dejavu], "DejaVu Sans Bold"),  # a bold made from the regular face is not it
+    ]
+    for number, (fonts, missing) in enumerate(cases):
+        root = os.path.join(folder, f"fonts{number}")
+        os.makedirs(os.path.join(root, "fonts"))
+        for font in fonts:
+            os.symlink(font, os.path.join(root, "fonts", os.path.basename(font)))
+        config = os.path.join(root, "fonts.conf")
+        with open(config, "w") as f:
+            f.write(f'<?xml version="1.0"?><fontconfig><dir>{root}/fonts</dir>'
+                    f"<cachedir>{root}/cache</cachedir></fontconfig>")
+        env = dict(os.environ, FONTCONFIG_FILE=config)
+        pdf, svg = os.path.join(root, "kite.pdf"), os.path.join(root, "kite.svg")
+        result = subprocess.run([TOOL, "30", "cm", "-o", pdf], capture_output=True, text=True,
+                                env=env)
+        check(result.returncode == 1 and result.stderr.count("\n") == 1 and
+              f"the plan's font {missing} is missing" in result.stderr and
+              not os.path.exists(pdf), f"fonts {fonts}: status {result.returncode} "
+              f"{result.stderr!r}, a file: {os.path.exists(pdf)}")
+        result = subprocess.run([TOOL, "30", "cm", "-o", svg], capture_output=True, env=env)
+        check(result.returncode == 0 and os.path.exists(svg), f"fonts {fonts}: no SVG")
+
+
 def check_written(folder):
     # A plan is a new file with the permissions a new file gets, 0666 less the umask,
     # not its temporary file's 0600; an overlap just under the paper's limit is taken.
@@ -543,6 +573,7 @@ with tempfile.TemporaryDirectory() as folder:
     check_svg(folder)
     check_svg_groups(folder)
     check_written(folder)
+    check_fonts(folder)
     check_refusals(folder)
 print(f"plan command: {len(failures)} failure(s)")
 sys.exit(1 if failures else 0)
