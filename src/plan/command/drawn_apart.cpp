@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,15 @@ bool is_ending_signal(int signal) {
     return false;
 }
 
+// The report of the child's end by `signal`. Fontconfig and GLib end so when memory runs
+// out, which a limit on the address space (ulimit -v) makes the likely cause.
+std::string ended_by(int signal) {
+    rlimit limit{};
+    const bool limited = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    return std::string("the drawing (fontconfig, Pango, cairo) ended with \"") + strsignal(signal) +
+           "\"" + (limited ? ", most likely for want of memory under the limit of ulimit -v" : "");
+}
+
 // What the child's end means: the bytes or the refusal read from `out`, its words on
 // standard error passed on when it finished, or the signal that ended it.
 bool take_child_end(int status, int out, int said, std::string& bytes, std::string& error) {
@@ -91,8 +101,7 @@ bool take_child_end(int status, int out, int said, std::string& bytes, std::stri
         raise(WTERMSIG(status));
     }
     if (WIFSIGNALED(status)) {
-        error = std::string("the drawing (fontconfig, Pango, cairo) ended with \"") +
-                strsignal(WTERMSIG(status)) + "\", as it does when memory runs out";
+        error = ended_by(WTERMSIG(status));
         return false;
     }
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : NOT_HANDED_OVER;
