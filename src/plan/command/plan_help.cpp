@@ -54,5 +54,6 @@ std::string plan_usage() {
            "Print the PDF at actual size; the bars on every page measure 100 mm and 4 in.\n"
            "Exit status: 0 done, 2 a width, unit, paper, length or option refused (or a plan\n"
            "over " + std::to_string(PLAN_MOST_PAGES) +
-           " pages), 1 the file or standard output could not be written.\n";
+           " pages), 1 the file or standard output could not be written (too little memory\n"
+           "too, or the PDF's fonts missing: DejaVu Sans and DejaVu Sans Bold).\n";
 }
