@@ -78,6 +78,8 @@ int child_end(pid_t child) {
     return status;
 }
 
+// Whether the signal is one that ends a run from outside, as shared/whole_file.cpp lists
+// them (its list is not in its header).
 bool is_ending_signal(int signal) {
     for (int ending : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE})
         if (signal == ending) return true;
