@@ -2,6 +2,6 @@
 # Sets up the machine and builds every target into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_common.sh
 scripts/setup.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+build_in build RelWithDebInfo

@@ -30,9 +30,9 @@ build=${1:-build-release}
 runs=${MEASURE_RUNS:-15}           # starts of each program, for the medians
 presses=${MEASURE_PRESSES:-200}    # key presses in each window, for latency and ticks
 resizes=${MEASURE_RESIZES:-200}    # size changes of each window
+source scripts/build_common.sh
 scripts/setup.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tessary-kite tessary-kite-frames kite_bench \
+build_in "$build" Release -- tessary-kite tessary-kite-frames kite_bench \
     minimal-window echo-window frame-probe key-latency >/dev/null
 cd "$build"
 test_name=measure

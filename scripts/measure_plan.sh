@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-release}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tessary-kite-plan >/dev/null
+source scripts/build_common.sh
+build_in "$build" Release -- tessary-kite-plan >/dev/null
 plan="$build/tessary-kite-plan"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT

@@ -7,8 +7,8 @@
 # loads of each, MEASURE_KEYS=100 keys.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_common.sh
 scripts/setup.sh test
 scripts/web.sh --no-serve
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j "$(nproc)" --target tessary-kite-plan >/dev/null
+build_in build-release Release -- tessary-kite-plan >/dev/null
 exec /usr/bin/python3 scripts/measure_web.py build-web/site build-release/tessary-kite-plan

@@ -6,7 +6,9 @@
 set -euo pipefail
 here="$(pwd)"
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh" plan
-"$root/scripts/build_quietly.sh" tessary-kite-plan
+cd "$root"
+source scripts/build_common.sh
+scripts/setup.sh plan
+quietly build/quiet-build.log build_in build RelWithDebInfo -- tessary-kite-plan
 cd "$here"
 exec "$root/build/tessary-kite-plan" "$@"

@@ -3,6 +3,7 @@
 # it need; prints nothing of the build unless the build fails, and then its last lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_common.sh
 scripts/setup.sh run
-scripts/build_quietly.sh tessary-kite
+quietly build/quiet-build.log build_in build RelWithDebInfo -- tessary-kite
 exec build/tessary-kite

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; exits non-zero if anything fails.
-# Tests that need a real window start their own Xvfb server.
+# The program and its tools into build/, the page into build-web/; then every test in
+# ctest in build/ (the page's in headless Chromium, which must start; those that need a
+# real window start their own Xvfb server), and the robustness checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_common.sh
 scripts/build.sh
-# The page, built into build-web/ and tested in headless Chromium (which must start).
 scripts/web.sh --no-serve
-/usr/bin/python3 tests/web/page_test.py build-web/site build/tessary-kite-frames
-/usr/bin/python3 tests/web/offline_test.py build-web/site build/tessary-kite-frames
-/usr/bin/python3 tests/web/phone_test.py build-web/site build/tessary-kite-frames
-/usr/bin/python3 tests/web/plan_view_test.py build-web/site build/tessary-kite-plan
-cd build
-ctest --output-on-failure -j "$(nproc)"
-../scripts/test_robustness.sh
+(cd build && ctest --output-on-failure -j "$jobs")
+scripts/test_robustness.sh

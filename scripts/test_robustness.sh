@@ -1,29 +1,26 @@
 #!/usr/bin/env bash
-# Robustness checks, run by scripts/test.sh after the unit tests:
+# Robustness checks, run by scripts/test.sh after every test of build/ (the page's soak
+# and the limits and signals among them):
 #  1. the unit and flow tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-asan), every ctest but the window tests and those that need the whole
-#     build (the install, the versions, the manual pages, the package);
-#  2. the page under a soak of random keys, restarts and size changes in headless
-#     Chromium (tests/web/page_soak.py), when the page is built (build-web/site);
-#  3. the plan command and the frames tool under memory and file size limits and
-#     ended by signals while they write (tests/tools/limits_test.sh);
-#  4. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
+#     build (the install, the versions, the manual pages, the package); the page is
+#     tested once, against build/;
+#  2. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
 #     short bounded time on a copy of its committed corpus.
 # Exits non-zero on a failed test, a sanitizer report or a fuzzer crash.
 #   KITE_FUZZ_SECONDS   seconds per fuzz target (default 20)
 #   KITE_SOAK_KEYS      random keys of the soak in the sanitizer run (default 250000)
-#   KITE_PAGE_SOAK_KEYS random keys of the page's soak (default 6000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_common.sh
 root="$PWD"
-jobs="$(nproc)"
 fuzz_seconds="${KITE_FUZZ_SECONDS:-20}"
 targets=(parse_number format_single edit_line font flow)
 
 step() { echo "== robustness: $*"; }
 
 step "sanitizer build (address, undefined) in build-asan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITE_SANITIZE=ON >/dev/null
+configure_in build-asan RelWithDebInfo -DKITE_SANITIZE=ON -DKITE_WEB_SITE=
 # Only what the tests run: the window tests and the benchmarks are left out.
 asan_targets=(kite_tests kite_web_tests tessary-kite-frames kite-model-check)
 available=$(cmake --build build-asan --target help)
@@ -32,7 +29,7 @@ for optional in kite_host_tests tessary-kite-plan plan_tests; do
         asan_targets+=("$optional")
     fi
 done
-cmake --build build-asan -j"$jobs" --target "${asan_targets[@]}"
+build_targets build-asan "${asan_targets[@]}"
 
 skipped='^window\.|^tools\.(install|version|man_pages|package)$'
 step "sanitizer tests (ctest -E '$skipped')"
@@ -42,20 +39,9 @@ step "sanitizer tests (ctest -E '$skipped')"
     LSAN_OPTIONS="suppressions=$root/tests/plan/leak_suppressions.txt" G_SLICE=always-malloc \
     ctest --output-on-failure -j"$jobs" -E "$skipped")
 
-if [ -d build-web/site ]; then
-    step "page soak in headless Chromium"
-    /usr/bin/python3 tests/web/page_soak.py build-web/site
-fi
-
-if [ -x build/tessary-kite-plan ] && [ -x build/tessary-kite-frames ]; then
-    step "limits and signals"
-    tests/tools/limits_test.sh build/tessary-kite-plan build/tessary-kite-frames
-fi
-
 step "fuzz build (clang++, libFuzzer) in build-fuzz"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DKITE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
+build_in build-fuzz RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKITE_FUZZ=ON -- \
+    "${targets[@]/#/fuzz_}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

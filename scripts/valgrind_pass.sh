@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+source scripts/build_common.sh
 scripts/setup.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tessary-kite tessary-kite-frames >/dev/null
+build_in "$build" RelWithDebInfo -- tessary-kite tessary-kite-frames >/dev/null
 cd "$build"
 exec ../tests/window/valgrind_test.sh "$PWD/tessary-kite"

@@ -41,19 +41,23 @@ TEST(ScriptKeys, NamesAndLiterals) {
 // Each fault is refused with what was wrong and where.
 TEST(ScriptKeys, FaultsAreRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{Enterr}", "unknown key name {Enterr} at byte 0"},
-        {"30{F13}", "unknown key name {F13} at byte 2"},
-        {"{F99999999999999}", "unknown key name {F99999999999999} at byte 0"},
-        {"{Alt+}", "unknown key name {Alt+} at byte 0"},
-        {"{{{}", "unknown key name {} at byte 2"},
-        {"{Ctrl+1}", "{Ctrl+1} at byte 0 is no key of the PC keyboard; type its character instead"},
-        {"x{A}", "{A} at byte 1 is no key of the PC keyboard; type its character instead"},
-        {"{Alt+Break}", "{Alt+Break} at byte 0 is no key of the PC keyboard"},
+        {"{Enterr}", "unknown key name \"{Enterr}\" at byte 0"},
+        {"30{F13}", "unknown key name \"{F13}\" at byte 2"},
+        {"{F99999999999999}", "unknown key name \"{F99999999999999}\" at byte 0"},
+        {"{Alt+}", "unknown key name \"{Alt+}\" at byte 0"},
+        {"{{{}", "unknown key name \"{}\" at byte 2"},
+        {"{Ctrl+1}",
+         "\"{Ctrl+1}\" at byte 0 is no key of the PC keyboard; type its character instead"},
+        {"x{A}", "\"{A}\" at byte 1 is no key of the PC keyboard; type its character instead"},
+        {"{Alt+Break}", "\"{Alt+Break}\" at byte 0 is no key of the PC keyboard"},
         {"12{Enter", "the key name at byte 2 has no closing }"},
         {"30\xC3", "invalid UTF-8 at byte 2"},
         {"3\x80", "invalid UTF-8 at byte 1"},
         {"\xE0\x80\xA9", "invalid UTF-8 at byte 0"}, // ")" in a longer form than needed
         {"1\xC3(", "invalid UTF-8 at byte 1"},
+        {"{\xF3}", "invalid UTF-8 at byte 1"}, // in a key's name, too
+        {"{\xF3)", "invalid UTF-8 at byte 1"},
+        {"{Enter\x1B[2J}", "unknown key name \"{Enter\\x1B[2J}\" at byte 0"},
         {"3€", "\"€\" (U+20AC) at byte 1 is not in code page 437"},
     };
     for (const auto& [notation, reason] : cases) {

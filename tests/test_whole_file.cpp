@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -252,4 +254,94 @@ TEST_F(WholeFile, ASignalIgnoredFromTheStartStaysIgnored) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(names(), std::set<std::string>{"plan.pdf"});
     EXPECT_EQ(contents(at("plan.pdf")), "whole");
+}
+
+// A symlink leads the write to its target, which is replaced while the link stays, as an
+// editor keeps it: relative to the link's folder, through a chain, and for a dangling
+// link the target is made. A loop is refused.
+TEST_F(WholeFile, ASymlinkLeadsTheWriteToItsTarget) {
+    fs::create_directory(at("plans"));
+    ASSERT_EQ(write_text(at("plans/kite.pdf"), "older"), 0);
+    fs::create_symlink("plans/kite.pdf", at("current.pdf"));
+    fs::create_symlink("current.pdf", at("chain.pdf"));
+    fs::create_symlink("plans/new.pdf", at("dangling.pdf"));
+    ASSERT_EQ(write_text(at("chain.pdf"), "newer"), 0);
+    EXPECT_EQ(contents(at("plans/kite.pdf")), "newer");
+    EXPECT_TRUE(fs::is_symlink(at("current.pdf")) && fs::is_symlink(at("chain.pdf")));
+    ASSERT_EQ(write_text(at("dangling.pdf"), "made"), 0);
+    EXPECT_EQ(contents(at("plans/new.pdf")), "made");
+    EXPECT_TRUE(fs::is_symlink(at("dangling.pdf")));
+    fs::create_symlink("loop-b", at("loop-a"));
+    fs::create_symlink("loop-a", at("loop-b"));
+    EXPECT_EQ(write_text(at("loop-a"), "x"), ELOOP);
+    EXPECT_EQ(names(), (std::set<std::string>{"plans", "current.pdf", "chain.pdf",
+                                              "dangling.pdf", "loop-a", "loop-b"}));
+}
+
+// A FIFO, a device or a directory at the path is refused with its reason, and stays (a
+// rename would have put a plain file in the place of the superuser's /dev/null). The
+// device is one of the test's own, made where the superuser runs the test.
+TEST_F(WholeFile, WhatIsNoRegularFileIsRefusedAndKept) {
+    ASSERT_EQ(mkfifo(at("fifo").c_str(), 0644), 0);
+    fs::create_directory(at("folder"));
+    std::set<std::string> kept = {"fifo", "folder"};
+    if (mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) kept.insert("null");
+    for (const std::string& name : kept)
+        EXPECT_EQ(write_text(at(name), "x"), name == "folder" ? EISDIR : EINVAL) << name;
+    EXPECT_STREQ(whole_file_failure_text(EINVAL),
+                 "not a regular file (a FIFO, a device or a socket)");
+    EXPECT_TRUE(fs::is_fifo(at("fifo")));
+    EXPECT_TRUE(!kept.contains("null") || fs::is_character_file(at("null")));
+    EXPECT_EQ(names(), kept);
+}
+
+// Runs `body` as a user other than root (nobody) in a child process when the tests run
+// as root, else as the user itself; the child's exit status is `body`'s result.
+static int as_a_user(const std::function<int()>& body) {
+    if (geteuid() != 0) return body();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+// A file that the user may write in a folder that they may not: no file can be made
+// beside it, so it is written in place, keeping its owner and permissions.
+TEST_F(WholeFile, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
+    ASSERT_EQ(write_text(at("plan.pdf"), "a longer older plan"), 0);
+    chmod(at("plan.pdf").c_str(), 0666);
+    chmod(folder.c_str(), 0555);
+    struct stat before {};
+    stat(at("plan.pdf").c_str(), &before);
+    EXPECT_EQ(as_a_user([&] { return write_text(at("plan.pdf"), "newer"); }), 0);
+    chmod(folder.c_str(), 0755);
+    struct stat after {};
+    stat(at("plan.pdf").c_str(), &after);
+    EXPECT_EQ(contents(at("plan.pdf")), "newer");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode & 0777, 0666u);
+    EXPECT_EQ(names(), std::set<std::string>{"plan.pdf"});
+}
+
+// In a sticky folder (/tmp) a file of another's that the user may write cannot be
+// replaced by a rename: it is written in place. A symlink of another's there is not
+// followed, as the system would not follow it.
+TEST_F(WholeFile, InAStickyFolderAnothersFileIsWrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a file of another user: run as root";
+    chmod(folder.c_str(), 01777);
+    ASSERT_EQ(write_text(at("plan.pdf"), "older"), 0);
+    chmod(at("plan.pdf").c_str(), 0666);
+    EXPECT_EQ(as_a_user([&] { return write_text(at("plan.pdf"), "newer"); }), 0);
+    EXPECT_EQ(contents(at("plan.pdf")), "newer");
+    EXPECT_EQ(names(), std::set<std::string>{"plan.pdf"});
+    ASSERT_EQ(write_text(at("root.pdf"), "root's"), 0);
+    fs::create_symlink("root.pdf", at("link.pdf"));
+    ASSERT_EQ(lchown(at("link.pdf").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(write_text(at("link.pdf"), "led astray"), EACCES);
+    EXPECT_EQ(contents(at("root.pdf")), "root's");
 }

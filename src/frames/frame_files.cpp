@@ -6,6 +6,8 @@
 #include "frames/frames_png.h"
 #include "scripted/script_host.h"
 #include "shared/command_output.h"
+#include "shared/quoted_text.h"
+#include "shared/whole_file.h"
 #include "shared/wait_kind_name.h"
 
 static std::string frame_directory;
@@ -24,8 +26,8 @@ static void write_frame(int number, WaitKind kind, const HostPicture& picture) {
     const std::string name = std::string(digits) + ".png";
     const int failure = write_frame_png(frame_directory, name, picture, shown_width, shown_height);
     if (failure != 0)
-        throw FrameWriteFailed{"cannot write " + frame_directory + "/" + name + ": " +
-                               std::strerror(failure)};
+        throw FrameWriteFailed{"cannot write " + quoted_text(frame_directory + "/" + name) + ": " +
+                               whole_file_failure_text(failure)};
     std::printf("%s %s\n", digits, wait_kind_name(kind));
     flush_frame_lines();
 }

@@ -6,7 +6,7 @@
 
 // Thrown when a frame or a printed line could not be written: the run stops there.
 // `message` names what could not be written and why, as in
-// "cannot write OUT/000.png: Is a directory".
+// "cannot write \"OUT/000.png\": Is a directory".
 struct FrameWriteFailed {
     std::string message;
 };

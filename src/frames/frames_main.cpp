@@ -1,8 +1,8 @@
 // tessary-kite-frames [-h | --help] [--version] [--shown WIDTHxHEIGHT] [--] OUTDIR 'KEYS':
 // runs the program with a scripted keyboard and writes the picture at each wait as
 // OUTDIR/NNN.png, as the program holds it or as the window shows it. The exit
-// status is the program's own end status, 3 when the keys ran out, 2 when the tool
-// could not do its work.
+// status is the program's own end status, 3 when the keys ran out, 2 for a usage error,
+// 1 when the tool could not do its work.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,12 +19,15 @@
 #include "frames/frames_png.h"
 #include "scripted/script_host.h"
 #include "shared/command_output.h"
+#include "shared/quoted_text.h"
 #include "shared/version.h"
+#include "shared/whole_file.h"
 
 namespace fs = std::filesystem;
 
 constexpr const char* TOOL = "tessary-kite-frames";
-constexpr int TOOL_FAILURE_STATUS = 2;
+constexpr int TOOL_FAILURE_STATUS = 1;
+constexpr int USAGE_STATUS = 2;
 constexpr int KEYS_ENDED_STATUS = 3;
 
 constexpr const char* USAGE =
@@ -43,9 +46,10 @@ constexpr const char* HELP =
     "{Ctrl+C}, {F1}, {Alt+A}.\n"
     "\n"
     "Exit status: the program's own end status (0, or a failure report's number, 130\n"
-    "after a break), 3 when the keys ran out, 2 for a usage error, a frame or line\n"
-    "that could not be written (a full disk, a file size limit) or too little memory,\n"
-    "1 when the font cannot be loaded.\n"
+    "after a break), 3 when the keys ran out, 2 for a usage error, 1 when the font\n"
+    "cannot be loaded, a frame or line could not be written (a full disk, a file size\n"
+    "limit, standard output closed) or memory ran out. Frames written before a failure\n"
+    "stay, each whole.\n"
     "\n"
     "Options come before OUTDIR, so KEYS may start with '-'; -- ends them.\n"
     "  -h, --help            print this help and exit\n"
@@ -80,6 +84,12 @@ static bool read_size(std::string_view text, int& width, int& height) {
            read_count(text.substr(x + 1), 1, LARGEST_SHOWN, height);
 }
 
+// A usage error: one line that says what is wrong, and where to read more.
+static int usage_error(const std::string& reason) {
+    std::fprintf(stderr, "%s: %s (%s --help tells more)\n", TOOL, reason.c_str(), TOOL);
+    return USAGE_STATUS;
+}
+
 static int tool_failure(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", TOOL, message.c_str());
     return TOOL_FAILURE_STATUS;
@@ -95,8 +105,16 @@ static int after_output(int status) {
     return status;
 }
 
-// Options come before the operands, so KEYS may start with '-' (a width of -30).
-// False when the tool ends at once with `status`: after the help, or a usage error.
+// What is wrong with operands other than one OUTDIR and one KEYS, the options read.
+static std::string operands_fault(int count, char** operands) {
+    if (count == 0) return "OUTDIR and KEYS are missing";
+    if (count == 1) return "KEYS is missing after OUTDIR " + quoted_text(operands[0]);
+    return "unexpected argument " + quoted_text(operands[2]) + " after OUTDIR and KEYS";
+}
+
+// Options come before the operands, so KEYS may start with '-' (a width of -30). The
+// first --help or --version is taken, and what follows it is not read. False when the
+// tool ends at once with `status`: after the help, or a usage error.
 static bool read_arguments(int argc, char** argv, Operands& operands, int& status) {
     int first = 1;
     for (; first < argc; ++first) {
@@ -110,32 +128,26 @@ static bool read_arguments(int argc, char** argv, Operands& operands, int& statu
         if (arg == "--shown") {
             if (first + 1 >= argc ||
                 !read_size(argv[first + 1], operands.shown_width, operands.shown_height)) {
-                std::fprintf(stderr, "%s: --shown takes WIDTHxHEIGHT, each 1 to %d\n%s", TOOL,
-                             LARGEST_SHOWN, USAGE);
-                status = TOOL_FAILURE_STATUS;
+                status = usage_error(
+                    "--shown takes WIDTHxHEIGHT, each 1 to " + std::to_string(LARGEST_SHOWN) +
+                    (first + 1 < argc ? ", not " + quoted_text(argv[first + 1]) : ""));
                 return false;
             }
             ++first;
             continue;
         }
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(USAGE, stdout);
-            std::fputs(HELP, stdout);
+        if (arg == "-h" || arg == "--help" || arg == "--version") {
+            if (arg == "--version") std::fputs(version_line(TOOL).c_str(), stdout);
+            else std::fprintf(stdout, "%s%s", USAGE, HELP);
             status = after_output(0);
             return false;
         }
-        if (arg == "--version") {
-            std::fputs(version_line(TOOL).c_str(), stdout);
-            status = after_output(0);
-            return false;
-        }
-        std::fprintf(stderr, "%s: unknown option %s\n%s", TOOL, argv[first], USAGE);
-        status = TOOL_FAILURE_STATUS;
+        status = usage_error("unknown option " + quoted_text(arg));
         return false;
     }
     if (argc - first != 2 || argv[first][0] == '\0') {
-        std::fputs(USAGE, stderr);
-        status = TOOL_FAILURE_STATUS;
+        status = usage_error(argc - first == 2 ? "OUTDIR is empty"
+                                               : operands_fault(argc - first, argv + first));
         return false;
     }
     operands.directory = argv[first];
@@ -160,7 +172,7 @@ static bool prepare_directory(const std::string& directory, std::string& error) 
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) {
-        error = "cannot create " + directory + ": " + ec.message();
+        error = "cannot create " + quoted_text(directory) + ": " + ec.message();
         return false;
     }
     std::vector<fs::path> old_frames;
@@ -171,12 +183,12 @@ static bool prepare_directory(const std::string& directory, std::string& error) 
             old_frames.push_back(it->path());
     }
     if (ec) {
-        error = "cannot read " + directory + ": " + ec.message();
+        error = "cannot read " + quoted_text(directory) + ": " + ec.message();
         return false;
     }
     for (const fs::path& frame : old_frames) {
         if (!fs::remove(frame, ec) && ec) {
-            error = "cannot remove " + frame.string() + ": " + ec.message();
+            error = "cannot remove " + quoted_text(frame.string()) + ": " + ec.message();
             return false;
         }
     }
@@ -202,7 +214,8 @@ static int run_to_end() {
 static int write_icon(std::string_view option, const char* size_text, const std::string& path) {
     int size = 0;
     if (!read_count(size_text, 16, 1024, size))
-        return tool_failure(std::string(option) + " takes a SIZE of 16 to 1024 pixels");
+        return usage_error(std::string(option) + " takes a SIZE of 16 to 1024 pixels, not " +
+                           quoted_text(size_text));
     script_reset(TOOL);
     try {
         run_kite_program(); // no keys: the run stops at its first wait, the title screen
@@ -215,17 +228,15 @@ static int write_icon(std::string_view option, const char* size_text, const std:
     const int failure = path.ends_with(".h") ? write_icon_header(path, icon, size)
                                              : write_rgb_png(path, icon.data(), size, size);
     if (failure != 0)
-        return tool_failure("cannot write " + path + ": " + std::strerror(failure));
+        return tool_failure("cannot write " + quoted_text(path) + ": " +
+                            whole_file_failure_text(failure));
     return 0;
 }
 
 static int run_tool(int argc, char** argv) {
     if (argc >= 2 && (std::string_view(argv[1]) == "--icon" ||
                       std::string_view(argv[1]) == "--maskable-icon")) {
-        if (argc != 4) {
-            std::fputs(USAGE, stderr);
-            return TOOL_FAILURE_STATUS;
-        }
+        if (argc != 4) return usage_error(std::string(argv[1]) + " takes SIZE and FILE");
         return write_icon(argv[1], argv[2], argv[3]);
     }
     Operands operands;
@@ -236,7 +247,7 @@ static int run_tool(int argc, char** argv) {
     script_keep_frames(false);
     std::string error;
     if (!script_type(operands.keys, &error))
-        return tool_failure(error);
+        return usage_error(error);
     if (!prepare_directory(operands.directory, error))
         return tool_failure(error);
     write_frames_to(operands.directory, operands.shown_width, operands.shown_height);

@@ -9,6 +9,7 @@
 #include "scripted/script_host.h"
 #include "shared/code_page.h"
 #include "shared/pc_keys.h"
+#include "shared/quoted_text.h"
 
 struct Modifier {
     const char* prefix;
@@ -25,7 +26,8 @@ constexpr Modifier Modifiers[] = {
 // `error`. {Space} and {Shift+Space} type a blank, as the space bar does; {Break} alone,
 // like the Pause key, gives no key, so `key` stays empty.
 static bool named_key(std::string_view name, size_t at, HostKey& key, std::string& error) {
-    const std::string where = "{" + std::string(name) + "} at byte " + std::to_string(at);
+    const std::string where = quoted_text("{" + std::string(name) + "}") + " at byte " +
+                              std::to_string(at);
     PcColumn column = PcColumn::Plain;
     std::string_view base = name;
     for (const Modifier& m : Modifiers)
@@ -49,30 +51,39 @@ static bool named_key(std::string_view name, size_t at, HostKey& key, std::strin
     return true;
 }
 
-// The code page 437 code of the UTF-8 character at `at`, moving past it; false with the
-// reason in `error` for malformed UTF-8 or a character the code page does not have.
+// The code page 437 code of the UTF-8 character at `at` (valid UTF-8, as the whole
+// script is), moving past it; false with the reason in `error` for a character the code
+// page does not have.
 static bool literal_key(std::string_view keys, size_t& at, HostKey& key, std::string& error) {
     const size_t start = at;
     const long character = utf8_next(keys, at);
-    if (character < 0) {
-        error = "invalid UTF-8 at byte " + std::to_string(start);
-        return false;
-    }
     const int code = cp437_of_unicode(static_cast<char32_t>(character));
     if (code < 0) {
         char unicode[24];
         std::snprintf(unicode, sizeof unicode, "U+%04lX", character);
-        error = "\"" + std::string(keys.substr(start, at - start)) + "\" (" + unicode +
-                ") at byte " + std::to_string(start) + " is not in code page 437";
+        error = quoted_text(keys.substr(start, at - start)) + " (" + unicode + ") at byte " +
+                std::to_string(start) + " is not in code page 437";
         return false;
     }
     key = HostKey(1, static_cast<char>(code));
     return true;
 }
 
+// The byte at which `keys` stops being valid UTF-8, or npos when it is valid throughout:
+// a malformed byte is refused as that wherever it stands, in a key's name as well.
+static size_t first_invalid_utf8(std::string_view keys) {
+    for (size_t at = 0; at < keys.size();) {
+        const size_t start = at;
+        if (utf8_next(keys, at) < 0) return start;
+    }
+    return keys.npos;
+}
+
 bool script_parse_keys(std::string_view keys, std::vector<HostKey>& out, std::string* error) {
     std::string reason;
-    for (size_t i = 0; i < keys.size();) {
+    if (const size_t invalid = first_invalid_utf8(keys); invalid != keys.npos)
+        reason = "invalid UTF-8 at byte " + std::to_string(invalid);
+    for (size_t i = 0; reason.empty() && i < keys.size();) {
         HostKey key;
         if (keys.substr(i, 2) == "{{") {
             key = "{";

@@ -103,11 +103,9 @@ void remove_stale_temporaries(const std::string& folder) {
 
 // The permissions the file gets: an older file's own, else those of a new file. 0, or
 // EACCES for an older file that the user may not write, which is kept as it is. (The
-// superuser may write any file; a file that no one may write is kept for it too.) A
-// symlink in the file's place is replaced, never followed.
-int mode_for(const std::string& path, mode_t& mode) {
-    struct stat older {};
-    if (lstat(path.c_str(), &older) == 0 && S_ISREG(older.st_mode)) {
+// superuser may write any file; a file that no one may write is kept for it too.)
+int mode_for(const std::string& path, const struct stat& older, bool exists, mode_t& mode) {
+    if (exists) {
         const bool writable = geteuid() == 0
                                   ? (older.st_mode & 0222) != 0
                                   : faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
@@ -120,6 +118,84 @@ int mode_for(const std::string& path, mode_t& mode) {
     return 0;
 }
 
+// The folder that holds `path`, as the system names it ("." for the current one).
+std::string folder_name(const std::string& path) {
+    const std::string folder = folder_of(path);
+    return folder.empty() ? "." : folder;
+}
+
+// Whether the system follows the symlink `link` (its lstat `status`): not in a sticky
+// folder that others may write when neither the user nor the folder's owner owns it, as
+// the kernel's protected_symlinks rule has it, so that no one can lead a write elsewhere
+// through /tmp.
+bool may_follow(const std::string& link, const struct stat& status) {
+    struct stat folder {};
+    if (stat(folder_name(link).c_str(), &folder) != 0) return true;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || status.st_uid == geteuid() || status.st_uid == folder.st_uid;
+}
+
+// The file that `path` names: `path` itself, or the file that its symlinks lead to (for
+// a dangling one, the file to create). 0, ELOOP after MOST_LINKS links, EACCES for a link
+// that may not be followed (may_follow), or the errno of reading a link.
+int file_named(const std::string& path, std::string& file) {
+    constexpr int MOST_LINKS = 40; // as the system's own path lookup
+    file = path;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return 0;
+        if (links == MOST_LINKS) return ELOOP;
+        if (!may_follow(file, status)) return EACCES;
+        char target[PATH_MAX];
+        const ssize_t length = readlink(file.c_str(), target, sizeof target);
+        if (length < 0) return errno;
+        if (length == sizeof target) return ENAMETOOLONG;
+        const std::string named(target, static_cast<size_t>(length));
+        file = named.starts_with('/') ? named : folder_of(file) + named;
+    }
+}
+
+// Whether the older file `older` may be replaced by a rename in its folder: the folder
+// may be written, and when it is sticky, the user owns the file or the folder (or is the
+// superuser).
+bool may_replace(const std::string& path, const struct stat& older) {
+    const std::string folder = folder_name(path);
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) return true; // the write says what is wrong
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    const uid_t user = geteuid();
+    return !(status.st_mode & S_ISVTX) || user == 0 || older.st_uid == user ||
+           status.st_uid == user;
+}
+
+// Writes `file` (opened, closed either way) through `write`, flushed to the disk; 0, or
+// the errno of the step that failed.
+int write_through(FILE* file, int fd, const WholeFileWriter& write) {
+    errno = 0;
+    int failure = write(file);
+    errno = 0;
+    if (failure == 0 && (std::fflush(file) != 0 || fsync(fd) != 0)) failure = failure_errno();
+    errno = 0;
+    if (std::fclose(file) != 0 && failure == 0) failure = failure_errno();
+    return failure;
+}
+
+// Writes the older file `path` where it is, as an editor does where it may not make a
+// file beside it: emptied, then written. Not whole: a failed write leaves it cut short.
+int write_in_place(const std::string& path, const WholeFileWriter& write) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat status {};
+    FILE* file = nullptr;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ftruncate(fd, 0) != 0 ||
+        (file = fdopen(fd, "wb")) == nullptr) {
+        const int failure = S_ISREG(status.st_mode) ? failure_errno() : EINVAL;
+        close(fd);
+        return failure;
+    }
+    return write_through(file, fd, write);
+}
+
 // Gives the open temporary file its permissions, writes it and renames it onto `path`;
 // 0, or the errno of the step that failed. The file is closed either way.
 int write_and_rename(int fd, mode_t mode, const std::string& path, const WholeFileWriter& write) {
@@ -129,28 +205,17 @@ int write_and_rename(int fd, mode_t mode, const std::string& path, const WholeFi
         close(fd);
         return failure;
     }
-    errno = 0;
-    int failure = write(file);
-    errno = 0;
-    if (failure == 0 && (std::fflush(file) != 0 || fsync(fd) != 0)) failure = failure_errno();
-    errno = 0;
-    if (std::fclose(file) != 0 && failure == 0) failure = failure_errno();
+    int failure = write_through(file, fd, write);
     if (failure == 0 && std::rename(temporary_path, path.c_str()) != 0) failure = errno;
     return failure;
 }
 
-} // namespace
-
-int failure_errno() { return errno != 0 ? errno : EIO; }
-
-int write_whole_file(const std::string& path, const WholeFileWriter& write) {
+// Writes `path` into a new temporary file beside it, renamed onto it; 0, or the errno
+// of the step that failed, nothing left behind then.
+int write_beside(const std::string& path, mode_t mode, const WholeFileWriter& write) {
     const std::string folder = folder_of(path);
-    if (path.empty() || folder.size() + sizeof TEMPORARY_PATTERN > sizeof temporary_path)
-        return path.empty() ? ENOENT : ENAMETOOLONG;
-    mode_t mode = 0;
-    if (const int refused = mode_for(path, mode)) return refused;
+    if (folder.size() + sizeof TEMPORARY_PATTERN > sizeof temporary_path) return ENAMETOOLONG;
     remove_stale_temporaries(folder);
-
     std::memcpy(temporary_path, folder.data(), folder.size());
     std::memcpy(temporary_path + folder.size(), TEMPORARY_PATTERN, sizeof TEMPORARY_PATTERN);
     catch_ending_signals();
@@ -171,4 +236,26 @@ int write_whole_file(const std::string& path, const WholeFileWriter& write) {
     temporary_exists = 0;
     restore_ending_signals();
     return failure;
+}
+
+} // namespace
+
+int failure_errno() { return errno != 0 ? errno : EIO; }
+
+const char* whole_file_failure_text(int failure) {
+    return failure == EINVAL ? "not a regular file (a FIFO, a device or a socket)"
+                             : std::strerror(failure);
+}
+
+int write_whole_file(const std::string& path, const WholeFileWriter& write) {
+    if (path.empty()) return ENOENT;
+    std::string file;
+    if (const int failure = file_named(path, file)) return failure;
+    struct stat older {};
+    const bool exists = lstat(file.c_str(), &older) == 0;
+    if (exists && !S_ISREG(older.st_mode)) return S_ISDIR(older.st_mode) ? EISDIR : EINVAL;
+    mode_t mode = 0;
+    if (const int refused = mode_for(file, older, exists, mode)) return refused;
+    if (exists && !may_replace(file, older)) return write_in_place(file, write);
+    return write_beside(file, mode, write);
 }

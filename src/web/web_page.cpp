@@ -14,7 +14,7 @@ EM_JS(void, page_put_image, (const uint32_t* rgba, int width, int rows, int top)
 });
 
 // The two that sleep: Asyncify saves the program's stack, and resumes it when the
-// promise is kept. They are listed as ASYNCIFY_IMPORTS in web.cmake.
+// promise is kept. They are listed as ASYNCIFY_IMPORTS in src/web/CMakeLists.txt.
 EM_JS(void, page_wait_for_key, (const char* kind), {
     return Asyncify.handleAsync(() => Module.kitePage.waitForKey(UTF8ToString(kind)));
 });

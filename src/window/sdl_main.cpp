@@ -7,6 +7,7 @@
 
 #include "shared/font.h"
 #include "shared/command_output.h"
+#include "shared/quoted_text.h"
 #include "shared/version.h"
 #include "window/sdl_start.h"
 #include "flow/program.h"
@@ -28,15 +29,17 @@ static int start_up_failure(const std::string& error) {
 }
 
 // The options, read before anything starts, so that --help and --version need no
-// display. False when the program ends at once with `status`.
+// display. The first --help or --version is taken, and what follows it is not read, as
+// the other commands take them. False when the program ends at once with `status`.
 static bool read_options(int argc, char** argv, int& status) {
     if (argc < 2)
         return true;
     const std::string_view arg = argv[1];
     const bool help = arg == "-h" || arg == "--help", version = arg == "--version";
-    if (argc > 2 || !(help || version)) {
-        std::fprintf(stderr, "tessary-kite: unexpected argument %s\n%s",
-                     argv[help || version ? 2 : 1], USAGE);
+    if (!help && !version) {
+        std::fprintf(stderr,
+                     "tessary-kite: unexpected argument %s (tessary-kite --help tells more)\n",
+                     quoted_text(arg).c_str());
         status = USAGE_STATUS;
         return false;
     }

@@ -57,24 +57,39 @@ case "$help" in "usage: tessary-kite-frames"*) ;; *) fail "--help printed: $help
 lines="$("$tool" -- "$out/dashes" '30{Enter}xe')" || fail "-- gave status $?"
 [ "$lines" = "$expected" ] || fail "after --, printed: $lines"
 
-# Usage errors: status 2, the usage on stderr, nothing on stdout, OUTDIR untouched.
+# Usage errors: status 2, one line on stderr that says what is wrong (and where to read
+# more), nothing on stdout, OUTDIR untouched.
 usage_error() {
-  local printed
+  local reason="$1" printed
+  shift
   printed="$("$tool" "$@" 2>"$out/err")"
   local status=$?
   [ $status -eq 2 ] || fail "'$*' gave status $status"
   [ -z "$printed" ] || fail "'$*' printed on stdout: $printed"
-  grep -q '^usage: tessary-kite-frames' "$out/err" || fail "'$*' gave: $(cat "$out/err")"
+  [ "$(cat "$out/err")" = "tessary-kite-frames: $reason (tessary-kite-frames --help tells more)" ] ||
+    fail "'$*' gave: $(cat "$out/err")"
   [ ! -e "$out/unused" ] || fail "'$*' created OUTDIR"
 }
-usage_error
-usage_error "$out/unused"
-usage_error "$out/unused" e extra
-usage_error -x "$out/unused" e
-usage_error --frames "$out/unused" e
-grep -q '^tessary-kite-frames: unknown option --frames$' "$out/err" ||
-  fail "the refusal does not name the option: $(cat "$out/err")"
-usage_error '' e
+usage_error "OUTDIR and KEYS are missing"
+usage_error "KEYS is missing after OUTDIR \"$out/unused\"" "$out/unused"
+usage_error 'unexpected argument "extra" after OUTDIR and KEYS' "$out/unused" e extra
+usage_error 'unknown option "-x"' -x "$out/unused" e
+usage_error 'unknown option "--frames"' --frames "$out/unused" e
+usage_error 'unknown option "--bogus"' --bogus "$out/unused" e
+usage_error "OUTDIR is empty" '' e
+usage_error '--shown takes WIDTHxHEIGHT, each 1 to 8192' --shown
+usage_error '--shown takes WIDTHxHEIGHT, each 1 to 8192, not "WIDTH_x_HEIGHT"' \
+  --shown WIDTH_x_HEIGHT "$out/unused" e
+usage_error '--icon takes SIZE and FILE' --icon 48
+# What was typed is quoted: a line break, an escape sequence or a stray byte in an
+# argument never reaches the terminal as itself.
+usage_error 'unknown option "--a\nb\x1B[2J"' $'--a\nb\e[2J' "$out/unused" e
+usage_error 'unknown key name "{\x07Enter}" at byte 2' "$out/unused" $'30{\aEnter}'
+usage_error 'invalid UTF-8 at byte 1' "$out/unused" $'{\xf3)'
+usage_error 'invalid UTF-8 at byte 1' "$out/unused" $'{\xf3}'
+# The first --help or --version is taken, as the other commands take it.
+[ "$("$tool" --version --help)" = "tessary-kite-frames 1.1" ] || fail "--version --help"
+[ "$("$tool" --help --version)" = "$help" ] || fail "--help --version"
 
 # A frame is a new file with the permissions a new file gets, 0666 less the umask, not
 # its temporary file's 0600.
@@ -91,16 +106,16 @@ done <<'MASKS'
 MASKS
 
 # A frame that cannot be written (a directory in its place) stops the run there: the
-# lines of the frames before it, one line on stderr, status 2, no temporary file left.
+# lines of the frames before it, one line on stderr, status 1, no temporary file left.
 for blocked in 000 002; do
   dir="$out/blocked$blocked"
   mkdir -p "$dir/$blocked.png"
   printed="$("$tool" "$dir" '30{Enter}xe' 2>"$out/err")"
   status=$?
-  [ $status -eq 2 ] || fail "blocked $blocked.png gave status $status"
+  [ $status -eq 1 ] || fail "blocked $blocked.png gave status $status"
   [ "$printed" = "$(echo "$expected" | head -n $((10#$blocked)))" ] ||
     fail "blocked $blocked.png printed: $printed"
-  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write $dir/$blocked.png: Is a directory" ] ||
+  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write \"$dir/$blocked.png\": Is a directory" ] ||
     fail "blocked $blocked.png gave: $(cat "$out/err")"
   [ "$(ls -A "$dir" | grep -cv '^[0-9]*\.png$')" -eq 0 ] || fail "left behind: $(ls -A "$dir")"
 done
@@ -111,23 +126,26 @@ for kib in 2 4; do
   dir="$out/limit$kib"
   printed="$(trap '' XFSZ; ulimit -f $kib; "$tool" "$dir" '30{Enter}xe' 2>"$out/err")"
   status=$?
-  [ $status -eq 2 ] || fail "a $kib KiB limit gave status $status"
+  [ $status -eq 1 ] || fail "a $kib KiB limit gave status $status"
   [ -z "$printed" ] || fail "a $kib KiB limit printed: $printed"
-  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write $dir/000.png: File too large" ] ||
+  [ "$(cat "$out/err")" = "tessary-kite-frames: cannot write \"$dir/000.png\": File too large" ] ||
     fail "a $kib KiB limit gave: $(cat "$out/err")"
   [ -z "$(ls -A "$dir")" ] || fail "a $kib KiB limit left: $(ls -A "$dir")"
 done
 
-# Standard output that cannot be written: status 2 and the reason on stderr.
-for args in "$out/full 30{Enter}xe" "--help"; do
+# Standard output that cannot be written: status 1, as in the other commands, and the
+# reason on stderr; the frame written before its line stays, whole.
+for args in "$out/full 30{Enter}xe" "--help" "--version"; do
   # shellcheck disable=SC2086
   "$tool" $args >/dev/full 2>"$out/err"
   status=$?
-  [ $status -eq 2 ] || fail "'$args' to /dev/full gave status $status"
+  [ $status -eq 1 ] || fail "'$args' to /dev/full gave status $status"
   [ "$(cat "$out/err")" = \
     "tessary-kite-frames: cannot write to standard output: No space left on device" ] ||
     fail "'$args' to /dev/full gave: $(cat "$out/err")"
 done
+[ "$(ls "$out/full")" = 000.png ] && identify "$out/full/000.png" >/dev/null 2>&1 ||
+  fail "to /dev/full: the frames left are $(ls "$out/full")"
 
 # Frames of an earlier run are removed, symlinks among them without following them;
 # every other name stays.
@@ -165,7 +183,9 @@ done
 box="$(convert "$out/wide/000.png" -bordercolor black -border 1 -format '%@' info:)"
 [ "$box" = "666x500+168+1" ] || fail "1000 x 500: the picture's box is $box, not 666x500 centred"
 for bad in 0x480 640x 640x480x2 9000x100 x; do
-  "$tool" --shown "$bad" "$out/bad-size" '' >/dev/null 2>"$out/err" && fail "--shown $bad accepted"
+  "$tool" --shown "$bad" "$out/bad-size" '' >/dev/null 2>"$out/err"
+  status=$?
+  [ $status -eq 2 ] || fail "--shown $bad: status $status"
   grep -q "takes WIDTHxHEIGHT" "$out/err" || fail "--shown $bad: $(cat "$out/err")"
 done
 
@@ -188,4 +208,19 @@ convert "$out/maskable.png" -crop 80x80+10+10 +repage "$out/maskable-middle.png"
   = "1 srgb(0,170,0)" ] || fail "the maskable icon's top band is not all the title's green"
 "$tool" --maskable-icon 2000 "$out/maskable.png" 2>"$out/err" && fail "--maskable-icon 2000 accepted"
 grep -q -- "--maskable-icon takes a SIZE" "$out/err" || fail "--maskable-icon 2000: $(cat "$out/err")"
+# What stands at the icon's FILE: a symlink leads the write to its target (the link
+# stays); a FIFO is refused with its reason, status 1, and stays (it was replaced).
+mkdir -p "$out/at"
+echo older >"$out/at/target.png"
+ln -s target.png "$out/at/link.png"
+"$tool" --icon 32 "$out/at/link.png" || fail "--icon through a symlink gave status $?"
+[ -L "$out/at/link.png" ] || fail "--icon replaced the symlink itself"
+[ "$(identify -format '%w' "$out/at/target.png")" = 32 ] || fail "--icon did not write the link's target"
+mkfifo "$out/at/fifo.png"
+"$tool" --icon 32 "$out/at/fifo.png" 2>"$out/err"
+status=$?
+[ $status -eq 1 ] || fail "--icon to a FIFO gave status $status"
+[ "$(cat "$out/err")" = "tessary-kite-frames: cannot write \"$out/at/fifo.png\": not a regular file (a FIFO, a device or a socket)" ] ||
+  fail "--icon to a FIFO said: $(cat "$out/err")"
+[ -p "$out/at/fifo.png" ] || fail "--icon replaced the FIFO"
 echo "frames tool: all checks passed"

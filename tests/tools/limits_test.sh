@@ -64,12 +64,12 @@ runs=$((runs + 1))
 [ "$(sha256sum <"$dir/kite.pdf")" = "$before" ] || fail "plan under ulimit -f: the older plan changed"
 no_litter "$dir" "plan under ulimit -f"
 
-# The frames tool under the same limits: status 2 with one line, or its frames.
+# The frames tool under the same limits: status 1 with one line, or its frames.
 dir="$work/frames-f"
 err=$( (ulimit -f 10; exec "$frames" --shown 1280x960 "$dir" '30{Enter}') 2>&1 >/dev/null)
 status=$?
 runs=$((runs + 1))
-[ $status -eq 2 ] || fail "frames tool under ulimit -f: status $status, not 2"
+[ $status -eq 1 ] || fail "frames tool under ulimit -f: status $status, not 1"
 [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "frames tool under ulimit -f said: $err"
 no_litter "$dir" "frames tool under ulimit -f"
 for limit in 10000 30000 200000; do
@@ -77,8 +77,8 @@ for limit in 10000 30000 200000; do
     err=$( (ulimit -v "$limit"; exec "$frames" --shown 8192x8192 "$dir" '30{Enter}') 2>&1 >/dev/null)
     status=$?
     runs=$((runs + 1))
-    [ $status -eq 2 ] || [ $status -eq 3 ] || fail "frames tool under ulimit -v $limit: status $status"
-    [ $status -ne 2 ] || [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] ||
+    [ $status -eq 1 ] || [ $status -eq 3 ] || fail "frames tool under ulimit -v $limit: status $status"
+    [ $status -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] ||
         fail "frames tool under ulimit -v $limit said: $err"
     no_litter "$dir" "frames tool under ulimit -v $limit"
 done

@@ -17,5 +17,13 @@ for page in tessary-kite tessary-kite-frames tessary-kite-plan; do
     grep -qx "$section" <<<"$text" || fail "$page has no $section section"
   done
   grep -q -- "--version" <<<"$text" || fail "$page does not give --version"
+  # Markup that scdoc took as text ("WIDTH_x_HEIGHT" for WIDTHxHEIGHT): an option shown
+  # otherwise than it is typed.
+  ! grep -nE '[A-Za-z]_[a-z]+_[A-Z]|(^|[^A-Za-z0-9])_[A-Z]' <<<"$text" ||
+    fail "$page shows scdoc's markup as text (above)"
 done
+text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$dir/tessary-kite-frames.1.gz" 2>/dev/null)
+grep -q -- "--shown WIDTHxHEIGHT" <<<"$text" || fail "tessary-kite-frames does not show --shown WIDTHxHEIGHT"
+text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$dir/tessary-kite-plan.1.gz" 2>/dev/null)
+grep -q -- "--output" <<<"$text" || fail "tessary-kite-plan does not give --output"
 echo "ok: the three manual pages render without warnings, with every section"
