@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -19,6 +20,12 @@ namespace {
 // the default, the main stack's limit (8 MiB as a rule), takes so much of a memory limit
 // that threads fail to start under one that the plan fits in easily.
 constexpr size_t THREAD_STACK = 1 << 20;
+
+// The room the libraries are sure of before they start. Fontconfig, short of memory as it
+// loads its configuration and caches, may wait for ever on a lock it holds itself (not
+// only end the process), so a child without this much room left under the limit refuses
+// before fontconfig starts. The largest plan, of 500 pages, is drawn in less.
+constexpr size_t LIBRARY_ROOM = size_t(48) << 20;
 
 // The child's exit statuses.
 constexpr int MADE = 0, REFUSED = 1, NOT_HANDED_OVER = 2;
@@ -46,12 +53,24 @@ bool read_all(int fd, std::string& text) {
     }
 }
 
+// Whether LIBRARY_ROOM can still be mapped, under whatever limit (ulimit -v or -d).
+bool room_for_libraries() {
+    void* room = mmap(nullptr, LIBRARY_ROOM, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    munmap(room, LIBRARY_ROOM);
+    return true;
+}
+
 // The child: makes the bytes into `out` (or its refusal, status REFUSED), its standard
 // error into `said`, and never returns.
 [[noreturn]] void run_child(const PlanWriter& write, pid_t parent, int out, int said) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(NOT_HANDED_OVER); // the parent ended before the line above
     dup2(said, STDERR_FILENO);
+    // One malloc arena for all threads: an arena of its own for each of Pango's threads
+    // reserves 64 MiB of address space, or does not, as the threads happen to run.
+    mallopt(M_ARENA_MAX, 1);
     pthread_attr_t attributes;
     if (pthread_getattr_default_np(&attributes) == 0) {
         pthread_attr_setstacksize(&attributes, THREAD_STACK);
@@ -61,7 +80,9 @@ bool read_all(int fd, std::string& text) {
     std::string bytes, error;
     bool made = false;
     try {
-        made = write(bytes, error);
+        if (room_for_libraries()) made = write(bytes, error);
+        else error = "out of memory: the fonts and the drawing need " +
+                     std::to_string(LIBRARY_ROOM >> 20) + " MiB, more than the memory limit leaves";
     } catch (const std::bad_alloc&) {
         error = "out of memory";
     }
