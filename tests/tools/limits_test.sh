@@ -34,9 +34,10 @@ for width in 30cm 2000mm; do
         dir="$work/plan-$width-v$limit"
         what="plan $width under ulimit -v $limit"
         mkdir -p "$dir"
-        # (The braces keep the shell's own word on a process that a signal ended off the log.)
-        { (ulimit -v "$limit"; exec "$plan" "$width" -o "$dir/kite.pdf") >/dev/null 2>"$dir.err"; } \
-            2>/dev/null
+        # (The braces keep the shell's own word on a process that a signal ended off the log;
+        # a run that hangs is ended after a minute, and fails.)
+        { (ulimit -v "$limit"; exec timeout -s KILL 60 "$plan" "$width" -o "$dir/kite.pdf") \
+            >/dev/null 2>"$dir.err"; } 2>/dev/null
         status=$?
         runs=$((runs + 1))
         case $status in
