@@ -129,6 +129,10 @@ def check_table():
         (["12-1/2in"], ["spar 12.5 in", " 12.5 in   318 mm"]),
         (["12 1/2in", "--overlap", "1/2in"], ["spar 12.5 in"]),
     ]
+    # A width whose millimetres do not fit in a number is refused, not printed as INF.
+    result = plan("1e37", "ft")
+    check(result.returncode == 2 and not result.stdout, f"1e37 ft: status {result.returncode} "
+          f"{result.stdout!r}")
     for args, texts in cases:
         table = plan(*args).stdout
         for text in texts:
@@ -406,11 +410,22 @@ def check_refusals(folder):
         (["cm"], 2, "give the width and its unit"),
         (["30", "cm", "--frobnicate"], 2, "unknown option"),
         (["30"], 2, "give the width and its unit"),
+        # Lengths that fit the kite's unit but not the millimetres the plan is drawn in.
+        (["1e37", "ft"], 2, 'the width "1e37" is too large: its tail length in millimetres '
+         "does not fit in a number (Overflow)\n"),
+        (["30", "cm", "--hem", "1e307ft"], 2, 'the hem "1e307ft" is too large: the sail cloth '
+         "in millimetres does not fit in a number (Overflow)\n"),
+        (["30", "cm", "--hem", "1e38cm"], 2, 'the hem "1e38cm" is too large'),
+        # An empty length (an unset variable) is no length, the hem's as the overlap's.
+        (["30", "cm", "--hem", ""], 2, 'the hem "" is not a length'),
+        (["30", "cm", "--hem="], 2, 'the hem "" is not a length'),
+        (["30", "cm", "--overlap", ""], 2, 'the overlap "" is not a length'),
     ]
     for args, status, message in cases:
         result = plan(*args, "-o", target)
         check(result.returncode == status, f"{args}: status {result.returncode}, not {status}")
-        check(message in result.stderr, f"{args}: message {result.stderr!r}")
+        check(message in result.stderr and result.stderr.count("\n") == 1,
+              f"{args}: message {result.stderr!r}, not one line with {message!r}")
     check(not os.listdir(out), f"refusals left {os.listdir(out)}")
 
     for name, status, message in [("kite.png", 2, "must end in .pdf"),
@@ -469,6 +484,36 @@ def check_older_files(out):
     check(os.listdir(out) == ["kite.pdf"], f"older files left {os.listdir(out)}")
 
 
+def check_fonts(folder):
+    """Without DejaVu Sans or its bold face, whose widths place every label, the PDF is
+    refused in one line with status 1, and nothing is written; the SVG names its font and
+    leaves it to the viewer."""
+    dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    cases = [  # fonts fontconfig is given, the face missing
+        ([], "DejaVu Sans"),
+        ([dejavu], "DejaVu Sans Bold"),  # a bold made from the regular face is not it
+    ]
+    for number, (fonts, missing) in enumerate(cases):
+        root = os.path.join(folder, f"fonts{number}")
+        os.makedirs(os.path.join(root, "fonts"))
+        for font in fonts:
+            os.symlink(font, os.path.join(root, "fonts", os.path.basename(font)))
+        config = os.path.join(root, "fonts.conf")
+        with open(config, "w") as f:
+            f.write(f'<?xml version="1.0"?><fontconfig><dir>{root}/fonts</dir>'
+                    f"<cachedir>{root}/cache</cachedir></fontconfig>")
+        env = dict(os.environ, FONTCONFIG_FILE=config)
+        pdf, svg = os.path.join(root, "kite.pdf"), os.path.join(root, "kite.svg")
+        result = subprocess.run([TOOL, "30", "cm", "-o", pdf], capture_output=True, text=True,
+                                env=env)
+        check(result.returncode == 1 and result.stderr.count("\n") == 1 and
+              f"the plan's font {missing} is missing" in result.stderr and
+              not os.path.exists(pdf), f"fonts {fonts}: status {result.returncode} "
+              f"{result.stderr!r}, a file: {os.path.exists(pdf)}")
+        result = subprocess.run([TOOL, "30", "cm", "-o", svg], capture_output=True, env=env)
+        check(result.returncode == 0 and os.path.exists(svg), f"fonts {fonts}: no SVG")
+
+
 def check_written(folder):
     # A plan is a new file with the permissions a new file gets, 0666 less the umask,
     # not its temporary file's 0600; an overlap just under the paper's limit is taken.
@@ -493,11 +538,30 @@ def check_written(folder):
 
 
 def check_help():
-    result = plan("--help")
-    check(result.returncode == 0 and result.stdout.startswith("usage: tessary-kite-plan"),
-          "--help")
-    result = plan("--version")
-    check(result.returncode == 0 and result.stdout.startswith("tessary-kite-plan "), "--version")
+    usage, version = "usage: tessary-kite-plan ", "tessary-kite-plan "
+    cases = [  # arguments, what standard output starts with
+        (["--help"], usage),
+        (["-h"], usage),
+        (["--version"], version),
+        # The first --help or --version is taken, and what follows it is not read, as the
+        # window and the frames tool take them.
+        (["--version", "--help"], version),
+        (["--help", "--version"], usage),
+        (["--help", "--frobnicate"], usage),
+        (["30", "cm", "--version", "-o", "kite.png"], version),
+    ]
+    for args, start in cases:
+        result = plan(*args)
+        check(result.returncode == 0 and result.stdout.startswith(start) and not result.stderr,
+              f"{args}: status {result.returncode} {result.stdout[:40]!r} {result.stderr!r}")
+        # Standard output that cannot be written: status 1, and one line that says so.
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([TOOL, *args], stdout=full, stderr=subprocess.PIPE, text=True)
+        check(result.returncode == 1 and result.stderr == "tessary-kite-plan: cannot write to "
+              "standard output: No space left on device\n",
+              f"{args} >/dev/full: status {result.returncode} {result.stderr!r}")
+    check(re.search(r"^  -o, --output FILE\b", plan("--help").stdout, re.M),
+          "--help does not name --output")
 
 
 with tempfile.TemporaryDirectory() as folder:
@@ -509,6 +573,7 @@ with tempfile.TemporaryDirectory() as folder:
     check_svg(folder)
     check_svg_groups(folder)
     check_written(folder)
+    check_fonts(folder)
     check_refusals(folder)
 print(f"plan command: {len(failures)} failure(s)")
 sys.exit(1 if failures else 0)

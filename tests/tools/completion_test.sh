@@ -47,4 +47,17 @@ check "$units"                                      tessary-kite-plan --paper a3
 check ""                                            tessary-kite-plan 30cm ""
 check ""                                            tessary-kite-plan 30 cm ""
 check ""                                            tessary-kite-plan 30 cm --hem ""
+# A width with a fraction, in one word or two, is followed by its unit, as a hexadecimal
+# width whose last digit is a letter is; the unit a width carries ends it.
+check "$units"                                      tessary-kite-plan 12 1/2 ""
+check "$units"                                      tessary-kite-plan 12-1/2 ""
+check "$units"                                      tessary-kite-plan '&h1e' ""
+check "$units"                                      tessary-kite-plan '&H1E' ""
+check ""                                            tessary-kite-plan 12 1/2 in ""
+check ""                                            tessary-kite-plan 12-1/2in ""
+check ""                                            tessary-kite-plan '&H1Ecm' ""
+check ""                                            tessary-kite-plan 30CM ""
+check ""                                            tessary-kite-plan 12 1/2 ""  ""
+check "kite.pdf kite.svg"                           tessary-kite-plan 30 cm --output ""
+check "--output --overlap"                          tessary-kite-plan 30 cm --o
 echo "ok: the completion offers units, papers, options and file names"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The plan command and the frames tool on a failing machine: under a memory limit and a
 # file size limit, and ended by each signal while they write. Every run must end with
-# its documented status (or, where a library ends the process for want of memory, by
-# that), keep an older file as it was, and leave no temporary file of ours behind.
+# its documented status, keep an older file as it was, and leave no temporary file of
+# ours behind; so it must under nohup or setsid, whatever signals they leave ignored.
 #   limits_test.sh PLAN-COMMAND FRAMES-TOOL
 set -u
 plan="$1"
@@ -25,26 +25,31 @@ no_litter() {
     find "$1" -maxdepth 1 -name '.tessary-kite-*' -delete
 }
 
-# Under a memory limit: the plan is written whole, or refused with status 1, or the
-# process is ended by a library (fontconfig, GLib) before any file of ours exists, or,
-# under the smallest limits, the loader cannot map the libraries (qpdf's among them) and
-# the program never starts (status 127).
-for limit in 25000 40000 60000 80000 120000; do
-    dir="$work/plan-v$limit"
-    mkdir -p "$dir"
-    # (The braces keep the shell's own word on a process that a signal ended off the log.)
-    { (ulimit -v "$limit"; exec "$plan" 2000 mm -o "$dir/kite.pdf") >/dev/null 2>"$dir.err"; } \
-        2>/dev/null
-    status=$?
-    runs=$((runs + 1))
-    case $status in
-    0) [ -s "$dir/kite.pdf" ] || fail "plan under ulimit -v $limit: status 0 and no file" ;;
-    1 | 13[0-9]) [ ! -e "$dir/kite.pdf" ] || fail "plan under ulimit -v $limit: status $status and a file" ;;
-    127) grep -q "error while loading shared libraries" "$dir.err" && [ ! -e "$dir/kite.pdf" ] ||
-        fail "plan under ulimit -v $limit: status 127 and not the loader's" ;;
-    *) fail "plan under ulimit -v $limit: status $status" ;;
-    esac
-    no_litter "$dir" "plan under ulimit -v $limit"
+# Under a memory limit, from 32 MB up: the plan is written whole, or refused with status 1
+# and one line (however the font and drawing libraries end for want of memory), and no
+# file is left. Under the smallest limit, 25 MB, the loader cannot map the libraries
+# (qpdf's among them) and the program never starts (status 127).
+for width in 30cm 2000mm; do
+    for limit in 25000 $(seq 32000 8000 160000); do
+        dir="$work/plan-$width-v$limit"
+        what="plan $width under ulimit -v $limit"
+        mkdir -p "$dir"
+        # (The braces keep the shell's own word on a process that a signal ended off the log;
+        # a run that hangs is ended after a minute, and fails.)
+        { (ulimit -v "$limit"; exec timeout -s KILL 60 "$plan" "$width" -o "$dir/kite.pdf") \
+            >/dev/null 2>"$dir.err"; } 2>/dev/null
+        status=$?
+        runs=$((runs + 1))
+        case $status in
+        0) [ -s "$dir/kite.pdf" ] || fail "$what: status 0 and no file" ;;
+        1) [ ! -e "$dir/kite.pdf" ] || fail "$what: status 1 and a file"
+            [ "$(wc -l <"$dir.err")" -eq 1 ] || fail "$what said: $(head -c 600 "$dir.err")" ;;
+        127) [ "$limit" -lt 32000 ] && grep -q "error while loading shared libraries" "$dir.err" &&
+            [ ! -e "$dir/kite.pdf" ] || fail "$what: status 127 and not the loader's" ;;
+        *) fail "$what: status $status: $(head -c 600 "$dir.err")" ;;
+        esac
+        no_litter "$dir" "$what"
+    done
 done
 
 # Under a file size limit: status 1 with one line, the older plan kept.
@@ -84,9 +89,10 @@ done
 ended_by() {
     local signal=$1 delay=$2 pid
     shift 2
-    # A shell starts a job in the background with SIGINT and SIGQUIT ignored, which a
-    # run keeps (as it should): they are given back their default here.
-    env --default-signal=INT,QUIT "$@" >/dev/null 2>&1 &
+    # A shell starts a job in the background with SIGINT and SIGQUIT ignored, and nohup
+    # (or whatever started this test) may have SIGHUP or others ignored, which a run
+    # keeps (as it should): each signal sent is given back its default here.
+    env --default-signal="$signal" "$@" >/dev/null 2>&1 &
     pid=$!
     sleep "$delay"
     kill -s "$signal" "$pid" 2>/dev/null

@@ -37,7 +37,8 @@ std::string plan_usage() {
            "WIDTH is read as the program reads it: 30, 30.5, 3E1 and &H1E all work; it may\n"
            "stand with its unit (30cm), and in inches have a fraction (12 1/2 in, 12-1/2in).\n"
            "\n"
-           "  -o FILE          FILE.pdf: the plan tiled over printable pages, with a cover;\n"
+           "  -o, --output FILE\n"
+           "                   FILE.pdf: the plan tiled over printable pages, with a cover;\n"
            "                   FILE.svg: the whole kite on one sheet at 1:1, in millimetres.\n"
            "                   Without -o: the lengths and cutting list on standard output.\n"
            "  --paper NAME     " + papers_with_default() + "\n"
@@ -53,5 +54,6 @@ std::string plan_usage() {
            "Print the PDF at actual size; the bars on every page measure 100 mm and 4 in.\n"
            "Exit status: 0 done, 2 a width, unit, paper, length or option refused (or a plan\n"
            "over " + std::to_string(PLAN_MOST_PAGES) +
-           " pages), 1 the file or standard output could not be written.\n";
+           " pages), 1 the file or standard output could not be written (too little memory\n"
+           "too, or the PDF's fonts missing: DejaVu Sans and DejaVu Sans Bold).\n";
 }

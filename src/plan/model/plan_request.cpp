@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* USAGE_HINT = "\n(tessary-kite-plan --help tells more)";
+constexpr const char* USAGE_HINT = " (tessary-kite-plan --help tells more)";
 
 // Whether the text ends in the lower-case suffix, whatever the case it was typed in.
 bool ends_with_any_case(std::string_view text, std::string_view suffix) {
@@ -185,10 +186,12 @@ bool looks_like_option(std::string_view arg) {
     return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
 }
 
-// The arguments as typed: the operands, and each option's text or its default.
+// The arguments as typed: the operands, and each option's text or its default (the
+// hem's, which hangs on the unit, is chosen later: see hem_text).
 struct PlanArguments {
     std::vector<std::string> operands;
-    std::string paper = PLAN_DEFAULT_PAPER, hem, overlap = PLAN_DEFAULT_OVERLAP;
+    std::string paper = PLAN_DEFAULT_PAPER, overlap = PLAN_DEFAULT_OVERLAP;
+    std::optional<std::string> hem;
 };
 
 // Sorts the arguments into operands and options; -h, --help and --version end the
@@ -272,12 +275,15 @@ std::string not_a_length(const char* what, const std::string& text, const PlanUn
            plan_unit_names() + ", or a number alone in the kite's unit (" + kite_unit.name + ")";
 }
 
-// The hem (by default PLAN_DEFAULT_METRIC_HEM, or PLAN_DEFAULT_INCH_HEM for inches and
-// feet) and the overlap, which must leave a band on the paper's frames.
+// The hem as given, empty text too (refused as no length, as an empty overlap is); when
+// not given, PLAN_DEFAULT_METRIC_HEM, or PLAN_DEFAULT_INCH_HEM for inches and feet.
+std::string hem_text(const PlanArguments& a, const PlanUnit& unit) {
+    return a.hem ? *a.hem : unit.metric ? PLAN_DEFAULT_METRIC_HEM : PLAN_DEFAULT_INCH_HEM;
+}
+
+// The hem and the overlap, which must leave a band on the paper's frames.
 bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
-    const std::string hem = !a.hem.empty()  ? a.hem
-                            : r.unit->metric ? PLAN_DEFAULT_METRIC_HEM
-                                             : PLAN_DEFAULT_INCH_HEM;
+    const std::string hem = hem_text(a, *r.unit);
     r.hem_mm = length_mm(hem, *r.unit, r.hem_unit);
     if (r.hem_mm < 0) {
         error = not_a_length("hem", hem, *r.unit);
@@ -311,6 +317,27 @@ bool read_output(PlanRequest& r, std::string& error) {
     return true;
 }
 
+// Whether a length fits in a number as the plan prints it (the screens' single precision).
+bool fits_a_number(double length) { return std::isfinite(static_cast<float>(length)); }
+
+// The plan is drawn, and partly printed, in millimetres: its longest lengths there, the
+// tail and the sail cloth with its hem, must fit in a number. False, with the refusal.
+bool lengths_fit(const std::string& width, const PlanArguments& a, const PlanRequest& r,
+                 std::string& error) {
+    const std::string overflow = " in millimetres does not fit in a number (Overflow)";
+    if (!fits_a_number(double(r.dimensions.tail) * r.unit->millimetres)) {
+        error = "the width \"" + width + "\" is too large: its tail length" + overflow;
+        return false;
+    }
+    const PlanShape shape = plan_shape(kite_geometry(r.dimensions), r.unit->millimetres, r.hem_mm);
+    const PlanBox cloth = cloth_box(shape);
+    if (!fits_a_number(cloth.width) || !fits_a_number(cloth.height)) {
+        error = "the hem \"" + hem_text(a, *r.unit) + "\" is too large: the sail cloth" + overflow;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
@@ -320,5 +347,6 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
     if (r.help || r.version) return true;
     std::string width;
     return read_width_and_unit(a, width, r, error) && read_paper(a, r, error) &&
-           read_lengths(a, r, error) && read_output(r, error) && read_width(width, r, error);
+           read_lengths(a, r, error) && read_output(r, error) && read_width(width, r, error) &&
+           lengths_fit(width, a, r, error);
 }

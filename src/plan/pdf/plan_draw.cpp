@@ -35,7 +35,46 @@ TextSize layout_size(PangoLayout* layout) {
             double(pango_layout_get_baseline(layout)) / PANGO_SCALE};
 }
 
+// Whether Pango sets this layout's first character in the family and weight asked for;
+// `found` names the font it sets it in ("Nimbus Sans Bold").
+bool set_as_asked(PangoLayout* layout, std::string& found) {
+    PangoLayoutIter* at = pango_layout_get_iter(layout);
+    PangoLayoutRun* run = pango_layout_iter_get_run_readonly(at);
+    bool as_asked = false;
+    found = "no font";
+    if (run != nullptr) {
+        const PangoFontDescription* asked = pango_layout_get_font_description(layout);
+        PangoFontDescription* font = pango_font_describe(run->item->analysis.font);
+        const char* family = pango_font_description_get_family(font);
+        as_asked = family != nullptr &&
+                   std::string(family) == pango_font_description_get_family(asked) &&
+                   pango_font_description_get_weight(font) ==
+                       pango_font_description_get_weight(asked);
+        found = std::string(family != nullptr ? family : "a font of no name") +
+                (pango_font_description_get_weight(font) >= PANGO_WEIGHT_BOLD ? " Bold" : "");
+        pango_font_description_free(font);
+    }
+    pango_layout_iter_free(at);
+    return as_asked;
+}
+
 } // namespace
+
+bool plan_fonts_found(cairo_t* cr, std::string& error) {
+    for (const bool bold : {false, true}) {
+        PangoLayout* layout = text_layout(cr, "A", 10, bold);
+        std::string found;
+        const bool as_asked = set_as_asked(layout, found);
+        g_object_unref(layout);
+        if (!as_asked) {
+            error = std::string("the plan's font ") + (bold ? "DejaVu Sans Bold" : "DejaVu Sans") +
+                    " is missing: Pango would set its text in \"" + found +
+                    "\" (install fonts-dejavu-core)";
+            return false;
+        }
+    }
+    return true;
+}
 
 cairo_status_t finish_plan(cairo_t* cr) {
     cairo_surface_t* surface = cairo_surface_reference(cairo_get_target(cr));

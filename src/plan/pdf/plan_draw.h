@@ -21,6 +21,11 @@ void draw_text(cairo_t* cr, const SheetText& text);
 // The text's size as Pango sets it, drawing nothing: what text_size's table stands for.
 TextSize measure_text(cairo_t* cr, const std::string& text, double size, bool bold = false);
 
+// Whether Pango sets the plan's text in DejaVu Sans and DejaVu Sans Bold themselves, the
+// faces whose widths place every label (text_size). False, with the refusal naming the
+// font it would use instead, when fontconfig has not got one of them.
+bool plan_fonts_found(cairo_t* cr, std::string& error);
+
 // Sets the context to draw lines of this kind: the cut line dashed, the finished edge
 // solid with round corners, the spine and spar as centre lines, the marks solid.
 void set_line_style(cairo_t* cr, SheetLine kind);

@@ -58,9 +58,20 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
     return finish_plan(cr);
 }
 
+// Whether the plan's fonts are there (plan_fonts_found), asked on a surface of no size.
+bool fonts_found(std::string& error) {
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(surface);
+    const bool found = plan_fonts_found(cr, error);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return found;
+}
+
 } // namespace
 
 bool write_plan_pdf(const PlanDocument& plan, std::string& bytes, std::string& error) {
+    if (!fonts_found(error)) return false;
     const CairoWriter draw = [&plan](cairo_write_func_t write, void* closure) {
         return draw_pdf(plan, write, closure);
     };
