@@ -53,3 +53,8 @@ std::string quoted_text(std::string_view text) {
     }
     return shown + "\"";
 }
+
+std::string shown_name(std::string_view name) {
+    std::string quoted = quoted_text(name);
+    return quoted.size() == name.size() + 2 ? std::string(name) : quoted;
+}

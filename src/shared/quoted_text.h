@@ -12,3 +12,7 @@
 // controls U+0080-U+009F, the zero-width and direction marks U+200B-U+200F, U+2028-U+202E,
 // U+2060-U+206F, U+FEFF) as \uXXXX. Every other character stands as it is (é, ü, £).
 std::string quoted_text(std::string_view text);
+
+// A name the user gave (a file's) as a report of what was done shows it: as it is when
+// quoting would only add the quotes, else quoted as above.
+std::string shown_name(std::string_view name);

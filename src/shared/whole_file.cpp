@@ -240,6 +240,12 @@ int write_beside(const std::string& path, mode_t mode, const WholeFileWriter& wr
 
 } // namespace
 
+bool is_ending_signal(int signal) {
+    for (int s : EndingSignals)
+        if (s == signal) return true;
+    return false;
+}
+
 int failure_errno() { return errno != 0 ? errno : EIO; }
 
 const char* whole_file_failure_text(int failure) {

@@ -33,6 +33,10 @@ int failure_errno();
 // (emptied first), keeping its owner and permissions; a failure then leaves it cut short.
 int write_whole_file(const std::string& path, const WholeFileWriter& write);
 
+// Whether `signal` is one that ends a run from outside, as the writer takes them:
+// SIGTERM, SIGINT, SIGHUP, SIGQUIT and SIGPIPE.
+bool is_ending_signal(int signal);
+
 // The reason for a failure of write_whole_file, as a message gives it: the system's
 // words for the errno, and for EINVAL that FILE is not a regular file.
 const char* whole_file_failure_text(int failure);

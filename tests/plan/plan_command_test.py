@@ -420,6 +420,10 @@ def check_refusals(folder):
         (["30", "cm", "--hem", ""], 2, 'the hem "" is not a length'),
         (["30", "cm", "--hem="], 2, 'the hem "" is not a length'),
         (["30", "cm", "--overlap", ""], 2, 'the overlap "" is not a length'),
+        # What was typed is quoted: no byte of it acts on the terminal.
+        (["30", "c\x1b[2Jm"], 2, 'unknown unit "c\\x1B[2Jm"'),
+        (["30", "cm", "--paper", "a4\nok"], 2, 'unknown paper "a4\\nok"'),
+        (["30", "cm", "--bogus\r"], 2, 'unknown option or missing value: "--bogus\\r"'),
     ]
     for args, status, message in cases:
         result = plan(*args, "-o", target)

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "shared/whole_file.h"
+
 namespace {
 
 // The stack of each thread the libraries start (Pango starts some for fontconfig):
@@ -97,14 +99,6 @@ int child_end(pid_t child) {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return status;
-}
-
-// Whether the signal is one that ends a run from outside, as shared/whole_file.cpp lists
-// them (its list is not in its header).
-bool is_ending_signal(int signal) {
-    for (int ending : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE})
-        if (signal == ending) return true;
-    return false;
 }
 
 // The report of the child's end by `signal`. Fontconfig and GLib end so when memory runs

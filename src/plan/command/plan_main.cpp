@@ -11,6 +11,7 @@
 #include "plan/pdf/plan_pdf.h"
 #include "plan/svg/plan_svg.h"
 #include "shared/command_output.h"
+#include "shared/quoted_text.h"
 #include "shared/version.h"
 
 namespace {
@@ -58,11 +59,11 @@ bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::
 int write_output(const std::string& path, const PlanOutput& output) {
     std::string error;
     if (!write_plan_file(path, output.writer, error)) {
-        std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n", path.c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n",
+                     quoted_text(path).c_str(), error.c_str());
         return 1;
     }
-    std::printf("%s: %s\n", path.c_str(), output.summary.c_str());
+    std::printf("%s: %s\n", shown_name(path).c_str(), output.summary.c_str());
     return finish_output();
 }
 

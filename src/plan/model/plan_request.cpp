@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "plan/model/plan_layout.h"
 #include "numbers/parse_number.h"
+#include "plan/model/plan_layout.h"
+#include "shared/quoted_text.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ std::string smallest_width_text() {
 // ("12 1/2", "12-1/2"). False, with the refusal.
 bool width_number(const std::string& text, const PlanUnit& unit, float& value,
                   std::string& error) {
-    const std::string quoted = "the width \"" + text + "\"";
+    const std::string quoted = "the width " + quoted_text(text);
     if (text.find('/') != std::string::npos) {
         const double number = fraction_number(text);
         value = static_cast<float>(number);
@@ -142,7 +143,7 @@ std::string width_in_smaller_unit(float width, const PlanUnit& unit) {
 
 // The width's own checks, in the order the program meets them.
 bool read_width(const std::string& text, PlanRequest& r, std::string& error) {
-    const std::string quoted = "the width \"" + text + "\"";
+    const std::string quoted = "the width " + quoted_text(text);
     float width = 0;
     if (!width_number(text, *r.unit, width, error)) return false;
     if (!(width > 0)) {
@@ -227,7 +228,7 @@ bool read_arguments(int argc, char** argv, PlanArguments& a, PlanRequest& r, std
         } else if (option_value(argc, argv, i, "--overlap", value)) {
             a.overlap = value;
         } else {
-            error = "unknown option or missing value: " + std::string(arg) + USAGE_HINT;
+            error = "unknown option or missing value: " + quoted_text(arg) + USAGE_HINT;
             return false;
         }
     }
@@ -248,7 +249,7 @@ bool read_width_and_unit(const PlanArguments& a, std::string& width, PlanRequest
     while (letters > 0 && std::isalpha(static_cast<unsigned char>(joined[letters - 1]))) --letters;
     const std::string named = a.operands.size() >= 2 ? a.operands.back() : joined.substr(letters);
     if (r.unit == nullptr && !named.empty() && named.size() < joined.size()) {
-        error = "unknown unit \"" + named + "\": use one of " + plan_unit_names();
+        error = "unknown unit " + quoted_text(named) + ": use one of " + plan_unit_names();
         return false;
     }
     if (r.unit == nullptr || width.empty()) {
@@ -262,7 +263,7 @@ bool read_width_and_unit(const PlanArguments& a, std::string& width, PlanRequest
 bool read_paper(const PlanArguments& a, PlanRequest& r, std::string& error) {
     r.paper = plan_paper_named(a.paper);
     if (r.paper == nullptr) {
-        error = "unknown paper \"" + a.paper + "\": use one of " + plan_paper_names();
+        error = "unknown paper " + quoted_text(a.paper) + ": use one of " + plan_paper_names();
         return false;
     }
     return true;
@@ -270,8 +271,9 @@ bool read_paper(const PlanArguments& a, PlanRequest& r, std::string& error) {
 
 // The refusal of a hem or overlap that is no length, saying what one looks like.
 std::string not_a_length(const char* what, const std::string& text, const PlanUnit& kite_unit) {
-    return std::string("the ") + what + " \"" + text + "\" is not a length: give a number of 0 "
-           "or more (with a fraction if you like, as 3/8in or 1 1/2in) followed by one of " +
+    return std::string("the ") + what + " " + quoted_text(text) +
+           " is not a length: give a number of 0 or more (with a fraction if you like, as "
+           "3/8in or 1 1/2in) followed by one of " +
            plan_unit_names() + ", or a number alone in the kite's unit (" + kite_unit.name + ")";
 }
 
@@ -296,7 +298,7 @@ bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
         return false;
     }
     if (r.overlap_mm >= largest_overlap(*r.paper)) {
-        error = "the overlap \"" + a.overlap + "\" is too wide for " + r.paper->title +
+        error = "the overlap " + quoted_text(a.overlap) + " is too wide for " + r.paper->title +
                 " paper: neighbouring pages must share less than " +
                 millimetre_text(largest_overlap(*r.paper)) +
                 ", half the height of a landscape page's frame";
@@ -310,7 +312,7 @@ bool read_output(PlanRequest& r, std::string& error) {
     if (r.output.empty()) return true;
     r.svg = ends_with_any_case(r.output, ".svg");
     if (!r.svg && !ends_with_any_case(r.output, ".pdf")) {
-        error = "the file \"" + r.output + "\" must end in .pdf (the tiled plan) or .svg "
+        error = "the file " + quoted_text(r.output) + " must end in .pdf (the tiled plan) or .svg "
                 "(the kite on one sheet)";
         return false;
     }
@@ -326,13 +328,13 @@ bool lengths_fit(const std::string& width, const PlanArguments& a, const PlanReq
                  std::string& error) {
     const std::string overflow = " in millimetres does not fit in a number (Overflow)";
     if (!fits_a_number(double(r.dimensions.tail) * r.unit->millimetres)) {
-        error = "the width \"" + width + "\" is too large: its tail length" + overflow;
+        error = "the width " + quoted_text(width) + " is too large: its tail length" + overflow;
         return false;
     }
     const PlanShape shape = plan_shape(kite_geometry(r.dimensions), r.unit->millimetres, r.hem_mm);
     const PlanBox cloth = cloth_box(shape);
     if (!fits_a_number(cloth.width) || !fits_a_number(cloth.height)) {
-        error = "the hem \"" + hem_text(a, *r.unit) + "\" is too large: the sail cloth" + overflow;
+        error = "the hem " + quoted_text(hem_text(a, *r.unit)) + " is too large: the sail cloth" + overflow;
         return false;
     }
     return true;
