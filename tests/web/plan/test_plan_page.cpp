@@ -118,7 +118,8 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
 
 // A field's text is never read as one of the command's options: what looks like one is
 // refused as the field's value, as the command refuses it after "--". And whatever a
-// field holds comes back whole in the refusal, JSON's special characters escaped.
+// field holds comes back in the refusal quoted as the command quotes it, through JSON's
+// escapes whole.
 TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
     const struct {
         const char *width, *unit, *paper, *expected;
@@ -128,9 +129,9 @@ TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
         {"-o", "cm", "a4", "the width \"-o\" is not one number"},
         {"30", "--help", "a4", "unknown unit \"--help\""},
         {"30", "cm", "--version", "unknown paper \"--version\""},
-        {"3\\0", "cm", "a4", "the width \"3\\0\" is not one number"},
-        {"30", "cm", "a\"4\\", "unknown paper \"a\"4\\\""},
-        {"30", "cm", "a4\n\t\x01", "unknown paper \"a4\n\t\x01\""},
+        {"3\\0", "cm", "a4", "the width \"3\\\\0\" is not one number"},
+        {"30", "cm", "a\"4\\", "unknown paper \"a\\\"4\\\\\""},
+        {"30", "cm", "a4\n\t\x01", "unknown paper \"a4\\n\\t\\x01\""},
     };
     for (const auto& c : cases) {
         const Json answer = parsed(plan_for_page(c.width, c.unit, c.paper, "", ""));
