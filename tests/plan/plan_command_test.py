@@ -8,6 +8,7 @@ import json
 from xml.etree import ElementTree
 import os
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -485,6 +486,14 @@ def check_older_files(out):
     result = plan("30", "cm", "-o", "")
     check(result.returncode == 2 and "file name after -o is empty" in result.stderr,
           f'-o "": status {result.returncode} {result.stderr!r}')
+    # A FIFO at FILE is refused, with the writer's reason, and left as it is.
+    fifo = os.path.join(out, "fifo.pdf")
+    os.mkfifo(fifo)
+    result = plan("30", "cm", "-o", fifo)
+    check(result.returncode == 1 and "could not be written: not a regular file" in result.stderr,
+          f"a FIFO: status {result.returncode} {result.stderr!r}")
+    check(stat.S_ISFIFO(os.lstat(fifo).st_mode), "the FIFO was replaced")
+    os.remove(fifo)
     check(os.listdir(out) == ["kite.pdf"], f"older files left {os.listdir(out)}")
 
 

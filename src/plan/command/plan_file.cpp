@@ -1,7 +1,6 @@
 #include "plan/command/plan_file.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "plan/command/drawn_apart.h"
 #include "shared/whole_file.h"
@@ -13,6 +12,6 @@ bool write_plan_file(const std::string& path, const PlanWriter& write, std::stri
         return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0
                                                                                 : failure_errno();
     });
-    if (failure != 0) error = std::strerror(failure);
+    if (failure != 0) error = whole_file_failure_text(failure);
     return failure == 0;
 }
