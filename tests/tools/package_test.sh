@@ -26,8 +26,14 @@ echo "ok: lintian reports no error${report:+ (it says: $(grep -c . <<<"$report")
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tessary-kite ] || fail "the package is named $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
-for needed in console-data fonts-dejavu-core libsdl2-2.0-0 libcairo2 libc6; do
-  grep -q "\(^\|, \)$needed\( \|,\|$\)" <<<"$(field Depends)" || fail "Depends lacks $needed"
+names() { grep -q "\(^\|, \| | \)$1\( \|,\||\|$\)" <<<"$(field "$2")"; }
+for needed in fonts-dejavu-core libsdl2-2.0-0 libcairo2 libc6; do
+  names "$needed" Depends || fail "Depends lacks $needed"
+done
+# The console font's glyphs are built into the programs: installing them must not pull
+# in console-data (and with it kbd, console-common and a question about keymaps).
+for field in Depends Pre-Depends Recommends; do
+  ! names console-data "$field" || fail "$field names console-data: $(field "$field")"
 done
 
 id=org.example.tessary_kite.TessaryKite
