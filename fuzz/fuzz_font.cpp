@@ -34,7 +34,7 @@ static bool well_formed(const std::vector<uint8_t>& d) {
 static std::vector<uint8_t> current_glyphs() {
     std::vector<uint8_t> glyphs(GLYPH_BYTES);
     for (int code = 0; code < 256; ++code)
-        std::memcpy(&glyphs[code * 14], host_glyph(static_cast<uint8_t>(code)), 14);
+        std::memcpy(&glyphs[code * 14], loaded_glyph(static_cast<uint8_t>(code)), 14);
     return glyphs;
 }
 
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // elsewhere in it, every other code its own.
     for (int code = 0; code < 256; ++code) {
         int from = code == 0x9B ? 0xBD : code == 0x9D ? 0xBE : code;
-        fuzz_check(std::memcmp(host_glyph(static_cast<uint8_t>(code)),
+        fuzz_check(std::memcmp(loaded_glyph(static_cast<uint8_t>(code)),
                                &content[HEADER + from * 14], 14) == 0,
                    "a taken font gives other glyphs");
     }

@@ -10,8 +10,8 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkg-config            # the build
   libsdl2-dev                          # window, keyboard, audio
-  console-data                         # the 8 x 14 code page 437 font
-  zlib1g-dev libpng-dev                # font reading; PNG frames and the icons they make
+  console-data                         # the 8 x 14 code page 437 font, built in at build time
+  zlib1g-dev libpng-dev                # reading it then; PNG frames and the icons they make
 )
 plan_packages=(
   cmake g++ make pkg-config            # the build
@@ -20,7 +20,7 @@ plan_packages=(
   libqpdf-dev qpdf                     # the PDF's catalog (actual size); qpdf --qdf to read it
 )
 web_packages=(
-  cmake make g++                       # the build, and the font's byte array
+  cmake make g++                       # the build, and the font's byte array (font-header)
   console-data zlib1g-dev              # the font, decompressed at build time
   libpng-dev                           # the frames tool, which draws the page's icons
   emscripten                           # the page's WebAssembly

@@ -41,16 +41,26 @@ TEST(Font, LoadsTheConsoleFontWithTheThreeCodePageGlyphs) {
     std::string error;
     ASSERT_TRUE(load_font(error)) << error;
     std::vector<uint8_t> main = read_gz(MainFont), patch = read_gz(PatchFont);
-    EXPECT_EQ(0, std::memcmp(host_glyph('A'), &main[4 + 'A' * 14], 14));
-    EXPECT_EQ(0, std::memcmp(host_glyph(0xC4), &main[4 + 0xC4 * 14], 14));
-    EXPECT_EQ(0, std::memcmp(host_glyph(0x9B), &patch[4 + 0xBD * 14], 14)); // cent
-    EXPECT_EQ(0, std::memcmp(host_glyph(0x9D), &patch[4 + 0xBE * 14], 14)); // yen
-    EXPECT_EQ(0, std::memcmp(host_glyph(0xAF), &patch[4 + 0xAF * 14], 14)); // guillemet
+    EXPECT_EQ(0, std::memcmp(loaded_glyph('A'), &main[4 + 'A' * 14], 14));
+    EXPECT_EQ(0, std::memcmp(loaded_glyph(0xC4), &main[4 + 0xC4 * 14], 14));
+    EXPECT_EQ(0, std::memcmp(loaded_glyph(0x9B), &patch[4 + 0xBD * 14], 14)); // cent
+    EXPECT_EQ(0, std::memcmp(loaded_glyph(0x9D), &patch[4 + 0xBE * 14], 14)); // yen
+    EXPECT_EQ(0, std::memcmp(loaded_glyph(0xAF), &patch[4 + 0xAF * 14], 14)); // guillemet
     // The horizontal box stroke reaches both cell edges, so neighbours join.
     bool full_row = false;
     for (int row = 0; row < 14; ++row)
-        full_row |= host_glyph(0xC4)[row] == 0xFF;
+        full_row |= loaded_glyph(0xC4)[row] == 0xFF;
     EXPECT_TRUE(full_row);
+}
+
+// The programs draw with the glyphs built into them at build time: exactly the font's.
+TEST(Font, TheBuiltInGlyphsAreTheConsoleFonts) {
+    std::string error;
+    ASSERT_TRUE(load_font(error)) << error;
+    for (int code = 0; code < 256; ++code)
+        EXPECT_EQ(0, std::memcmp(host_glyph(static_cast<uint8_t>(code)),
+                                 loaded_glyph(static_cast<uint8_t>(code)), HOST_GLYPH_ROWS))
+            << "glyph " << code;
 }
 
 TEST(Font, RefusesMissingTruncatedAndForeignFiles) {

@@ -1,7 +1,8 @@
 # The Debian package, built by `cpack -G DEB` in the build folder: what
 # `cmake --install` puts in place under /usr, with the machine-readable copyright and
 # the changelog in usr/share/doc/tessary-kite, and the dependencies dpkg-shlibdeps
-# finds plus the fonts read at run time.
+# finds plus the plan's font, read at run time. The console font's glyphs are built
+# into the programs, so console-data is needed only to build them.
 
 set(KITE_PACKAGE tessary-kite)
 set(KITE_MAINTAINER "The Tessary Kite developers <developers@tessary-kite.example.org>")
@@ -28,7 +29,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "spine, port, tail and bridle of a diamond-shaped kite from its width")
 set(CPACK_PACKAGE_DESCRIPTION "\

@@ -46,10 +46,9 @@ constexpr const char* HELP =
     "{Ctrl+C}, {F1}, {Alt+A}.\n"
     "\n"
     "Exit status: the program's own end status (0, or a failure report's number, 130\n"
-    "after a break), 3 when the keys ran out, 2 for a usage error, 1 when the font\n"
-    "cannot be loaded, a frame or line could not be written (a full disk, a file size\n"
-    "limit, standard output closed) or memory ran out. Frames written before a failure\n"
-    "stay, each whole.\n"
+    "after a break), 3 when the keys ran out, 2 for a usage error, 1 when a frame or\n"
+    "line could not be written (a full disk, a file size limit, standard output\n"
+    "closed) or memory ran out. Frames written before a failure stay, each whole.\n"
     "\n"
     "Options come before OUTDIR, so KEYS may start with '-'; -- ends them.\n"
     "  -h, --help            print this help and exit\n"
@@ -216,7 +215,7 @@ static int write_icon(std::string_view option, const char* size_text, const std:
     if (!read_count(size_text, 16, 1024, size))
         return usage_error(std::string(option) + " takes a SIZE of 16 to 1024 pixels, not " +
                            quoted_text(size_text));
-    script_reset(TOOL);
+    script_reset();
     try {
         run_kite_program(); // no keys: the run stops at its first wait, the title screen
     } catch (const ScriptKeysEnded&) {
@@ -243,7 +242,7 @@ static int run_tool(int argc, char** argv) {
     int status = 0;
     if (!read_arguments(argc, argv, operands, status))
         return status;
-    script_reset(TOOL);
+    script_reset();
     script_keep_frames(false);
     std::string error;
     if (!script_type(operands.keys, &error))

@@ -2,11 +2,7 @@
 // and the picture is recorded at the start of each wait.
 #include "scripted/script_host.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
-
-#include "shared/font.h"
 
 static std::deque<HostKey> script_keys;  // not yet typed: one is handed over per wait
 static std::deque<HostKey> keyboard_queue; // typed, waiting to be read
@@ -17,16 +13,7 @@ static int frame_number = 0;
 static int beeps = 0;
 static int pauses = 0;
 
-void script_reset(const char* program) {
-    static bool font_loaded = false;
-    if (!font_loaded) {
-        std::string error;
-        if (!load_font(error)) {
-            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
-            std::exit(1);
-        }
-        font_loaded = true;
-    }
+void script_reset() {
     script_keys.clear();
     keyboard_queue.clear();
     frames.clear();

@@ -25,10 +25,8 @@ struct ScriptFrame {
     std::array<uint32_t, 16> rgb;
 };
 
-// Forgets keys, frames and counters; loads the font on first use. When the font cannot
-// be loaded the process ends with status 1 and one line on standard error that starts
-// with `program`, the name of the program in use. Call before each scripted run.
-void script_reset(const char* program = "tessary-kite");
+// Forgets keys, frames and counters. Call before each scripted run.
+void script_reset();
 
 // Appends keys to the list that is handed over one key at each wait, in the frames
 // tool's notation: literal characters (UTF-8) and names in braces such as {Enter}.

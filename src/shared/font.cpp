@@ -135,4 +135,4 @@ bool load_font(std::string& error) {
     return load_font_files(dir + "/cp865-8x14.psf.gz", dir + "/cp850-8x14.psf.gz", error);
 }
 
-const uint8_t* host_glyph(uint8_t code) { return &font_glyphs[code * HOST_GLYPH_ROWS]; }
+const uint8_t* loaded_glyph(uint8_t code) { return &font_glyphs[code * HOST_GLYPH_ROWS]; }

@@ -1,6 +1,9 @@
 // The 8 x 14 code page 437 font, read from the console fonts of Debian's console-data.
+// Only the build reads them: font-header (font_header_main.cpp) writes the glyphs as the
+// header that built_in_font.cpp gives every program, so no program reads a font file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 constexpr const char* CONSOLE_FONT_DIR = "/usr/share/consolefonts";
@@ -17,3 +20,7 @@ bool load_font(std::string& error);
 // height 14, the full size.
 bool load_font_files(const std::string& main_path, const std::string& patch_path,
                      std::string& error);
+
+// The 14 rows of the glyph of `code` as the font was last loaded, top row first (all 0
+// before a font is loaded).
+const uint8_t* loaded_glyph(uint8_t code);

@@ -1,11 +1,9 @@
-// The program: reads its options, starts the window and the font, then runs the kite
-// calculator.
+// The program: reads its options, starts the window, then runs the kite calculator.
 #include <cstdio>
 #include <new>
 #include <string>
 #include <string_view>
 
-#include "shared/font.h"
 #include "shared/command_output.h"
 #include "shared/quoted_text.h"
 #include "shared/version.h"
@@ -56,7 +54,6 @@ int main(int argc, char** argv) {
         int status = 0;
         if (!read_options(argc, argv, status)) return status;
         std::string error;
-        if (!load_font(error)) return start_up_failure(error);
         if (!start_window(error)) return start_up_failure(error);
         run_kite_program();
     } catch (const std::bad_alloc&) {

@@ -26,18 +26,25 @@ echo "ok: lintian reports no error${report:+ (it says: $(grep -c . <<<"$report")
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tessary-kite ] || fail "the package is named $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
-for needed in console-data fonts-dejavu-core libsdl2-2.0-0 libcairo2 libc6; do
-  grep -q "\(^\|, \)$needed\( \|,\|$\)" <<<"$(field Depends)" || fail "Depends lacks $needed"
+names() { grep -q "\(^\|, \| | \)$1\( \|,\||\|$\)" <<<"$(field "$2")"; }
+for needed in fonts-dejavu-core libsdl2-2.0-0 libcairo2 libc6; do
+  names "$needed" Depends || fail "Depends lacks $needed"
+done
+# The console font's glyphs are built into the programs: installing them must not pull
+# in console-data (and with it kbd, console-common and a question about keymaps).
+for field in Depends Pre-Depends Recommends; do
+  ! names console-data "$field" || fail "$field names console-data: $(field "$field")"
 done
 
+id=org.example.tessary_kite.TessaryKite
 listed=$(dpkg -c "$deb" | awk '{print $NF}')
 for path in usr/bin/tessary-kite usr/bin/tessary-kite-frames usr/bin/tessary-kite-plan \
     usr/share/man/man1/tessary-kite.1.gz usr/share/man/man1/tessary-kite-frames.1.gz \
-    usr/share/man/man1/tessary-kite-plan.1.gz usr/share/applications/tessary-kite.desktop \
-    usr/share/metainfo/tessary-kite.metainfo.xml \
+    usr/share/man/man1/tessary-kite-plan.1.gz usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml \
     usr/share/bash-completion/completions/tessary-kite-plan \
-    usr/share/icons/hicolor/48x48/apps/tessary-kite.png \
-    usr/share/icons/hicolor/256x256/apps/tessary-kite.png \
+    usr/share/icons/hicolor/48x48/apps/$id.png \
+    usr/share/icons/hicolor/256x256/apps/$id.png \
     usr/share/doc/tessary-kite/copyright usr/share/doc/tessary-kite/changelog.gz; do
   grep -qx "\./$path" <<<"$listed" || fail "the package holds no $path"
 done
@@ -53,10 +60,9 @@ zcat "$doc/changelog.gz" | head -1 | grep -q "^tessary-kite ($version) " ||
 "$tools/man_test.sh" "$root/usr/share/man/man1"
 "$tools/completion_test.sh" "$root/usr/share/bash-completion/completions/tessary-kite-plan" \
   "$root/usr/bin/tessary-kite-plan"
-desktop-file-validate "$root/usr/share/applications/tessary-kite.desktop" ||
+desktop-file-validate "$root/usr/share/applications/$id.desktop" ||
   fail "the desktop entry does not validate"
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-  "$root/usr/share/metainfo/tessary-kite.metainfo.xml" >/dev/null ||
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "the metainfo does not validate"
 "$tools/version_test.sh" "$version" "$root/usr/bin/tessary-kite" \
   "$root/usr/bin/tessary-kite-frames" "$root/usr/bin/tessary-kite-plan"

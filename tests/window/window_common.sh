@@ -62,7 +62,7 @@ need_tools() {
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
     done
 }
-need_tools Xvfb xdotool import convert compare
+need_tools Xvfb xdotool xprop import convert compare
 
 # A 1280 x 1024 display on a free number (Xvfb picks it and writes it to descriptor 3),
 # the root black. With "wm", openbox runs on it too when it is installed; `wm_pid` tells.

@@ -61,6 +61,11 @@ start_display
 # --- the first picture -----------------------------------------------------------------
 start_program
 pass "window \"Tessary Kite\" is shown"
+# Its class is the desktop id that names its desktop entry and icon.
+wm_class=$(xprop -id "$window" WM_CLASS)
+grep -q '"org.example.tessary_kite.TessaryKite", "org.example.tessary_kite.TessaryKite"$' \
+    <<<"$wm_class" || fail "the window's class is not the desktop id: $wm_class"
+pass "the window's class is its desktop id"
 
 read -r win_w win_h _ _ < <(window_geometry)
 is_four_by_three "$win_w" "$win_h" && [ "$win_w" -ge 640 ] && [ "$win_h" -ge 480 ] &&
