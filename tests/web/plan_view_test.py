@@ -6,7 +6,11 @@ length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100
 A4, Letter and A3), its summary counting the command's pages and its address following
 its fields; its SVG download is the command's SVG byte for byte; each refusal of
 the command shows in the view in the command's words; opened from the bar it takes the
-width the program last accepted; on a phone its fields and buttons are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
+width the program last accepted; a field too long for the module is refused and leaves it
+whole; the address follows the last of many fast edits, and a path of //; a unit written
+with the width is taken; the view holds the focus, Esc and Back close it, and the page
+printed after it is the program's; on a phone its fields and buttons are at least 44 px.
+Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import os
 import re
