@@ -159,7 +159,8 @@
     try {
       const answer = JSON.parse(view.module.ccall('plan_for_page', 'string',
         ['string', 'string', 'string', 'string', 'string'], FIELDS.map(name => values[name])));
-      answer.fileName = `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
+      answer.fileName =
+        `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
       return answer;
     } catch (failure) {
       return { refusal: `The building plan failed (${failure.message}): reload the page.` };
