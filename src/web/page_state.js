@@ -45,7 +45,7 @@ function pageState() {
     // picture on it, in device pixels (null until it says).
     canvasBox: { left: 0, top: 0, width: 0, height: 0 },
     place: null,
-    visibleHeight: null, // the visual viewport's height as last followed (page_touch.js)
+    visibleHeight: null, // the height the visual viewport leaves at a scale of 1 (page_touch.js)
     // The keys (page_keys.js, page_bar.js, page_typing.js).
     pendingKeys: [],  // presses that came while the program started, given to it once it has
     beforeBar: null,  // what had the focus before F6 moved it to the bar

@@ -55,16 +55,20 @@ function listenToControls(state) {
   document.addEventListener('fullscreenchange', () => { leave.hidden = !document.fullscreenElement; });
 }
 
-// Until the visual viewport first changes, the page's own height is the same. The
-// canvas's new size, if any, places the field (page_canvas.js).
+// Until the visual viewport first changes, the page's own height is the same. A pinch
+// zoom shrinks the visual viewport by its scale and an on-screen keyboard by its own
+// height: the height it leaves is the viewport's at a scale of 1, so a zoom magnifies
+// the page and leaves its layout as it was. The canvas's new size, if any, places the
+// field (page_canvas.js).
 function followVisualViewport(state) {
   const viewport = window.visualViewport;
   if (!viewport) return;
-  state.visibleHeight = viewport.height;
+  state.visibleHeight = viewport.height * viewport.scale;
   const follow = () => {
-    if (viewport.height === state.visibleHeight) return;
-    state.visibleHeight = viewport.height;
-    document.documentElement.style.setProperty('--visible-height', `${viewport.height}px`);
+    const height = viewport.height * viewport.scale;
+    if (height === state.visibleHeight) return;
+    state.visibleHeight = height;
+    document.documentElement.style.setProperty('--visible-height', `${height}px`);
   };
   viewport.addEventListener('resize', follow);
   viewport.addEventListener('scroll', follow);

@@ -36,13 +36,15 @@ std::string number(double value) {
 
 // The arguments as the command is given them for a PDF. The width and the unit come
 // after "--", so that a field's text is never read as an option ("--help" is a width
-// that is not a number, as it is for tessary-kite-plan -- --help cm).
+// that is not a number, as it is for tessary-kite-plan -- --help cm); an empty unit is
+// no argument, so that a unit written with the width is read (30cm).
 bool read_page_request(const std::vector<std::string>& fields, PlanRequest& request,
                        std::string& error) {
     std::vector<std::string> words{"-o", "plan.pdf", "--paper", fields[2]};
     if (!fields[3].empty()) words.insert(words.end(), {"--hem", fields[3]});
     if (!fields[4].empty()) words.insert(words.end(), {"--overlap", fields[4]});
-    words.insert(words.end(), {"--", fields[0], fields[1]});
+    words.insert(words.end(), {"--", fields[0]});
+    if (!fields[1].empty()) words.push_back(fields[1]);
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     return read_plan_request(static_cast<int>(argv.size()), argv.data(), request, error);

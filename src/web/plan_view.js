@@ -9,6 +9,12 @@
 {
   const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap'];
   const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '' };
+  // The longest field the view hands the plan's module: far longer than any width or
+  // length, and short enough for the module's stack, on which each field is copied.
+  const LONGEST_FIELD = 100;
+  // How long after the last edit the address follows the fields: a browser allows only
+  // so many changes of it (Chromium 200 in 10 s), and the last one must land.
+  const ADDRESS_DELAY_MS = 300;
   const VIEW = `
 <div class="plan-screen">
   <h1>Building plan</h1>
@@ -34,8 +40,9 @@
 <style id="plan-page-size"></style>`;
 
   // The view's elements, put in the page, and what it holds: the plan's module once
-  // made (`loaded` settles then), and the answer shown.
-  function makeView() {
+  // made (`loaded` settles then), the answer shown (with the name of its download), and
+  // the address's coming change.
+  function makeView(state) {
     const section = document.createElement('section');
     section.id = 'plan';
     section.setAttribute('aria-label', 'Building plan');
@@ -45,9 +52,9 @@
       section, form: find('#plan-form'), message: find('#plan-message'), map: find('#plan-map'),
       sheets: find('#plan-sheets'), pageSize: find('#plan-page-size'),
       printButton: find('#plan-print'), downloadButton: find('#plan-download'),
-      module: null, answer: null, loaded: null,
+      module: null, answer: null, loaded: null, addressTimer: 0,
     };
-    listen(view);
+    listen(state, view);
     document.body.appendChild(section);
     view.loaded = createPlan().then(module => takeModule(view, module));
     return view;
@@ -64,12 +71,25 @@
     fill('#plan-papers', choices.papers);
   }
 
-  function listen(view) {
+  const isOpen = () => document.documentElement.classList.contains('plan');
+
+  // Esc, Back and the view's own button close it; Forward to its address opens it again.
+  function listen(state, view) {
     view.form.addEventListener('input', () => { if (view.module) update(view); });
     view.form.addEventListener('submit', event => event.preventDefault());
     view.printButton.addEventListener('click', () => print(view));
     view.downloadButton.addEventListener('click', () => download(view));
-    view.section.querySelector('#plan-close').addEventListener('click', close);
+    view.section.querySelector('#plan-close').addEventListener('click', () => close(view));
+    addEventListener('keydown', event => {
+      if (event.key !== 'Escape' || !isOpen() || event.defaultPrevented) return;
+      event.preventDefault();
+      close(view);
+    });
+    addEventListener('popstate', () => {
+      const address = new URLSearchParams(location.search);
+      if (history.state?.planView) window.openPlanView(state, Object.fromEntries(address));
+      else if (isOpen()) hide(view);
+    });
   }
 
   function fields(view) {
@@ -78,11 +98,28 @@
     return values;
   }
 
-  // The address of the view as its fields stand: ?plan&width=30&unit=cm&paper=a4.
-  function keepAddress(values) {
-    const query = ['plan'].concat(FIELDS.filter(name => values[name] !== '')
-      .map(name => `${name}=${encodeURIComponent(values[name])}`)).join('&');
-    history.replaceState(null, '', `${location.pathname}?${query}`);
+  // The page's address with this query, its path as it stands (even //).
+  function addressWith(query) {
+    const address = new URL(location.href);
+    address.search = query;
+    address.hash = '';
+    return address.href;
+  }
+
+  // The address of the view as its fields stand: ?plan&width=30&unit=cm&paper=a4. A field
+  // is left out only when it is empty and so is its default, so that the address opens
+  // the view with the same fields (an empty unit as unit=).
+  function planAddress(values) {
+    return addressWith(['plan'].concat(FIELDS
+      .filter(name => values[name] !== '' || DEFAULTS[name] !== '')
+      .map(name => `${name}=${encodeURIComponent(values[name])}`)).join('&'));
+  }
+
+  function keepAddressSoon(view, values) {
+    clearTimeout(view.addressTimer);
+    view.addressTimer = setTimeout(() => {
+      history.replaceState(history.state, '', planAddress(values));
+    }, ADDRESS_DELAY_MS);
   }
 
   function sheet(html, answer) {
@@ -110,23 +147,37 @@
       : `@page { size: ${answer.width}mm ${answer.height}mm; margin: 0; }`;
   }
 
+  // The plan of these fields, or why there is none. A failure of the module (which
+  // would leave it unusable) is shown, never an earlier plan.
+  function answerFor(view, values) {
+    const long = FIELDS.find(name => values[name].length > LONGEST_FIELD);
+    if (long) {
+      return { refusal: `The ${long} is too long: a field of the building plan holds at ` +
+        `most ${LONGEST_FIELD} characters.` };
+    }
+    if (values.width === '') return { refusal: 'Type the width of the kite.' };
+    try {
+      const answer = JSON.parse(view.module.ccall('plan_for_page', 'string',
+        ['string', 'string', 'string', 'string', 'string'], FIELDS.map(name => values[name])));
+      answer.fileName =
+        `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
+      return answer;
+    } catch (failure) {
+      return { refusal: `The building plan failed (${failure.message}): reload the page.` };
+    }
+  }
+
   function update(view) {
     const values = fields(view);
-    keepAddress(values);
-    if (values.width === '') {
-      show(view, { refusal: 'Type the width of the kite.' });
-      return;
-    }
-    show(view, JSON.parse(view.module.ccall('plan_for_page', 'string',
-      ['string', 'string', 'string', 'string', 'string'], FIELDS.map(name => values[name]))));
+    keepAddressSoon(view, values);
+    show(view, answerFor(view, values));
   }
 
   function download(view) {
     const blob = new Blob([view.answer.svg], { type: 'image/svg+xml' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
-    const values = fields(view);
-    link.download = `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
+    link.download = view.answer.fileName;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
@@ -136,9 +187,28 @@
     setTimeout(() => window.print(), 0);
   }
 
-  function close() {
+  // Closed by Back when opening it made the history entry (as it does), else in place.
+  function close(view) {
+    if (history.state?.planView) history.back();
+    else hide(view);
+  }
+
+  function hide(view) {
+    clearTimeout(view.addressTimer);
     document.documentElement.classList.remove('plan');
-    history.replaceState(null, '', location.pathname);
+    for (const part of document.body.children) part.inert = false;
+    document.activeElement?.blur();
+    history.replaceState(null, '', addressWith(''));
+  }
+
+  // The view as a modal one: the page behind it takes neither focus nor clicks, and its
+  // own history entry, over the program's address, is what Back closes.
+  function showModal(view) {
+    document.documentElement.classList.add('plan');
+    for (const part of document.body.children) part.inert = part !== view.section;
+    if (history.state?.planView) return;
+    history.replaceState(null, '', addressWith(''));
+    history.pushState({ planView: true }, '', planAddress(fields(view)));
   }
 
   function sayNotLoaded(view) {
@@ -152,10 +222,10 @@
   // Opens the view with these values (the address's, or the defaults); made on its first
   // opening.
   window.openPlanView = (state, values) => {
-    if (!state.plan.view) state.plan.view = makeView();
+    if (!state.plan.view) state.plan.view = makeView(state);
     const view = state.plan.view;
-    document.documentElement.classList.add('plan');
     for (const name of FIELDS) view.form.elements[name].value = values[name] ?? DEFAULTS[name];
+    showModal(view);
     return view.loaded.then(() => {
       update(view);
       view.form.elements.width.focus();

@@ -3,7 +3,8 @@
 whole runs by taps and on-screen keyboard input only (inserted text, compositions, an
 Enter without a code), each wait's canvas equal to the frames tool's frame for the same
 keys; the touch controls of each wait, at least 44 x 44 CSS pixels and in view, also
-with the keyboard open and in landscape; the typing field over the prompt's row; full
+with the keyboard open and in landscape (a small phone's too), "Start again" as large;
+a pinch zoom that leaves the layout as it was; the typing field over the prompt's row; full
 screen left by its control; the text rows in the accessibility tree and the title that
 follows the screen.
 Usage: phone_test.py SITE-DIR FRAMES-TOOL"""
@@ -15,6 +16,8 @@ from browser import browsing, frames_of  # noqa: E402
 
 PHONE = (390, 844, 3)   # CSS width, height, device pixel ratio
 KEYBOARD_OPEN = 470     # the height an on-screen keyboard leaves of PHONE's
+SMALL_LANDSCAPE = (568, 180)  # a small phone in landscape with its keyboard open
+ZOOM = 3                # a pinch zoom's page scale, to read the diagram's small text
 LOCALE = "de-DE"        # a decimal comma: the keypad's comma types the point
 MIN_CONTROL = 44
 
@@ -181,6 +184,9 @@ def check_run(b, tool, steps, status, number, work):
                        "document.getElementById('ended-text').textContent, document.title]")
     if shown != [status, False, f"The program has ended (status {status}).", "Tessary Kite: ended"]:
         fail(f"run {number}: the page shows the end as {shown}, not status {status}")
+    x, y, width, height = b.rect("#again")
+    if width < MIN_CONTROL or height < MIN_CONTROL:
+        fail(f"run {number}: Start again is {width:.1f} x {height:.1f} CSS pixels")
     if pending:
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
 
@@ -191,6 +197,18 @@ def check_field_placed(b, what):
     problem = b.field_misplaced()
     if problem:
         fail(f"{what}: {problem}")
+
+
+def check_zoom(b):
+    """A pinch zoom magnifies the page: its layout stays as it was at a scale of 1."""
+    before = b.rect("#picture")
+    b.send("Emulation.setPageScaleFactor", pageScaleFactor=ZOOM)
+    b.settled()
+    zoomed = b.rect("#picture")
+    b.send("Emulation.setPageScaleFactor", pageScaleFactor=1)
+    b.settled()
+    if [round(n) for n in zoomed] != [round(n) for n in before]:
+        fail(f"zoomed {ZOOM} times, the picture is laid out at {zoomed}, not {before}")
 
 
 def check_layouts(b):
@@ -211,7 +229,12 @@ def check_layouts(b):
     if picture[1] != 0 or enter[0] < picture[0] + picture[2]:
         fail(f"in landscape: the picture at {picture}, the Enter control at {enter}")
     check_field_placed(b, "in landscape")
+    b.resize(*SMALL_LANDSCAPE, PHONE[2], mobile=True)
+    b.settled()
+    check_controls(b, "input", "in a small landscape with the keyboard open", SMALL_LANDSCAPE)
     b.resize(*PHONE, mobile=True)
+    b.settled()
+    check_zoom(b)
     b.settled()
     b.tap_element("#full")
     b.settled()

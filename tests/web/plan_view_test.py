@@ -6,7 +6,11 @@ length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100
 A4, Letter and A3), its summary counting the command's pages and its address following
 its fields; its SVG download is the command's SVG byte for byte; each refusal of
 the command shows in the view in the command's words; opened from the bar it takes the
-width the program last accepted; on a phone its fields and buttons are at least 44 px. Usage: plan_view_test.py SITE PLAN_COMMAND"""
+width the program last accepted; a field too long for the module is refused and leaves it
+whole; the address follows the last of many fast edits, and a path of //; a unit written
+with the width is taken; the view holds the focus, Esc and Back close it, and the page
+printed after it is the program's; on a phone its fields and buttons are at least 44 px.
+Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import os
 import re
@@ -22,6 +26,9 @@ DPI = 254                         # 10 pixels to the millimetre
 BARS = {"100 mm": 1000, "4 in": 1016}
 PHONE = (390, 844, 3)
 MIN_CONTROL = 44
+EDITS = 300             # more than the 200 address changes in 10 s that Chromium allows
+LONG_PASTE = 1_400_000  # characters pasted into a field
+TABS = 12               # more than the view has controls
 
 # Plans whose page 2 is compared with the command's: width, unit, paper.
 LINE_PLANS = [SETTINGS, ("12", "in", "letter"), ("2000", "mm", "a3")]
@@ -127,11 +134,52 @@ def part_near(wanted, got):
 
 
 def check_address(b, name, width, unit, paper):
-    """The address follows the view's fields."""
-    search = b.evaluate("location.search")
+    """The address follows the view's fields, soon after the last edit."""
     wanted = f"?plan&width={width}&unit={unit}&paper={paper}"
-    if search != wanted:
-        fail(f"{name}: the address is {search!r}, not {wanted!r}")
+    if not b.becomes(f"location.search === {wanted!r}", 2):
+        fail(f"{name}: the address is {b.evaluate('location.search')!r}, not {wanted!r}")
+
+
+def check_edits(b, url):
+    """Edits as fast as a held key, just after the view is opened, more than the browser
+    lets an address change in 10 s: the address still follows the last of them. A unit
+    written with the width, Unit left empty, is taken as the command takes it."""
+    b.navigate(url, 1024, 768)
+    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+    b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
+        for (let edit = 0; edit < {EDITS}; edit += 1) {{
+          form.elements.width.value = 'x' + edit; // refused at once: the edits come fast
+          form.dispatchEvent(new Event('input'));
+        }} }})()""")
+    open_plan(b, "45", "cm", "a4")
+    check_address(b, f"after {EDITS} edits", "45", "cm", "a4")
+    joined, apart = open_plan(b, "30cm", "", "a4"), open_plan(b, "30", "cm", "a4")
+    if joined != apart:
+        fail(f"30cm with no unit: the view says {joined!r}, for 30 cm {apart!r}")
+
+
+def check_long_field(b, plan, work):
+    """A field too long for the plan is refused in the view's words, and the plan's module
+    is left whole: the next edit's plan is shown, and downloaded under its own name."""
+    for name in ("width", "unit", "hem"):
+        open_plan(b, *SETTINGS)
+        said = b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
+            form.elements.{name}.value = '9'.repeat({LONG_PASTE});
+            form.dispatchEvent(new Event('input'));
+            return [document.getElementById('plan-message').textContent,
+                    document.getElementById('plan-download').disabled]; }})()""")
+        if "too long" not in said[0] or not said[1]:
+            fail(f"a {name} of {LONG_PASTE} characters: the view says {said[0][:80]!r}, "
+                 f"download {'off' if said[1] else 'on'}")
+        b.evaluate(f"document.getElementById('plan-form').elements.{name}.value = ''")
+    open_plan(b, "45", "cm", "a4")
+    said = open_plan(b, *SETTINGS)
+    check_summary("30 cm after a long paste", said, pdf_info(os.path.join(work, "cmd-a4.pdf"))[0])
+    open_plan(b, "45", "cm", "a4")
+    name, svg = download(b, os.path.join(work, "after-paste"))
+    if name != "tessary-kite-45cm.svg" or "45 cm" not in svg.decode():
+        fail(f"after a long paste, 45 cm downloads {name}, whose title is "
+             f"{re.search(rb'<title>(.*?)</title>', svg)}")
 
 
 def check_summary(name, said, pages):
@@ -173,19 +221,25 @@ def check_prints(b, plan, work):
                  f"printed page's within {NEAR} px")
 
 
-def check_download(b, plan, work):
-    wanted_svg = os.path.join(work, "command.svg")
-    command(plan, *SETTINGS, wanted_svg)
-    folder = os.path.join(work, "downloads")
+def download(b, folder):
+    """The view's Download pressed: the file's name and its bytes, saved into `folder`."""
     os.mkdir(folder)
     b.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
     b.evaluate("document.getElementById('plan-download').click()", gesture=True)
     names = wait_for(lambda: [n for n in os.listdir(folder) if n.endswith(".svg")],
                      "the SVG download")
     time.sleep(0.2)
-    with open(os.path.join(folder, names[0]), "rb") as got, open(wanted_svg, "rb") as wanted:
-        if got.read() != wanted.read():
-            fail(f"the downloaded {names[0]} differs from the command's SVG")
+    with open(os.path.join(folder, names[0]), "rb") as got:
+        return names[0], got.read()
+
+
+def check_download(b, plan, work):
+    wanted_svg = os.path.join(work, "command.svg")
+    command(plan, *SETTINGS, wanted_svg)
+    name, got = download(b, os.path.join(work, "downloads"))
+    with open(wanted_svg, "rb") as wanted:
+        if got != wanted.read():
+            fail(f"the downloaded {name} differs from the command's SVG")
 
 
 def check_refusals(b, plan, work):
@@ -215,6 +269,52 @@ def check_bar_width(b, url):
         fail(f"opened from the bar after a width of 45, the view's width is {width!r}")
 
 
+def check_modal(b, url, work):
+    """Opened from the bar, the view holds the focus (the page behind it takes none), Esc
+    closes it, and so does Back, to the program's own address; printed once closed, the
+    page is the program's, not a blank sheet."""
+    b.navigate(url, 1024, 768)
+    b.until_wait(1)
+    entries = b.evaluate("window.kiteSameDocument = true; history.length")
+    for closing in ("Esc", "Back"):
+        b.evaluate("document.getElementById('open-plan').click()")
+        wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+        for _ in range(TABS):
+            b.key("Tab", "Tab", key_code=9)
+            outside = b.evaluate("document.activeElement.closest('body > :not(#plan)')?.id")
+            if outside:
+                fail(f"Tab in the plan view reaches #{outside} behind it")
+                break
+        if closing == "Esc":
+            b.key("Escape", "Escape", key_code=27)
+        else:
+            b.evaluate("history.back()")
+        closed = b.becomes("!document.documentElement.classList.contains('plan')", 2)
+        where = b.evaluate("[window.kiteSameDocument, location.href, history.length]")
+        if not closed or where[:2] != [True, url]:
+            fail(f"{closing} in the plan view: {'closed' if closed else 'still open'}, "
+                 f"at {where[1]} ({'the same' if where[0] else 'another'} document)")
+            b.evaluate("document.getElementById('plan-close')?.click()")
+    if where[2] != entries + 1:
+        fail(f"opening the plan view twice made {where[2] - entries} history entries, not 1")
+    printed_pdf(b, os.path.join(work, "closed.pdf"))
+    _, _, pixels = rendered(os.path.join(work, "closed.pdf"), 1, 20, os.path.join(work, "closed"))
+    if sum(value < DARK for value in pixels) < len(pixels) // 2:
+        fail("printed after the plan view was closed, the page is a blank sheet")
+
+
+def check_double_slash(b, site):
+    """At an address whose path is //, the view answers, and its address follows."""
+    url = site.url + f"/?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
+    b.navigate(url, 1024, 768)
+    if not b.becomes(PLAN_SHOWN, 10):
+        fail(f"at {url} the plan view never answers")
+        return
+    open_plan(b, "45", "cm", "a4")
+    if not b.becomes("location.pathname === '//' && location.search.includes('width=45')", 2):
+        fail(f"at {url} the address does not follow: {b.evaluate('location.href')}")
+
+
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
@@ -234,8 +334,12 @@ def main():
         wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
         check_download(b, plan, work)
         check_prints(b, plan, work)
+        check_long_field(b, plan, work)
+        check_edits(b, url)
         check_bar_width(b, site.url)
         check_refusals(b, plan, work)
+        check_modal(b, site.url, work)
+        check_double_slash(b, site)
         check_phone(b, url)
     if failures:
         sys.exit(1)
