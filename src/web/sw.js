@@ -35,9 +35,12 @@ self.addEventListener('install', event => {
   event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
+// The older builds' caches deleted, and only theirs: another site on the same server
+// keeps its own.
 self.addEventListener('activate', event => {
+  const older = name => name.startsWith('tessary-kite-') && name !== CACHE;
   event.waitUntil(caches.keys()
-    .then(names => Promise.all(names.filter(name => name !== CACHE).map(name => caches.delete(name))))
+    .then(names => Promise.all(names.filter(older).map(name => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
 

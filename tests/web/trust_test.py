@@ -146,15 +146,21 @@ def files_of(folder):
 
 def check_folders(browser, site_dir, work):
     """Served at a root that holds a blog too: once the page has been opened, the blog's
-    folder is the blog, and a folder that is not there is the server's 404."""
+    folder is the blog, a folder that is not there is the server's 404, and the blog's
+    cache is kept."""
     root = site_copy(site_dir, work, "root")
     os.mkdir(os.path.join(root, "blog"))
     with open(os.path.join(root, "blog", "index.html"), "w") as f:
         f.write("<!doctype html><title>The blog</title><p>Posts</p>\n")
     server = Server(root)
+    browser.navigate(server.url + "blog/", *VIEWPORT)
+    browser.evaluate("caches.open('the-blog')")
     problem = runs(browser, server.url)
     if problem or not browser.evaluate(WORKER_READY):
         fail(f"a site with a blog: {problem or 'no service worker became active'}")
+    if not comes_true(browser, f"{CACHES}.then(k => k.length === 2)", 3) or \
+            "the-blog" not in browser.evaluate(CACHES):
+        fail(f"a site with a blog: the caches are {browser.evaluate(CACHES)}, the blog's lost")
     for folder, wanted in [("blog/", "The blog"), ("photos/", "404"),
                            ("no-such-folder/", "404"), ("blog/?x=1", "The blog")]:
         browser.navigate(server.url + folder, *VIEWPORT)
