@@ -87,6 +87,8 @@ class Server:
         self.httpd.headers = headers or {}
         self.httpd.cut = set()
         self.httpd.daemon_threads = True
+        # A request the browser drops half way (a page left while it loads) is no fault.
+        self.httpd.handle_error = lambda request, address: None
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
