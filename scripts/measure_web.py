@@ -30,7 +30,7 @@ KEYS = int(os.environ.get("MEASURE_KEYS", "100"))
 SLOW_CPU = 6
 # What the page loads for its first frame; the rest (the service worker, the icons, the
 # manifest) comes after it.
-FIRST_FRAME_FILES = ["index.html", "kite.wasm"]
+FIRST_FRAME_FILES = ["index.html", "page.js", "page.css", "kite.js", "kite.wasm"]
 SITE_ONLY_FILES = ["tessary-kite.html"]  # for the disk, never loaded by the page
 # What the building plan's view loads when it first opens.
 PLAN_FILES = ["plan.js", "plan.wasm", "plan_view.js", "plan_view.css"]

@@ -19,8 +19,49 @@ const CANNOT = {
     'have been cut short when it was copied). Copy it to the server again.',
   mismatched: 'Tessary Kite cannot start: its page and its program file, kite.wasm, are ' +
     'not from the same build. Copy the whole folder to the server again.',
+  policy: 'Tessary Kite cannot start: the site\'s Content-Security-Policy does not let ' +
+    'its program file, kite.wasm, be compiled. Have the server send a policy that allows ' +
+    'it: script-src \'self\' \'wasm-unsafe-eval\'.',
   unknown: 'Tessary Kite cannot start here. Load the page again.',
 };
+
+// Why a script of the site (the building plan's) could not be loaded: the single file
+// holds none of them; else what the server answers for it.
+const SCRIPT_FAILED = {
+  singleFile: 'The building plan is not in this single file, tessary-kite.html: it needs ' +
+    'the files of the site beside it. Open the site\'s index.html, or copy the whole folder.',
+  missing: name => `The building plan could not be loaded: ${name} is missing from the ` +
+    'site (the server answered 404, not found). Copy the whole folder to the server again.',
+  refused: (name, status) => `The building plan could not be loaded: the server refused ` +
+    `${name} (it answered ${status}). Open it again later.`,
+  wrongType: (name, type) => `The building plan could not be loaded: the server sends ` +
+    `${name} as ${type || 'no type'}, which the browser does not run as a script. Have it ` +
+    'sent as text/javascript.',
+  unreachable: 'The building plan could not be loaded: check the connection and open it again.',
+};
+
+function whyScriptFailed(name) {
+  if (document.getElementById('kite-wasm')) return Promise.resolve(SCRIPT_FAILED.singleFile);
+  return fetch(name, { cache: 'no-store' }).then(response => {
+    const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
+    if (response.status === 404) return SCRIPT_FAILED.missing(name);
+    if (!response.ok) return SCRIPT_FAILED.refused(name, response.status);
+    if (!/^(text|application)\/(javascript|ecmascript)$/i.test(type))
+      return SCRIPT_FAILED.wrongType(name, type);
+    return SCRIPT_FAILED.unreachable;
+  }, () => SCRIPT_FAILED.unreachable);
+}
+
+// Whether the page's Content-Security-Policy refused to compile WebAssembly: the browser
+// reports it as a violation and in the compiler's error.
+let wasmRefusedByPolicy = false;
+addEventListener('securitypolicyviolation', event => {
+  if (/eval/.test(event.blockedURI)) wasmRefusedByPolicy = true;
+});
+function refusedByPolicy(failure) {
+  return wasmRefusedByPolicy || /Content.Security.Policy|CSP|wasm-eval|unsafe-eval/
+    .test(String(failure && failure.message));
+}
 
 // The message in place of the loading line; the single file, where it is named, is a
 // link to it.
@@ -70,16 +111,23 @@ function loadProgram() {
     fetch('kite.wasm').then(compileResponse);
   return compiling.catch(failure => {
     if (failure.say) throw failure;
+    if (refusedByPolicy(failure)) throw { say: CANNOT.policy };
     throw { say: failure instanceof WebAssembly.CompileError ? CANNOT.damaged :
       failure instanceof TypeError ? CANNOT.unreachable : CANNOT.unknown };
   });
 }
 
 // The service worker keeps the site for use offline; registered once the program runs,
-// so that it takes nothing from the first frame. A page from the disk has none.
+// so that it takes nothing from the first frame. A page from the disk has none, and one
+// whose browser keeps it from storing anything (navigator.serviceWorker throws, as with
+// cookies blocked) runs without.
 function registerServiceWorker() {
-  if (!navigator.serviceWorker || !/^https?:$/.test(location.protocol)) return;
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (!/^https?:$/.test(location.protocol)) return;
+  try {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  } catch (failure) {
+    // no service worker: the page runs, only not offline
+  }
 }
 
 // The program's compiling starts at once, while the browser reads kite.js, which comes

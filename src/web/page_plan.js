@@ -7,13 +7,12 @@ function loadScript(src) {
     document.createElement('script'), { src, onload: done, onerror: failed })));
 }
 
-// A view that could not be loaded (no network before the page was kept offline) says so
-// until the next key or tap, and is tried again when it is opened again.
-function sayPlanNotLoaded(state) {
+// A view that could not be loaded (no network before the page was kept offline) says why
+// (page_loading.js) until the next key or tap, and is tried again when it is opened again.
+function sayPlanNotLoaded(state, text) {
   const message = state.el.message;
   state.plan.loading = null;
-  message.textContent = 'The building plan could not be loaded: check the connection ' +
-    'and open it again.';
+  message.textContent = text;
   message.className = 'plan-failed';
   message.hidden = false;
   const hide = () => { if (message.className === 'plan-failed') message.hidden = true; };
@@ -28,7 +27,8 @@ function openPlan(state, values) {
     state.plan.loading = loadScript('plan.js').then(() => loadScript('plan_view.js'));
   }
   return state.plan.loading.then(() => window.openPlanView(state, values),
-    () => sayPlanNotLoaded(state));
+    failed => whyScriptFailed(failed.target.getAttribute('src'))
+      .then(text => sayPlanNotLoaded(state, text)));
 }
 
 // A single-precision number as the shortest decimal that reads back as the same number.

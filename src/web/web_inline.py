@@ -1,19 +1,25 @@
 #!/usr/bin/python3
-"""Writes the page from its template (index.html) with its style, its script and kite.js
-written in, so that its first frame needs two files: the page and kite.wasm, which it
-fetches from its start. The page's script (page.js in the template) is made of its parts,
-PARTS (page_constants.js, page_state.js, ...), joined in that order into one block in
-strict mode, so that what they declare is the page's own and none of it is global. With
+"""Writes the page from its template (index.html) and, beside it, the files it loads
+first: its style (page.css), its script (page.js) and kite.js. They are files of the
+site, not written into the page, so that the page runs under a strict
+Content-Security-Policy, its own (the template's <meta>) or the host's, that allows no
+inline script or style. The page's script is made of its parts, PARTS
+(page_constants.js, page_state.js, ...), joined in that order into one block in strict
+mode, so that what they declare is the page's own and none of it is global. With
 --single-file, the page as one file that runs from the disk (file://), where a browser
-loads no other file for a page: kite.wasm written in too, in base64 in a data block that
-the page's script compiles, and the favicon as a data address; what serves only an
-installed page (the manifest, the touch icon) and the early fetch of kite.wasm are left
-out. Each file is read from the first of the folders that has it.
+loads no other file for a page: its style, its script and kite.js written in, kite.wasm
+too, in base64 in a data block that the page's script compiles, and the favicon as a
+data address; what serves only an installed page (the manifest, the touch icon), the
+early fetch of kite.wasm and the policy, which would refuse what is written in, are left
+out. Each page begins with a byte order mark, which a browser takes before any charset
+a server sends. Each file is read from the first of the folders that has it.
 Usage: web_inline.py [--single-file] --page-script=PART,PART... OUT FOLDER..."""
 import base64
 import os
 import re
 import sys
+
+BOM = "\ufeff"
 
 
 def read(folders, name, mode="r"):
@@ -37,13 +43,13 @@ def written_in(folders, name, element, code=None):
     return f"<{element}>\n{code}</{element}>"
 
 
-def link(folders, tag, single_file):
-    """A <link> of the head as the page has it."""
+def link(folders, tag):
+    """A <link> of the head as the single file has it."""
     rel = re.search(r'rel="([^"]+)"', tag)[1]
     href = re.search(r'href="([^"]+)"', tag)[1]
     if rel == "stylesheet":
         return written_in(folders, href, "style") + "\n"
-    if not single_file or rel == "expect":
+    if rel == "expect":
         return tag
     if rel == "icon":
         data = base64.b64encode(read(folders, href, "rb")).decode()
@@ -59,22 +65,44 @@ def page_script(folders, parts):
     return f"'use strict';\n{{\n{code}}}\n"
 
 
-def page(folders, parts, single_file):
+def single_page(folders, parts):
     text = read(folders, "index.html")
-    text = re.sub(r"<link [^>]*>\n?", lambda m: link(folders, m[0], single_file), text)
+    text, policies = re.subn(r'<meta http-equiv="Content-Security-Policy"[^>]*>\n', "", text)
+    if policies != 1:
+        raise SystemExit("web_inline: index.html has no Content-Security-Policy <meta> line")
+    text = re.sub(r"<link [^>]*>\n?", lambda m: link(folders, m[0]), text)
     scripts = {"kite.js": written_in(folders, "kite.js", "script"),
                "page.js": written_in(folders, "page.js", "script",
                                      page_script(folders, parts))}
-    if single_file:
-        wasm = base64.b64encode(read(folders, "kite.wasm", "rb")).decode()
-        scripts["page.js"] = (f'<script id="kite-wasm" type="application/x-kite-wasm-base64">'
-                              f"{wasm}</script>\n" + scripts["page.js"])
+    wasm = base64.b64encode(read(folders, "kite.wasm", "rb")).decode()
+    scripts["page.js"] = (f'<script id="kite-wasm" type="application/x-kite-wasm-base64">'
+                          f"{wasm}</script>\n" + scripts["page.js"])
     for name, replacement in scripts.items():
         tag = f'<script src="{name}"></script>'
         if tag not in text:
             raise SystemExit(f"web_inline: index.html has no {tag}")
         text = text.replace(tag, replacement)
     return text
+
+
+def write(path, text):
+    with open(path + ".new", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(path + ".new", path)
+
+
+def site_page(folders, parts, out):
+    """The page and, beside it, the files it loads first."""
+    text = read(folders, "index.html")
+    for tag in ('<link rel="stylesheet" href="page.css">', '<script src="page.js"></script>',
+                '<script src="kite.js"></script>'):
+        if tag not in text:
+            raise SystemExit(f"web_inline: index.html has no {tag}")
+    folder = os.path.dirname(out)
+    write(os.path.join(folder, "page.js"), page_script(folders, parts))
+    for name in ("page.css", "kite.js"):
+        write(os.path.join(folder, name), read(folders, name))
+    write(out, BOM + text)
 
 
 def main():
@@ -88,10 +116,10 @@ def main():
                          "OUT FOLDER...")
     parts = arguments[0][len(option):].split(",")
     out, folders = arguments[1], arguments[2:]
-    text = page(folders, parts, single_file)
-    with open(out + ".new", "w") as f:
-        f.write(text)
-    os.replace(out + ".new", out)
+    if single_file:
+        write(out, BOM + single_page(folders, parts))
+    else:
+        site_page(folders, parts, out)
 
 
 main()
