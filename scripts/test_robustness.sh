@@ -3,8 +3,8 @@
 # and the limits and signals among them):
 #  1. the unit and flow tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-asan), every ctest but the window tests and those that need the whole
-#     build (the install, the versions, the manual pages, the package); the page is
-#     tested once, against build/;
+#     build (the install, the versions, the window without font files, the manual
+#     pages, the package); the page is tested once, against build/;
 #  2. the libFuzzer targets of fuzz/ built with clang++ (build-fuzz), each run for a
 #     short bounded time on a copy of its committed corpus.
 # Exits non-zero on a failed test, a sanitizer report or a fuzzer crash.
@@ -31,7 +31,7 @@ for optional in kite_host_tests tessary-kite-plan plan_tests; do
 done
 build_targets build-asan "${asan_targets[@]}"
 
-skipped='^window\.|^tools\.(install|version|man_pages|package)$'
+skipped='^window\.|^tools\.(install|version|no_font_files|man_pages|package)$'
 step "sanitizer tests (ctest -E '$skipped')"
 (cd build-asan &&
     KITE_SOAK_KEYS="${KITE_SOAK_KEYS:-250000}" \
