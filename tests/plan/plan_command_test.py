@@ -109,6 +109,17 @@ def check_table():
         check(line.split() [-len((value + " " + other).split()):] == (value + " " + other).split()
               if other else value in line, f"table: {label!r} reads {line!r}")
     check("TAIL AND BRIDLE LENGTHS GIVEN ARE ONLY STARTING POINTS." in table, "table: no notice")
+    buy = ("\nWhat to buy\n"
+           "Spar sticks, stock 100 cm (the default; --stock sets it):\n"
+           "  1 × 100 cm stick: 30 cm, 21 cm\n"
+           "Ferrules of 10 cm (the default; --ferrule sets it): none, each piece fits a stick\n"
+           "The spar material is a suggestion: dowel or tube of a diameter you trust.\n")
+    check(table.endswith("STARTING POINTS.\n" + buy), f"table: what to buy reads {table!r}")
+    joined = plan("200", "cm", "--stock", "82.5cm").stdout
+    check("  2 × 82.5 cm stick: 77 cm\n  2 × 82.5 cm stick: 66.67 cm\n"
+          "  1 × 82.5 cm stick: 66.66 cm\n"
+          "Ferrules: 3 × 10 cm (the default; --ferrule sets it), tube bought beside the sticks\n"
+          in joined, f"table: joined sticks read {joined!r}")
     # 30 cm and 300 mm are different kites, as on the screens; inches show beside them mm.
     check(" 231 mm " in plan("300", "mm").stdout, "300 mm: the spine is not 231 mm")
     inches = plan("12", "in").stdout
@@ -393,6 +404,13 @@ def check_refusals(folder):
         (["30", "cm", "--hem", "1/0in"], 2, 'the hem "1/0in" is not a length'),
         (["30", "cm", "--overlap", "-1cm"], 2, 'the overlap "-1cm" is not a length'),
         (["30", "cm", "--overlap", "10cm"], 2, 'the overlap "10cm" is too wide for A4 paper'),
+        (["30", "cm", "--stock", "0"], 2, 'the stock "0" must be more than 0\n'),
+        (["30", "cm", "--stock=-1cm"], 2, 'the stock "-1cm" is not a length'),
+        (["30", "cm", "--ferrule", "0.01mm"], 2, 'the ferrule "0.01mm" must be more than 0\n'),
+        (["30", "cm", "--stock", "1001 m"], 2, 'the stock "1001 m" is longer than 1 km'),
+        # The spine, 140 cm, in lengths of at most 15 cm: each under the 10 cm ferrule.
+        (["200", "cm", "--stock", "15cm"], 2,
+         'the stock "15cm" is too short for the spine even with ferrules'),
         # Exactly half the shortest side of an A4 frame (210 - 18 - 28 mm): no band left.
         (["30", "cm", "--overlap", "82mm"], 2,
          'the overlap "82mm" is too wide for A4 paper: neighbouring pages must share less '

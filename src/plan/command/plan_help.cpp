@@ -29,7 +29,7 @@ std::string inch_units() {
 
 std::string plan_usage() {
     return "usage: tessary-kite-plan WIDTH UNIT [-o FILE] [--paper NAME] [--hem LENGTH]\n"
-           "                         [--overlap LENGTH]\n"
+           "                         [--overlap LENGTH] [--stock LENGTH] [--ferrule LENGTH]\n"
            "\n"
            "Works out the kite of spar WIDTH as the program does, in UNIT (" +
            plan_unit_names() + "),\n"
@@ -48,6 +48,12 @@ std::string plan_usage() {
            "                   " + PLAN_DEFAULT_INCH_HEM + " when UNIT is " + inch_units() + ")\n"
            "  --overlap LENGTH the band neighbouring pages share (default " +
            PLAN_DEFAULT_OVERLAP + ")\n"
+           "  --stock LENGTH   the spar stick you can buy; the sticks to buy are worked out\n"
+           "                   from it (default " + PLAN_DEFAULT_METRIC_STOCK + ", or " +
+           PLAN_DEFAULT_INCH_STOCK + " when UNIT is " + inch_units() + ")\n"
+           "  --ferrule LENGTH the ferrule joining a spar longer than the stock; each joined\n"
+           "                   length is at least this long (default " +
+           PLAN_DEFAULT_METRIC_FERRULE + ", or " + PLAN_DEFAULT_INCH_FERRULE + ")\n"
            "  -h, --help       this text\n"
            "  --version        the version\n"
            "\n"

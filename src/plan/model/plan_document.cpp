@@ -44,6 +44,15 @@ std::string plan_pages_text(const PlanDocument& plan) {
            f.dimensions[0].value + ".";
 }
 
+namespace {
+
+// A spar length in the unit it was given in: "100 cm", "82.5 cm", "48 in".
+std::string given_length(double millimetres, const PlanUnit& unit) {
+    return plan_number(millimetres / unit.millimetres) + " " + unit.name;
+}
+
+} // namespace
+
 PlanDocument plan_document(const PlanRequest& request, const std::string& version,
                            const std::string& day) {
     PlanDocument plan{};
@@ -55,6 +64,12 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
     plan.made = "made " + day + " by tessary-kite-plan " + plan.version;
     plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
                                 plan.shape);
+    plan.sticks = plan_sticks(plan_pieces(request.dimensions, unit_mm),
+                              plan_tenths(request.stock_mm), plan_tenths(request.ferrule_mm));
+    const PlanSparStock given = {given_length(request.stock_mm, *request.stock_unit),
+                                 given_length(request.ferrule_mm, *request.ferrule_unit),
+                                 request.stock_default, request.ferrule_default};
+    plan.figures.buying = buying_lines(plan.sticks, *request.unit, given);
     return plan;
 }
 

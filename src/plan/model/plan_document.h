@@ -16,6 +16,7 @@ struct PlanDocument {
     const PlanPaper* paper;
     PlanShape shape;
     PlanFigures figures;
+    PlanSticks sticks;              // the spars to buy, in tenths of a millimetre
     PlanTiling tiling;
     std::string version;            // the program's
     std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"

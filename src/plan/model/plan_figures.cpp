@@ -62,7 +62,47 @@ size_t text_width(const std::string& text) {
     return width;
 }
 
+// A spar length of whole tenths of a millimetre in the kite's unit: "66.67 cm", "8 3/8 in".
+std::string spar_length(long long tenths, const PlanUnit& unit) {
+    const double millimetres = double(tenths) / 10;
+    if (!unit.metric) return inch_text(millimetres, false);
+    return plan_number(millimetres / unit.millimetres) + " " + unit.name;
+}
+
 } // namespace
+
+std::vector<std::string> buying_lines(const PlanSticks& sticks, const PlanUnit& unit,
+                                      const PlanSparStock& given) {
+    auto said = [](const std::string& length, bool by_default, const char* option) {
+        return by_default ? length + " (the default; " + option + " sets it)" : length;
+    };
+    const std::string ferrule = said(given.ferrule, given.ferrule_default, "--ferrule");
+    std::vector<std::string> lines = {
+        "Spar sticks, stock " + said(given.stock, given.stock_default, "--stock") + ":"};
+    // Sticks cut alike are one line, with their count.
+    for (size_t i = 0; i < sticks.sticks.size();) {
+        size_t same = i;
+        while (same < sticks.sticks.size() && sticks.sticks[same].cuts == sticks.sticks[i].cuts)
+            ++same;
+        std::string line = "  " + std::to_string(same - i) + " × " +
+                           given.stock + " stick:";
+        for (size_t c = 0; c < sticks.sticks[i].cuts.size(); ++c)
+            line += (c == 0 ? " " : ", ") + spar_length(sticks.sticks[i].cuts[c], unit);
+        lines.push_back(line);
+        i = same;
+    }
+    if (!sticks.too_long.empty()) {
+        lines.push_back("  none worked out: the " + sticks.too_long + " would be more than " +
+                        std::to_string(PLAN_MOST_JOINED_LENGTHS) + " lengths joined");
+    }
+    lines.push_back(sticks.ferrules == 0
+                        ? "Ferrules of " + ferrule + ": none" +
+                              (sticks.too_long.empty() ? ", each piece fits a stick" : "")
+                        : "Ferrules: " + std::to_string(sticks.ferrules) + " × " + ferrule +
+                              ", tube bought beside the sticks");
+    lines.push_back("The spar material is a suggestion: dowel or tube of a diameter you trust.");
+    return lines;
+}
 
 PlanFigures plan_figures(const KiteDimensions& k, const PlanUnit& unit, const PlanUnit& hem_unit,
                          const PlanShape& shape) {
@@ -119,5 +159,8 @@ std::string figures_text(const PlanFigures& f) {
     add_rows(f.dimensions);
     text += "\nCutting list\n";
     add_rows(f.cutting);
-    return text + "\n" + f.notice + "\n";
+    text += "\n" + f.notice + "\n";
+    if (!f.buying.empty()) text += "\nWhat to buy\n";
+    for (const std::string& line : f.buying) text += line + "\n";
+    return text;
 }

@@ -11,6 +11,7 @@
 
 #include "numbers/parse_number.h"
 #include "plan/model/plan_layout.h"
+#include "plan/model/plan_sticks.h"
 #include "shared/quoted_text.h"
 
 namespace {
@@ -192,7 +193,7 @@ bool looks_like_option(std::string_view arg) {
 struct PlanArguments {
     std::vector<std::string> operands;
     std::string paper = PLAN_DEFAULT_PAPER, overlap = PLAN_DEFAULT_OVERLAP;
-    std::optional<std::string> hem;
+    std::optional<std::string> hem, stock, ferrule;
 };
 
 // Sorts the arguments into operands and options; -h, --help and --version end the
@@ -225,6 +226,10 @@ bool read_arguments(int argc, char** argv, PlanArguments& a, PlanRequest& r, std
             a.paper = value;
         } else if (option_value(argc, argv, i, "--hem", value)) {
             a.hem = value;
+        } else if (option_value(argc, argv, i, "--stock", value)) {
+            a.stock = value;
+        } else if (option_value(argc, argv, i, "--ferrule", value)) {
+            a.ferrule = value;
         } else if (option_value(argc, argv, i, "--overlap", value)) {
             a.overlap = value;
         } else {
@@ -340,6 +345,38 @@ bool lengths_fit(const std::string& width, const PlanArguments& a, const PlanReq
     return true;
 }
 
+// A spar length as given, or the default of the kite's system.
+std::string spar_length_text(const std::optional<std::string>& given, const PlanUnit& unit,
+                             const char* metric, const char* inch) {
+    return given ? *given : unit.metric ? metric : inch;
+}
+
+// A spar length of more than 0 (to a tenth of a millimetre). False, with the refusal.
+bool read_spar_length(const char* what, const std::string& text, const PlanRequest& r,
+                      double& length, const PlanUnit*& unit, std::string& error) {
+    length = length_mm(text, *r.unit, unit);
+    if (length < 0) error = not_a_length(what, text, *r.unit);
+    else if (plan_tenths(length) <= 0)
+        error = std::string("the ") + what + " " + quoted_text(text) + " must be more than 0";
+    return error.empty();
+}
+
+// The spar stock and the ferrule, which must make the kite's spine and spar.
+bool read_sticks(const PlanArguments& a, PlanRequest& r, std::string& error) {
+    r.stock_default = !a.stock;
+    r.ferrule_default = !a.ferrule;
+    const std::string stock = spar_length_text(a.stock, *r.unit, PLAN_DEFAULT_METRIC_STOCK,
+                                               PLAN_DEFAULT_INCH_STOCK);
+    const std::string ferrule = spar_length_text(a.ferrule, *r.unit, PLAN_DEFAULT_METRIC_FERRULE,
+                                                 PLAN_DEFAULT_INCH_FERRULE);
+    if (!read_spar_length("stock", stock, r, r.stock_mm, r.stock_unit, error) ||
+        !read_spar_length("ferrule", ferrule, r, r.ferrule_mm, r.ferrule_unit, error))
+        return false;
+    error = sticks_refusal(plan_pieces(r.dimensions, r.unit->millimetres),
+                           plan_tenths(r.stock_mm), plan_tenths(r.ferrule_mm), quoted_text(stock));
+    return error.empty();
+}
+
 } // namespace
 
 bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
@@ -350,5 +387,5 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
     std::string width;
     return read_width_and_unit(a, width, r, error) && read_paper(a, r, error) &&
            read_lengths(a, r, error) && read_output(r, error) && read_width(width, r, error) &&
-           lengths_fit(width, a, r, error);
+           lengths_fit(width, a, r, error) && read_sticks(a, r, error);
 }

@@ -16,6 +16,9 @@ struct PlanRequest {
     bool svg;                   // the output ends in .svg (else .pdf)
     double hem_mm, overlap_mm;
     const PlanUnit* hem_unit;   // the unit the hem was given in
+    double stock_mm, ferrule_mm;               // the spar stock bought, and its ferrule
+    const PlanUnit *stock_unit, *ferrule_unit; // the units they were given in
+    bool stock_default, ferrule_default;       // not given: the unit system's default
 };
 
 // What the options are when they are not given, each as it would be typed: the paper,
@@ -25,6 +28,11 @@ constexpr const char* PLAN_DEFAULT_PAPER = "a4";
 constexpr const char* PLAN_DEFAULT_OVERLAP = "1 cm";
 constexpr const char* PLAN_DEFAULT_METRIC_HEM = "1 cm";
 constexpr const char* PLAN_DEFAULT_INCH_HEM = "1/2 in";
+// The spar stock and the ferrule that joins its lengths, likewise.
+constexpr const char* PLAN_DEFAULT_METRIC_STOCK = "100 cm";
+constexpr const char* PLAN_DEFAULT_INCH_STOCK = "48 in";
+constexpr const char* PLAN_DEFAULT_METRIC_FERRULE = "10 cm";
+constexpr const char* PLAN_DEFAULT_INCH_FERRULE = "4 in";
 
 // Reads the arguments after the command's name. False, with the message in `error`,
 // when they do not make a plan.
