@@ -79,3 +79,32 @@ TEST(PlanSticks, FewestSticksForThePlansPieces) {
 }
 
 } // namespace
+
+namespace {
+
+// The search alone, on cuts that put three and more on a stick, as the plan's two pieces
+// never do: its count is the least that every assignment finds.
+TEST(PlanSticks, LeastCountOfAnyCuts) {
+    struct Case {
+        std::vector<long long> cuts;
+        long long stock;
+    };
+    const Case cases[] = {
+        {{300, 300, 300}, 1000}, {{500, 400, 300, 300, 300, 200}, 1000},
+        {{600, 500, 400, 300, 200}, 1000}, {{700, 300, 300, 300, 400}, 1000},
+    };
+    for (const Case& c : cases) {
+        std::vector<PlanStick> sticks;
+        const int least = least_sticks(c.cuts, c.stock, &sticks);
+        ASSERT_EQ(sticks.size(), size_t(least));
+        for (const PlanStick& stick : sticks) {
+            long long used = 0;
+            for (long long cut : stick.cuts) used += cut;
+            EXPECT_LE(used, c.stock);
+        }
+        EXPECT_TRUE(fit_on(c.cuts, c.stock, least));
+        EXPECT_FALSE(fit_on(c.cuts, c.stock, least - 1));
+    }
+}
+
+} // namespace
