@@ -40,7 +40,8 @@ TEST(PlanSticks, FewestSticksForThePlansPieces) {
     };
     const long long ferrule = 1000;  // 10 cm
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + " " + c.unit + ", stock " + std::to_string(c.stock_mm));
+        SCOPED_TRACE(std::to_string(c.width) + " " + c.unit + ", stock " +
+                     std::to_string(c.stock_mm));
         const KiteDimensions k = compute_dimensions(c.width).dimensions;
         const std::vector<PlanPiece> pieces = plan_pieces(k, plan_unit_named(c.unit)->millimetres);
         const long long stock = plan_tenths(c.stock_mm);

@@ -79,17 +79,18 @@ std::vector<std::string> buying_lines(const PlanSticks& sticks, const PlanUnit& 
     const std::string ferrule = said(given.ferrule, given.ferrule_default, "--ferrule");
     std::vector<std::string> lines = {
         "Spar sticks, stock " + said(given.stock, given.stock_default, "--stock") + ":"};
-    // Sticks cut alike are one line, with their count.
-    for (size_t i = 0; i < sticks.sticks.size();) {
-        size_t same = i;
-        while (same < sticks.sticks.size() && sticks.sticks[same].cuts == sticks.sticks[i].cuts)
-            ++same;
-        std::string line = "  " + std::to_string(same - i) + " × " +
-                           given.stock + " stick:";
-        for (size_t c = 0; c < sticks.sticks[i].cuts.size(); ++c)
-            line += (c == 0 ? " " : ", ") + spar_length(sticks.sticks[i].cuts[c], unit);
-        lines.push_back(line);
-        i = same;
+    // Sticks whose cuts read alike are one line, with their count.
+    std::vector<std::string> cuts;
+    for (const PlanStick& stick : sticks.sticks) {
+        std::string line;
+        for (long long cut : stick.cuts)
+            line += (line.empty() ? " " : ", ") + spar_length(cut, unit);
+        cuts.push_back(line);
+    }
+    for (size_t i = 0, same = 0; i < cuts.size(); i = same) {
+        while (same < cuts.size() && cuts[same] == cuts[i]) ++same;
+        lines.push_back("  " + std::to_string(same - i) + " × " + given.stock + " stick:" +
+                        cuts[i]);
     }
     if (!sticks.too_long.empty()) {
         lines.push_back("  none worked out: the " + sticks.too_long + " would be more than " +
