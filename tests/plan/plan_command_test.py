@@ -410,7 +410,10 @@ def check_refusals(folder):
         (["30", "cm", "--stock", "1001 m"], 2, 'the stock "1001 m" is longer than 1 km'),
         # The spine, 140 cm, in lengths of at most 15 cm: each under the 10 cm ferrule.
         (["200", "cm", "--stock", "15cm"], 2,
-         'the stock "15cm" is too short for the spine even with ferrules'),
+         'the stock "15cm" is too short for the spine even with ferrules of "10 cm"'),
+        # A ferrule too long for the default stock: the refusal names the two.
+        (["200", "cm", "--ferrule", "60cm"], 2,
+         'the stock "100 cm" is too short for the spine even with ferrules of "60cm"'),
         # Exactly half the shortest side of an A4 frame (210 - 18 - 28 mm): no band left.
         (["30", "cm", "--overlap", "82mm"], 2,
          'the overlap "82mm" is too wide for A4 paper: neighbouring pages must share less '

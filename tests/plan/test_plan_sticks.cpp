@@ -45,7 +45,7 @@ TEST(PlanSticks, FewestSticksForThePlansPieces) {
         const KiteDimensions k = compute_dimensions(c.width).dimensions;
         const std::vector<PlanPiece> pieces = plan_pieces(k, plan_unit_named(c.unit)->millimetres);
         const long long stock = plan_tenths(c.stock_mm);
-        ASSERT_EQ(sticks_refusal(pieces, stock, ferrule, "\"stock\""), "");
+        ASSERT_EQ(sticks_refusal(pieces, stock, ferrule, "\"stock\"", "\"ferrule\""), "");
         const PlanSticks sticks = plan_sticks(pieces, stock, ferrule);
         // The cuts are the pieces: each piece's lengths sum to it, each joined one at
         // least the ferrule, and the sticks hold exactly these cuts.

@@ -373,7 +373,8 @@ bool read_sticks(const PlanArguments& a, PlanRequest& r, std::string& error) {
         !read_spar_length("ferrule", ferrule, r, r.ferrule_mm, r.ferrule_unit, error))
         return false;
     error = sticks_refusal(plan_pieces(r.dimensions, r.unit->millimetres),
-                           plan_tenths(r.stock_mm), plan_tenths(r.ferrule_mm), quoted_text(stock));
+                           plan_tenths(r.stock_mm), plan_tenths(r.ferrule_mm), quoted_text(stock),
+                           quoted_text(ferrule));
     return error.empty();
 }
 

@@ -22,7 +22,8 @@ std::vector<long long> piece_lengths(long long piece, long long stock) {
 }
 
 std::string sticks_refusal(const std::vector<PlanPiece>& pieces, long long stock,
-                           long long ferrule, const std::string& stock_text) {
+                           long long ferrule, const std::string& stock_text,
+                           const std::string& ferrule_text) {
     if (stock > PLAN_LONGEST_STOCK) {
         return "the stock " + stock_text + " is longer than 1 km: give the length of one stick";
     }
@@ -30,7 +31,8 @@ std::string sticks_refusal(const std::vector<PlanPiece>& pieces, long long stock
         if (piece.length <= stock) continue;
         if (stock < 2 * ferrule) {
             return "the stock " + stock_text + " is too short for the " + piece.name +
-                   " even with ferrules: a ferrule goes half into each length it joins, so "
+                   " even with ferrules of " + ferrule_text +
+                   ": a ferrule goes half into each length it joins, so "
                    "each length must be at least the ferrule long, and the stock at least "
                    "twice the ferrule";
         }

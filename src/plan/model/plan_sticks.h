@@ -49,10 +49,11 @@ std::vector<long long> piece_lengths(long long piece, long long stock);
 // Why this stock and ferrule cannot make the pieces, or empty when they can. A ferrule
 // is pushed half into each length it joins, so a joined length must be at least the
 // ferrule long; equal lengths over half the stock are that long when the stock is at
-// least twice the ferrule. The stock is at most PLAN_LONGEST_STOCK. `stock_text` is the
-// stock as typed, already quoted.
+// least twice the ferrule. The stock is at most PLAN_LONGEST_STOCK. `stock_text` and
+// `ferrule_text` are the two as typed (or their defaults), already quoted.
 std::string sticks_refusal(const std::vector<PlanPiece>& pieces, long long stock,
-                           long long ferrule, const std::string& stock_text);
+                           long long ferrule, const std::string& stock_text,
+                           const std::string& ferrule_text);
 
 // The pieces cut from the fewest sticks of `stock`: an exact search, the cuts being few.
 // No cuts and no sticks when a piece would be more than PLAN_MOST_JOINED_LENGTHS joined.
