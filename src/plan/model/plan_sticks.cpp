@@ -13,8 +13,15 @@ long long plan_tenths(double millimetres) {
     return std::llround(std::min(millimetres * 10, 1e15));
 }
 
+namespace {
+
+// How many lengths of at most `most` make `length`: the least whole count.
+long long lengths_in(long long length, long long most) { return (length + most - 1) / most; }
+
+} // namespace
+
 std::vector<long long> piece_lengths(long long piece, long long stock) {
-    const long long count = (piece + stock - 1) / stock;
+    const long long count = lengths_in(piece, stock);
     std::vector<long long> lengths;
     // The longer lengths first, a tenth longer than the others, so that they sum exactly.
     for (long long i = 0; i < count; ++i) lengths.push_back(piece / count + (i < piece % count));
@@ -48,7 +55,7 @@ int least_sticks(std::vector<long long> cuts, long long stock, std::vector<PlanS
     long long total = 0;
     for (long long cut : cuts) total += cut;
     // No placing does better than the cuts laid end to end: found that, the search ends.
-    const int bound = static_cast<int>((total + stock - 1) / stock);
+    const int bound = static_cast<int>(lengths_in(total, stock));
     // Each cut in turn goes on every open stick with room, then on a new one.
     std::function<void(size_t)> place = [&](size_t next) {
         if (static_cast<int>(open.size()) >= least || least == bound) return;
@@ -80,7 +87,7 @@ int least_sticks(std::vector<long long> cuts, long long stock, std::vector<PlanS
 PlanSticks plan_sticks(const std::vector<PlanPiece>& pieces, long long stock, long long ferrule) {
     PlanSticks result{"", {}, {}, 0, ferrule};
     for (const PlanPiece& piece : pieces) {
-        if ((piece.length + stock - 1) / stock > PLAN_MOST_JOINED_LENGTHS) {
+        if (lengths_in(piece.length, stock) > PLAN_MOST_JOINED_LENGTHS) {
             return {piece.name, {}, {}, 0, ferrule};
         }
         const std::vector<long long> lengths = piece_lengths(piece.length, stock);
