@@ -62,6 +62,8 @@ status=$?
 runs=$((runs + 1))
 [ $status -eq 1 ] || fail "plan under ulimit -f: status $status, not 1"
 [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "plan under ulimit -f said: $err"
+# The reason is the file's size, not memory: the limit holds the drawing's own handover too.
+[[ $err == *"File too large"* ]] || fail "plan under ulimit -f gave another reason: $err"
 [ "$(sha256sum <"$dir/kite.pdf")" = "$before" ] || fail "plan under ulimit -f: the older plan changed"
 no_litter "$dir" "plan under ulimit -f"
 

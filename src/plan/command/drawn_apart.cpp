@@ -29,8 +29,9 @@ constexpr size_t THREAD_STACK = 1 << 20;
 // before fontconfig starts. The largest plan, of 500 pages, is drawn in less.
 constexpr size_t LIBRARY_ROOM = size_t(48) << 20;
 
-// The child's exit statuses.
-constexpr int MADE = 0, REFUSED = 1, NOT_HANDED_OVER = 2;
+// The child's exit statuses. TOO_LARGE: the handover met the file size limit (ulimit -f),
+// which holds the in-memory file too.
+constexpr int MADE = 0, REFUSED = 1, NOT_HANDED_OVER = 2, TOO_LARGE = 3;
 
 bool write_all(int fd, const std::string& text) {
     for (size_t done = 0; done < text.size();) {
@@ -89,8 +90,9 @@ bool room_for_libraries() {
         error = "out of memory";
     }
     if (made && write_all(out, bytes)) _exit(MADE);
-    const bool refused = ftruncate(out, 0) == 0 && write_all(out, made ? "out of memory" : error);
-    _exit(refused ? REFUSED : NOT_HANDED_OVER);
+    if (made) error = std::strerror(errno);
+    const bool refused = ftruncate(out, 0) == 0 && write_all(out, error);
+    _exit(refused ? REFUSED : errno == EFBIG ? TOO_LARGE : NOT_HANDED_OVER);
 }
 
 // Waits for the child to end; its wait status.
@@ -127,6 +129,7 @@ bool take_child_end(int status, int out, int said, std::string& bytes, std::stri
     if ((code == MADE || code == REFUSED) && read_all(out, code == MADE ? bytes : error))
         return code == MADE;
     if (code == MADE || code == REFUSED) error = std::strerror(errno);
+    else if (code == TOO_LARGE) error = std::strerror(EFBIG);
     else error = "the drawing could not hand over the plan (out of memory)";
     return false;
 }
