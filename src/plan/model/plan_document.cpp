@@ -70,6 +70,10 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
                                  given_length(request.ferrule_mm, *request.ferrule_unit),
                                  request.stock_default, request.ferrule_default};
     plan.figures.buying = buying_lines(plan.sticks, *request.unit, given);
+    plan.patches = plan_patches(plan.shape);
+    const double per_length = request.unit->metric ? 1000 : 914.4; // a metre, or a yard
+    plan.cloth = plan_cloth(plan.shape, plan.patches, request.cloth_width_mm, per_length);
+    plan.line = plan_line(request.dimensions, plan.shape, unit_mm, request.knot_mm);
     return plan;
 }
 

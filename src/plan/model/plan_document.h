@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "plan/model/plan_cloth.h"
 #include "plan/model/plan_figures.h"
 #include "plan/model/plan_layout.h"
+#include "plan/model/plan_line.h"
+#include "plan/model/plan_patches.h"
 #include "plan/model/plan_request.h"
 #include "plan/model/plan_units.h"
 
@@ -17,6 +20,9 @@ struct PlanDocument {
     PlanShape shape;
     PlanFigures figures;
     PlanSticks sticks;              // the spars to buy, in tenths of a millimetre
+    std::vector<PlanPatch> patches; // the pieces cut besides the sail
+    PlanCloth cloth;                // the sail and the patches on the bolt
+    PlanLine line;                  // the bridle and the tail
     PlanTiling tiling;
     std::string version;            // the program's
     std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"

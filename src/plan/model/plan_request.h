@@ -19,6 +19,10 @@ struct PlanRequest {
     double stock_mm, ferrule_mm;               // the spar stock bought, and its ferrule
     const PlanUnit *stock_unit, *ferrule_unit; // the units they were given in
     bool stock_default, ferrule_default;       // not given: the unit system's default
+    double cloth_width_mm = 1500, knot_mm = 50;   // the bolt's width, the bridle's knots
+    const PlanUnit *cloth_unit = nullptr, *knot_unit = nullptr;
+    bool cloth_default = true, knot_default = true;
+    bool json;                  // --json: the whole plan as JSON on standard output
 };
 
 // What the options are when they are not given, each as it would be typed: the paper,
@@ -33,6 +37,12 @@ constexpr const char* PLAN_DEFAULT_METRIC_STOCK = "100 cm";
 constexpr const char* PLAN_DEFAULT_INCH_STOCK = "48 in";
 constexpr const char* PLAN_DEFAULT_METRIC_FERRULE = "10 cm";
 constexpr const char* PLAN_DEFAULT_INCH_FERRULE = "4 in";
+// The width of the bolt of sail cloth, and the bridle line's allowance for a knot at
+// each end, likewise.
+constexpr const char* PLAN_DEFAULT_METRIC_CLOTH = "150 cm";
+constexpr const char* PLAN_DEFAULT_INCH_CLOTH = "60 in";
+constexpr const char* PLAN_DEFAULT_METRIC_KNOT = "5 cm";
+constexpr const char* PLAN_DEFAULT_INCH_KNOT = "2 in";
 
 // Reads the arguments after the command's name. False, with the message in `error`,
 // when they do not make a plan.

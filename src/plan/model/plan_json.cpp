@@ -1,0 +1,3 @@
+#include "plan/model/plan_json.h"
+
+std::string plan_json(const PlanDocument&) { return "{}\n"; }
