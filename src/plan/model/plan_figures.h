@@ -22,6 +22,7 @@ struct PlanFigures {
     std::string port_label, upper_bridle_label, lower_bridle_label;
     std::string lower_bridle_note;      // where it stands, and what it wants
     std::vector<std::string> buying;    // what to buy: the sticks, the ferrules, a note
+    std::vector<std::string> pieces;    // every pattern piece: its count, name, size, rule
 };
 
 // The figures of a kite in `unit`, its hem given in `hem_unit` (the kite's own when the
