@@ -144,14 +144,17 @@ double corner_angle(const PlanShape& s, size_t i) {
     return std::acos(((q.x - p.x) * (r.x - p.x) + (q.y - p.y) * (r.y - p.y)) / distance(p, q) / distance(p, r));
 }
 
-// How far each point of the finished edge stands inside the cut line: the allowance.
+double to_line(const Line& line, PlanPoint p) {
+    double nearest = INFINITY;
+    for (size_t i = 0; i < line.size(); ++i) nearest = std::min(nearest, to_side(p, line[i], line[(i + 1) % line.size()]));
+    return nearest;
+}
+
+// Each corner of the finished edge stands the allowance inside the cut line, and no
+// corner of the cut line more than twice that outside the edge: sharp points trimmed.
 void expect_allowance(const PlanPatch& patch, double allowance) {
-    const Line& cut = patch.cut[0];
-    for (PlanPoint p : patch.edge[0]) {
-        double nearest = INFINITY;
-        for (size_t i = 0; i < cut.size(); ++i) nearest = std::min(nearest, to_side(p, cut[i], cut[(i + 1) % cut.size()]));
-        EXPECT_NEAR(nearest, allowance, 1e-9);
-    }
+    for (PlanPoint p : patch.edge[0]) EXPECT_NEAR(to_line(patch.cut[0], p), allowance, 1e-9);
+    for (PlanPoint p : patch.cut[0]) EXPECT_LE(to_line(patch.edge[0], p), 2 * allowance + 1e-9);
 }
 
 // The sizes as each rule reads: corner patches' sides a tenth of the spar D-E, at least
