@@ -186,6 +186,41 @@ double cloth_of(const PlanPatch& patch) {
     return area;
 }
 
+// The part of a convex outline inside the box: the outline cut by each of its sides.
+std::vector<PlanPoint> inside_box(std::vector<PlanPoint> line, const Box& box) {
+    const double sides[4][3] = {{1, 0, box.x}, {-1, 0, -(box.x + box.w)}, {0, 1, box.y}, {0, -1, -(box.y + box.h)}};
+    for (const auto& side : sides) {
+        std::vector<PlanPoint> kept;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const PlanPoint p = line[i], q = line[(i + 1) % line.size()];
+            const double dp = side[0] * p.x + side[1] * p.y - side[2], dq = side[0] * q.x + side[1] * q.y - side[2];
+            if (dp >= 0) kept.push_back(p);
+            if (dp * dq < 0) kept.push_back({p.x + (q.x - p.x) * dp / (dp - dq), p.y + (q.y - p.y) * dp / (dp - dq)});
+        }
+        line = kept;
+    }
+    return line;
+}
+
+double area_of(const std::vector<PlanPoint>& line) {
+    double twice = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const PlanPoint p = line[i], q = line[(i + 1) % line.size()];
+        twice += (q.x - p.x) * (q.y + p.y);
+    }
+    return std::abs(twice) / 2;
+}
+
+// Two pieces on the bolt apart: their boxes, or a patch in the room a sail piece's
+// outline leaves in its box, with none of the sail's cloth under it.
+bool apart(const ClothPiece& p, const ClothPiece& q) {
+    const Box a{p.box.x, p.box.y, p.box.width, p.box.height}, b{q.box.x, q.box.y, q.box.width, q.box.height};
+    if (!overlap(a, b)) return true;
+    if (p.name.starts_with("sail") == q.name.starts_with("sail")) return false;
+    return p.name.starts_with("sail") ? area_of(inside_box(p.outline, b)) < 1e-6
+                                      : area_of(inside_box(q.outline, a)) < 1e-6;
+}
+
 // For each kite on each bolt (a shop's 150 cm and 104 cm, 60 in, and one narrow enough
 // to cut the sail in panels): every piece there once for each to cut, none over another
 // or past a selvedge, the panels seamed as the plan says, the length as the search's
@@ -206,7 +241,7 @@ TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
                                                         std::to_string(cloth.panels)] = 1;
             }
             for (const PlanPatch& patch : patches) wanted[patch.name] += patch.count;
-            std::vector<Box> boxes, panels;
+            std::vector<Box> panels;
             double reach = 0, panels_across = 0;
             for (const ClothPiece& piece : cloth.pieces) {
                 ++found[piece.name];
@@ -214,12 +249,13 @@ TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
                 EXPECT_GE(box.x, -1e-9) << piece.name;
                 EXPECT_GE(box.y, -1e-9) << piece.name;
                 EXPECT_LE(box.x + box.w, width + 1e-6) << piece.name;
-                for (const Box& other : boxes) EXPECT_FALSE(overlap(box, other)) << piece.name;
+                for (const ClothPiece& other : cloth.pieces) {
+                    EXPECT_TRUE(&other == &piece || apart(piece, other)) << piece.name << ", " << other.name;
+                }
                 for (PlanPoint p : piece.outline) {
                     EXPECT_TRUE(p.x > box.x - 1e-9 && p.x < box.x + box.w + 1e-9 && p.y > box.y - 1e-9 &&
                                 p.y < box.y + box.h + 1e-9) << piece.name;
                 }
-                boxes.push_back(box);
                 reach = std::max(reach, box.y + box.h);
                 if (piece.name.starts_with("sail")) {
                     panels.push_back({0, 0, box.w, box.h});
@@ -238,6 +274,13 @@ TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
             // No layout the search finds is more than 5 % shorter.
             const double shorter = cloth.laid / 1.05;
             EXPECT_GE(shortest_under(panels, patches, width, shorter), shorter);
+            // On the small kites' narrow bolts the patches go in the room the sail's
+            // outline leaves in its box: shorter than the boxes alone could ever be laid.
+            if (width < 200) {
+                std::vector<Box> all = panels;
+                for (const PlanPatch& p : patches) all.insert(all.end(), size_t(p.count), Box{0, 0, p.box.width, p.box.height});
+                EXPECT_LT(cloth.laid, least_length(all, width));
+            }
             // Bought in whole centimetres, or eighths of a yard.
             const double step = per_length(kite) == 1000 ? 10 : 114.3;
             EXPECT_GE(cloth.length, cloth.laid - 1e-9);

@@ -122,6 +122,83 @@ PlanBox lowest_place(const std::vector<PlanBox>& laid, double w, double h, doubl
     return best;
 }
 
+// Whether the box and the convex outline are apart: on some axis (across the bolt,
+// along it, or square to a side of the outline) their shadows do not overlap.
+bool clear_of(const PlanBox& box, const Line& outline) {
+    const Line corners = {{box.x, box.y}, {box.x + box.width, box.y},
+                          {box.x + box.width, box.y + box.height}, {box.x, box.y + box.height}};
+    Line axes = {{1, 0}, {0, 1}};
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const PlanPoint p = outline[i], q = outline[(i + 1) % outline.size()];
+        const double length = std::hypot(q.x - p.x, q.y - p.y);
+        if (length > 0) axes.push_back({(q.y - p.y) / length, (p.x - q.x) / length});
+    }
+    auto shadow = [](const Line& points, PlanPoint axis, double& lo, double& hi) {
+        lo = INFINITY, hi = -INFINITY;
+        for (PlanPoint p : points) {
+            lo = std::min(lo, p.x * axis.x + p.y * axis.y);
+            hi = std::max(hi, p.x * axis.x + p.y * axis.y);
+        }
+    };
+    for (PlanPoint axis : axes) {
+        double lo1, hi1, lo2, hi2;
+        shadow(corners, axis, lo1, hi1);
+        shadow(outline, axis, lo2, hi2);
+        if (hi1 <= lo2 + SLACK || hi2 <= lo1 + SLACK) return true;
+    }
+    return false;
+}
+
+// A place for a box `w` by `h` within a sail piece's box, clear of its outline and of
+// the patches already there: in a corner of the box, or beside, under or over one of
+// those patches against the box's sides. False when none is found.
+bool nest_place(const Piece& sail, const std::vector<PlanBox>& there, double w, double h, PlanBox& at) {
+    std::vector<double> xs = {0, sail.width - w}, ys = {0, sail.height - h};
+    for (const PlanBox& b : there) {
+        xs.insert(xs.end(), {b.x + b.width, b.x - w});
+        ys.insert(ys.end(), {b.y + b.height, b.y - h});
+    }
+    for (double y : ys) {
+        for (double x : xs) {
+            at = {x, y, w, h};
+            if (x < -SLACK || y < -SLACK || x + w > sail.width + SLACK || y + h > sail.height + SLACK) continue;
+            if (clear_of(at, sail.outline) &&
+                std::none_of(there.begin(), there.end(), [&](const PlanBox& b) { return overlap(at, b); })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where a piece is nested: in the box of sail piece `sail` at `at`, or nowhere (-1).
+struct Nest {
+    int sail;
+    PlanBox at;
+};
+
+// The patches (after the `sails` sail pieces) that go in the sail pieces' boxes where
+// the sail leaves room, the largest first.
+std::vector<Nest> nested_patches(const std::vector<Piece>& pieces, size_t sails) {
+    std::vector<Nest> nests(pieces.size(), {-1, {}});
+    std::vector<size_t> order;
+    for (size_t i = sails; i < pieces.size(); ++i) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) {
+        return pieces[i].width * pieces[i].height > pieces[j].width * pieces[j].height;
+    });
+    std::vector<std::vector<PlanBox>> there(sails);
+    for (size_t i : order) {
+        for (size_t s = 0; s < sails; ++s) {
+            PlanBox at;
+            if (!nest_place(pieces[s], there[s], pieces[i].width, pieces[i].height, at)) continue;
+            there[s].push_back(at);
+            nests[i] = {static_cast<int>(s), at};
+            break;
+        }
+    }
+    return nests;
+}
+
 // The pieces laid in this order, each at its lowest place: their boxes, piece by piece.
 std::vector<PlanBox> laid_in_order(const std::vector<Piece>& pieces, const std::vector<size_t>& order,
                                    double width) {
@@ -164,6 +241,28 @@ std::vector<PlanBox> shortest_layout(const std::vector<Piece>& pieces, double wi
     return best;
 }
 
+// The layout with the nested pieces left out of the laying and carried in their sail
+// piece's box.
+std::vector<PlanBox> layout_with(const std::vector<Piece>& pieces, const std::vector<Nest>& nests,
+                                 double width) {
+    std::vector<Piece> laid;
+    std::vector<size_t> index;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (nests[i].sail >= 0) continue;
+        laid.push_back(pieces[i]);
+        index.push_back(i);
+    }
+    const std::vector<PlanBox> free = shortest_layout(laid, width);
+    std::vector<PlanBox> boxes(pieces.size());
+    for (size_t k = 0; k < index.size(); ++k) boxes[index[k]] = free[k];
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (nests[i].sail < 0) continue;
+        const PlanBox& sail = boxes[static_cast<size_t>(nests[i].sail)];
+        boxes[i] = {sail.x + nests[i].at.x, sail.y + nests[i].at.y, nests[i].at.width, nests[i].at.height};
+    }
+    return boxes;
+}
+
 // How many whole sails, each its panels, a length of the bolt holds in rows of boxes as
 // large as the largest panel's.
 int sails_held(const std::vector<Piece>& sail, double width, double length) {
@@ -199,11 +298,15 @@ PlanCloth plan_cloth(const PlanShape& shape, const std::vector<PlanPatch>& patch
     cloth.panels = std::max(1, panel_count(cloth_box(shape).width, width));
     cloth.seam = cloth.panels > 1 ? PLAN_SEAM_ALLOWANCE : 0;
     std::vector<Piece> pieces = sail_pieces(shape, cloth.panels, cloth.seams);
+    const size_t sails = pieces.size();
     cloth.sails_per_length = sails_held(pieces, width, per_length);
     for (const PlanPatch& patch : patches) {
         for (int i = 0; i < patch.count; ++i) pieces.push_back(framed(patch.name, patch.cut[0], patch_area(patch)));
     }
-    const std::vector<PlanBox> boxes = shortest_layout(pieces, width);
+    // The patches nested in the room the sail leaves in its box, where that is shorter.
+    const std::vector<PlanBox> plain = shortest_layout(pieces, width);
+    const std::vector<PlanBox> nested = layout_with(pieces, nested_patches(pieces, sails), width);
+    const std::vector<PlanBox>& boxes = reach(nested) < reach(plain) - SLACK ? nested : plain;
     double area = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         Line outline = pieces[i].outline;

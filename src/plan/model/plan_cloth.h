@@ -38,7 +38,8 @@ constexpr int PLAN_MOST_PANELS = 16;
 // metre or a yard in millimetres (PLAN_YARD), by which the length is bought. Each piece
 // keeps its grain along the bolt and lies as cut, never turned (a half turn would change
 // no box); the pieces are laid as their rectangles, without overlap, as short as the
-// few orders tried allow. The bolt must pass cloth_refusal.
+// few orders tried allow, and patches go in the room the sail's outline leaves in its
+// rectangle where that makes the length shorter. The bolt must pass cloth_refusal.
 PlanCloth plan_cloth(const PlanShape& shape, const std::vector<PlanPatch>& patches,
                      double width, double per_length);
 
