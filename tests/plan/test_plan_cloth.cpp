@@ -221,56 +221,75 @@ bool apart(const ClothPiece& p, const ClothPiece& q) {
                                       : area_of(inside_box(q.outline, a)) < 1e-6;
 }
 
+// Every piece there once for each to cut, each within the bolt and its box and apart
+// from every other; the sail pieces' boxes.
+std::vector<Box> expect_pieces_laid(const PlanCloth& cloth, const std::vector<PlanPatch>& patches) {
+    std::map<std::string, int> wanted, found;
+    for (int k = 1; k <= cloth.panels; ++k) {
+        wanted[cloth.panels == 1 ? "sail" : "sail, panel " + std::to_string(k) + " of " + std::to_string(cloth.panels)] = 1;
+    }
+    for (const PlanPatch& patch : patches) wanted[patch.name] += patch.count;
+    std::vector<Box> sail;
+    double reach = 0;
+    for (const ClothPiece& piece : cloth.pieces) {
+        ++found[piece.name];
+        const Box box{piece.box.x, piece.box.y, piece.box.width, piece.box.height};
+        EXPECT_TRUE(box.x >= -1e-9 && box.y >= -1e-9 && box.x + box.w <= cloth.width + 1e-6) << piece.name;
+        for (const ClothPiece& other : cloth.pieces) {
+            EXPECT_TRUE(&other == &piece || apart(piece, other)) << piece.name << ", " << other.name;
+        }
+        for (PlanPoint p : piece.outline) {
+            EXPECT_TRUE(p.x > box.x - 1e-9 && p.x < box.x + box.w + 1e-9 && p.y > box.y - 1e-9 &&
+                        p.y < box.y + box.h + 1e-9) << piece.name;
+        }
+        reach = std::max(reach, box.y + box.h);
+        if (piece.name.starts_with("sail")) sail.push_back({0, 0, box.w, box.h});
+    }
+    EXPECT_EQ(found, wanted);
+    EXPECT_NEAR(cloth.laid, reach, 1e-9);
+    return sail;
+}
+
+// The sail in panels only when wider than the bolt, each seam taking an allowance from
+// both its panels, and two panels meeting on the spine.
+void expect_seams(const PlanCloth& cloth, const PlanShape& shape, const std::vector<Box>& panels) {
+    const PlanBox sail = cloth_box(shape);
+    EXPECT_EQ(cloth.panels > 1, sail.width > cloth.width);
+    double across = 0;
+    for (const Box& panel : panels) across += panel.w;
+    EXPECT_NEAR(across, sail.width + 2 * cloth.seam * (cloth.panels - 1), 1e-6);
+    EXPECT_EQ(cloth.seams.size(), size_t(cloth.panels - 1));
+    EXPECT_EQ(cloth.seam, cloth.panels > 1 ? PLAN_SEAM_ALLOWANCE : 0);
+    if (cloth.panels == 2) {
+        EXPECT_NEAR(sail.x + cloth.seams[0], shape.a.x, 1e-9);
+    }
+}
+
+// The length bought in whole steps (centimetres or eighths of a yard), and the waste
+// from the areas.
+void expect_length_and_waste(const PlanCloth& cloth, const PlanShape& shape, const std::vector<PlanPatch>& patches,
+                             double step) {
+    EXPECT_GE(cloth.length, cloth.laid - 1e-9);
+    EXPECT_LT(cloth.length, cloth.laid + step);
+    EXPECT_NEAR(std::remainder(cloth.length, step), 0, 1e-6);
+    double area = sail_area(shape, cloth);
+    for (const PlanPatch& patch : patches) area += patch.count * cloth_of(patch);
+    EXPECT_NEAR(cloth.waste_percent, 100 * (1 - area / (cloth.width * cloth.length)), 1e-6);
+}
+
 // For each kite on each bolt (a shop's 150 cm and 104 cm, 60 in, and one narrow enough
-// to cut the sail in panels): every piece there once for each to cut, none over another
-// or past a selvedge, the panels seamed as the plan says, the length as the search's
-// within 5 %, the length bought whole, and the waste from the areas.
+// to cut the sail in panels): every piece laid, the panels seamed as the plan says, the
+// length as the search's within 5 %, the length bought whole, and the waste.
 TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
     for (const Kite& kite : KITES) {
         const PlanShape shape = shape_of(kite);
         const std::vector<PlanPatch> patches = plan_patches(shape);
-        const PlanBox sail = cloth_box(shape);
-        for (double width : {1500.0, 1040.0, 1524.0, std::round(sail.width * 0.55)}) {
+        for (double width : {1500.0, 1040.0, 1524.0, std::round(cloth_box(shape).width * 0.55)}) {
             SCOPED_TRACE(std::string(kite.name) + " on " + std::to_string(width) + " mm");
             ASSERT_EQ(cloth_refusal(shape, patches, width, "\"w\""), "");
             const PlanCloth cloth = plan_cloth(shape, patches, width, per_length(kite));
-            EXPECT_EQ(cloth.panels > 1, sail.width > width);
-            std::map<std::string, int> wanted, found;
-            for (int k = 1; k <= cloth.panels; ++k) {
-                wanted[cloth.panels == 1 ? "sail" : "sail, panel " + std::to_string(k) + " of " +
-                                                        std::to_string(cloth.panels)] = 1;
-            }
-            for (const PlanPatch& patch : patches) wanted[patch.name] += patch.count;
-            std::vector<Box> panels;
-            double reach = 0, panels_across = 0;
-            for (const ClothPiece& piece : cloth.pieces) {
-                ++found[piece.name];
-                const Box box{piece.box.x, piece.box.y, piece.box.width, piece.box.height};
-                EXPECT_GE(box.x, -1e-9) << piece.name;
-                EXPECT_GE(box.y, -1e-9) << piece.name;
-                EXPECT_LE(box.x + box.w, width + 1e-6) << piece.name;
-                for (const ClothPiece& other : cloth.pieces) {
-                    EXPECT_TRUE(&other == &piece || apart(piece, other)) << piece.name << ", " << other.name;
-                }
-                for (PlanPoint p : piece.outline) {
-                    EXPECT_TRUE(p.x > box.x - 1e-9 && p.x < box.x + box.w + 1e-9 && p.y > box.y - 1e-9 &&
-                                p.y < box.y + box.h + 1e-9) << piece.name;
-                }
-                reach = std::max(reach, box.y + box.h);
-                if (piece.name.starts_with("sail")) {
-                    panels.push_back({0, 0, box.w, box.h});
-                    panels_across += box.w;
-                }
-            }
-            EXPECT_EQ(found, wanted);
-            // Each seam takes an allowance from both its panels; two panels meet on the spine.
-            EXPECT_NEAR(panels_across, sail.width + 2 * cloth.seam * (cloth.panels - 1), 1e-6);
-            EXPECT_EQ(cloth.seams.size(), size_t(cloth.panels - 1));
-            EXPECT_EQ(cloth.seam, cloth.panels > 1 ? PLAN_SEAM_ALLOWANCE : 0);
-            if (cloth.panels == 2) {
-                EXPECT_NEAR(sail.x + cloth.seams[0], shape.a.x, 1e-9);
-            }
-            EXPECT_NEAR(cloth.laid, reach, 1e-9);
+            const std::vector<Box> panels = expect_pieces_laid(cloth, patches);
+            expect_seams(cloth, shape, panels);
             // No layout the search finds is more than 5 % shorter.
             const double shorter = cloth.laid / 1.05;
             EXPECT_GE(shortest_under(panels, patches, width, shorter), shorter);
@@ -281,14 +300,7 @@ TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
                 for (const PlanPatch& p : patches) all.insert(all.end(), size_t(p.count), Box{0, 0, p.box.width, p.box.height});
                 EXPECT_LT(cloth.laid, least_length(all, width));
             }
-            // Bought in whole centimetres, or eighths of a yard.
-            const double step = per_length(kite) == 1000 ? 10 : 114.3;
-            EXPECT_GE(cloth.length, cloth.laid - 1e-9);
-            EXPECT_LT(cloth.length, cloth.laid + step);
-            EXPECT_NEAR(std::remainder(cloth.length, step), 0, 1e-6);
-            double area = sail_area(shape, cloth);
-            for (const PlanPatch& patch : patches) area += patch.count * cloth_of(patch);
-            EXPECT_NEAR(cloth.waste_percent, 100 * (1 - area / (width * cloth.length)), 1e-6);
+            expect_length_and_waste(cloth, shape, patches, per_length(kite) == 1000 ? 10 : 114.3);
         }
     }
 }
