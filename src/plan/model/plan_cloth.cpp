@@ -24,15 +24,9 @@ struct Piece {
 
 // The piece of this cut outline, moved so that its box starts at (0, 0).
 Piece framed(const std::string& name, Line outline, double area) {
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (PlanPoint p : outline) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    for (PlanPoint& p : outline) p = {p.x - x0, p.y - y0};
-    return {name, outline, x1 - x0, y1 - y0, area};
+    const PlanBox box = line_bounds(outline);
+    for (PlanPoint& p : outline) p = {p.x - box.x, p.y - box.y};
+    return {name, outline, box.width, box.height, area};
 }
 
 // The part of the outline on one side of the upright line x == level.

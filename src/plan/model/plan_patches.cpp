@@ -67,19 +67,13 @@ Line rectangle(double x0, double y0, double x1, double y1) {
 // The piece with its lines moved so that its cut outline's bounds start at (0, 0).
 PlanPatch piece(const std::string& name, int count, const std::string& rule,
                 std::vector<Line> cut, std::vector<Line> edge) {
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (PlanPoint p : cut[0]) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    const PlanBox box = line_bounds(cut[0]);
     for (std::vector<Line>* lines : {&cut, &edge}) {
         for (Line& line : *lines) {
-            for (PlanPoint& p : line) p = {p.x - x0, p.y - y0};
+            for (PlanPoint& p : line) p = {p.x - box.x, p.y - box.y};
         }
     }
-    return {name, count, rule, {0, 0, x1 - x0, y1 - y0}, cut, edge};
+    return {name, count, rule, {0, 0, box.width, box.height}, cut, edge};
 }
 
 // The lines nx x + ny y == level: a side of an outline, and where it is cut off.
@@ -220,6 +214,17 @@ std::vector<PlanPatch> plan_patches(const PlanShape& shape) {
 
 double port_cut_radius(const PlanShape& shape) {
     return shape.port_radius >= 2 * shape.hem ? shape.port_radius - shape.hem : shape.port_radius;
+}
+
+PlanBox line_bounds(const std::vector<PlanPoint>& line) {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (PlanPoint p : line) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 double line_area(const std::vector<PlanPoint>& line) {
