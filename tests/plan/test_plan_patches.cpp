@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <map>
 #include <string>
 #include <vector>
@@ -179,7 +180,7 @@ void expect_ring(const PlanPatch& ring, const PlanShape& shape, double band) {
     for (PlanPoint p : ring.cut[1]) EXPECT_NEAR(distance(p, centre), hole, 1e-9);
     for (PlanPoint p : ring.edge[1]) EXPECT_NEAR(distance(p, centre), r, 1e-9);
     const double chords = static_cast<double>(ring.cut[0].size());
-    EXPECT_LT((r + band) * (1 - std::cos(M_PI / chords)), 0.011);
+    EXPECT_LT((r + band) * (1 - std::cos(std::numbers::pi / chords)), 0.011);
 }
 
 void expect_box(const PlanPatch& patch, double width, double height, double allowance) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "plan/model/plan_units.h"
 
@@ -38,7 +39,7 @@ Line oriented(Line line, bool clockwise) {
 // widest points are corners, and enough to stay within PATCH_CIRCLE_TRUE of it.
 int chords(double radius) {
     const double step = std::acos(std::max(-1.0, 1 - PATCH_CIRCLE_TRUE / radius));
-    const double n = std::ceil(M_PI / step);
+    const double n = std::ceil(std::numbers::pi / step);
     if (!(n < MOST_CHORDS)) return MOST_CHORDS;
     return std::max(16, (static_cast<int>(n) + 3) / 4 * 4);
 }
@@ -46,7 +47,7 @@ int chords(double radius) {
 // Points on the circle from angle `from` to `to` (radians, y down), both ends included.
 void add_arc(Line& line, PlanPoint centre, double radius, double from, double to) {
     const int n = chords(radius);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (2 * M_PI) * n)));
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (2 * std::numbers::pi) * n)));
     for (int i = 0; i <= steps; ++i) {
         const double angle = from + (to - from) * i / steps;
         line.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
@@ -55,7 +56,7 @@ void add_arc(Line& line, PlanPoint centre, double radius, double from, double to
 
 Line circle(PlanPoint centre, double radius, bool clockwise) {
     Line line;
-    add_arc(line, centre, radius, 0, 2 * M_PI);
+    add_arc(line, centre, radius, 0, 2 * std::numbers::pi);
     line.pop_back();
     return oriented(line, clockwise);
 }
