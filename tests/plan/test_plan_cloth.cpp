@@ -277,14 +277,15 @@ void expect_length_and_waste(const PlanCloth& cloth, const PlanShape& shape, con
     EXPECT_NEAR(cloth.waste_percent, 100 * (1 - area / (cloth.width * cloth.length)), 1e-6);
 }
 
-// For each kite on each bolt (a shop's 150 cm and 104 cm, 60 in, and one narrow enough
-// to cut the sail in panels): every piece laid, the panels seamed as the plan says, the
+// For each kite on each bolt (a shop's 150 cm and 104 cm, 60 in, and two narrow enough
+// to cut the sail in two panels and in three or four): every piece laid, the panels seamed as the plan says, the
 // length as the search's within 5 %, the length bought whole, and the waste.
 TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
     for (const Kite& kite : KITES) {
         const PlanShape shape = shape_of(kite);
         const std::vector<PlanPatch> patches = plan_patches(shape);
-        for (double width : {1500.0, 1040.0, 1524.0, std::round(cloth_box(shape).width * 0.55)}) {
+        const double across = cloth_box(shape).width, narrow = std::round(across * 0.55);
+        for (double width : {1500.0, 1040.0, 1524.0, narrow, std::round(across * 0.36)}) {
             SCOPED_TRACE(std::string(kite.name) + " on " + std::to_string(width) + " mm");
             ASSERT_EQ(cloth_refusal(shape, patches, width, "\"w\""), "");
             const PlanCloth cloth = plan_cloth(shape, patches, width, per_length(kite));
@@ -295,7 +296,7 @@ TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
             EXPECT_GE(shortest_under(panels, patches, width, shorter), shorter);
             // On the small kites' narrow bolts the patches go in the room the sail's
             // outline leaves in its box: shorter than the boxes alone could ever be laid.
-            if (width < 200) {
+            if (width == narrow && width < 200) {
                 std::vector<Box> all = panels;
                 for (const PlanPatch& p : patches) all.insert(all.end(), size_t(p.count), Box{0, 0, p.box.width, p.box.height});
                 EXPECT_LT(cloth.laid, least_length(all, width));
