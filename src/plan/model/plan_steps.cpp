@@ -139,9 +139,9 @@ std::string bridle_step(const PlanDocument& plan) {
            figure(plan, "Bridle attachment from the top") + " below A and " +
            figure(plan, "Bridle attachment from the bottom") + " above C" + knots +
            ". Set the ring at the tow point, the upper leg " +
-           measured_text(line.upper_leg, unit) + " and the lower leg " +
-           measured_text(line.lower_leg, unit) + ", " + figure(plan, "Bridle triangle height") +
-           " over B, and mark the line every " + measured_text(line.mark, unit) +
+           placed_text(line.upper_leg, unit) + " and the lower leg " +
+           placed_text(line.lower_leg, unit) + ", " + figure(plan, "Bridle triangle height") +
+           " over B, and mark the line every " + placed_text(line.mark, unit) +
            " either side of the ring.";
 }
 
@@ -160,16 +160,16 @@ std::vector<std::string> plan_steps(const PlanDocument& plan) {
 std::vector<std::string> flying_notes(const PlanDocument& plan) {
     const PlanLine& line = plan.line;
     const PlanUnit& unit = *plan.unit;
-    const std::string mark = measured_text(line.mark, unit);
+    const std::string mark = placed_text(line.mark, unit);
     return {
         "Tie the flying line to the ring. As built, the tow point stands " +
             figure(plan, "Bridle triangle height") + " over B, the upper leg " +
-            measured_text(line.upper_leg, unit) + " and the lower leg " +
-            measured_text(line.lower_leg, unit) + ": a starting point to try.",
+            placed_text(line.upper_leg, unit) + " and the lower leg " +
+            placed_text(line.lower_leg, unit) + ": a starting point to try.",
         "If the kite will not climb, move the ring one mark (" + mark +
             ") towards the nose A and try again.",
         "If it dives, move the ring one mark towards the tail C.",
-        "If it spins or dives, lengthen the tail, " + measured_text(line.tail / 10, unit) +
+        "If it spins or dives, lengthen the tail, " + placed_text(line.tail / 10, unit) +
             " at a time; if it droops and flies low, shorten it.",
         "Change one thing at a time: every figure here is a starting point to try, not a rule.",
     };
