@@ -109,11 +109,11 @@ std::string percent_text(double share) {
 }
 
 // Whether a word (its punctuation aside) must stay on the line of the number before it:
-// a unit or a per cent sign.
+// a unit, a per cent sign or a times sign ("2 × 77 cm").
 bool stays_with_number(const std::string& word) {
     const size_t end = word.find_last_not_of(",.;:)");
     const std::string bare = word.substr(0, end == std::string::npos ? 0 : end + 1);
-    return bare == "%" || plan_unit_named(bare) != nullptr;
+    return bare == "%" || bare == "×" || plan_unit_named(bare) != nullptr;
 }
 
 // The text's words in lines of at most `columns` characters where they allow, each line
