@@ -95,13 +95,16 @@ std::string cut_step(const PlanDocument& plan) {
     const std::string panels =
         cloth.panels > 1 ? " The sail is wider than the bolt: cut it in " +
                                std::to_string(cloth.panels) + " panels, each " +
-                               measured_text(cloth.seam, *plan.unit) +
+                               placed_text(cloth.seam, *plan.unit) +
                                " wider at a seam, and sew them together first."
                          : "";
     return "Cut the sail (" + figure(plan, "Sail cloth") + ") on its cut line, and the " +
            std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces") +
-           " under Pieces to cut on theirs, all with the grain along the bolt: " +
-           measured_text(cloth.length, *plan.unit) + " of the bolt holds them." + panels;
+           " under Pieces to cut on theirs, all with the grain along the bolt" +
+           (cloth.pieces.empty() ? std::string(".")
+                                 : ": " + measured_text(cloth.length, *plan.unit) +
+                                       " of the bolt holds them.") +
+           panels;
 }
 
 std::string hem_step(const PlanDocument& plan) {
