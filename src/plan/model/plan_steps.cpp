@@ -81,8 +81,10 @@ std::string pages_step(const PlanDocument& plan) {
                                 ? "lay each over its neighbour's shaded band so that the "
                                   "crosses meet, and tape it"
                                 : "tape them edge to edge along their frames";
+    // The tiles are numbered from page 2 in reading order; any pages after them are not
+    // joined.
     return "Join the pages: the " + std::to_string(t.tiles) + " tiles, pages 2 to " +
-           std::to_string(plan_pages(t)) + ", by their rows and columns as the cover's map "
+           std::to_string(t.tiles + 1) + ", by their rows and columns as the cover's map "
            "shows (" + std::to_string(t.rows) + " rows, " + std::to_string(t.columns) +
            " columns), starting from " + first + "; " + how +
            ". Each page names its neighbours in its margins.";
