@@ -61,7 +61,7 @@ std::string sticks_step(const PlanDocument& plan) {
         return "Cut " + pieces + " from your stock: no sticks are worked out for lengths "
                "this long.";
     const std::vector<PlanPiece> both = plan_pieces(plan.dimensions, plan.unit->millimetres);
-    return "Cut the sticks as What to buy draws them: " + stick_cuts(plan) + ". They make " +
+    return "Cut the sticks as What to buy shows them: " + stick_cuts(plan) + ". They make " +
            pieces + "." + piece_joint(plan, both[0], "spine") + piece_joint(plan, both[1], "spar");
 }
 
