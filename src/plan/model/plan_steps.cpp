@@ -102,7 +102,7 @@ std::string cut_step(const PlanDocument& plan) {
                          : "";
     return "Cut the sail (" + figure(plan, "Sail cloth") + ") on its cut line, and the " +
            std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces") +
-           " under Pieces to cut on theirs, all with the grain along the bolt" +
+           " under Pieces to cut, each on its own cut line, all with the grain along the bolt" +
            (cloth.pieces.empty() ? std::string(".")
                                  : ": " + measured_text(cloth.length, *plan.unit) +
                                        " of the bolt holds them.") +
