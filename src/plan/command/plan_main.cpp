@@ -6,6 +6,7 @@
 #include "plan/command/plan_file.h"
 #include "plan/command/plan_help.h"
 #include "plan/model/plan_document.h"
+#include "plan/model/plan_json.h"
 #include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
 #include "plan/pdf/plan_pdf.h"
@@ -74,7 +75,7 @@ int run_plan_command(int argc, char** argv) {
         return refuse(error);
     }
     if (request.help) {
-        std::fputs(plan_usage().c_str(), stdout);
+        standard_output_put(plan_usage());
         return finish_output();
     }
     if (request.version) {
@@ -83,7 +84,7 @@ int run_plan_command(int argc, char** argv) {
     }
     PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
     if (request.output.empty()) {
-        std::fputs(figures_text(plan.figures).c_str(), stdout);
+        standard_output_put(request.json ? plan_json(plan) : figures_text(plan.figures));
         return finish_output();
     }
     PlanOutput output;
