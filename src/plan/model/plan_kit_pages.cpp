@@ -157,7 +157,7 @@ double build_lists(PageMargins& m, const PlanDocument& plan, double x, double wi
         y += GAP;
     }
     y = subheading(m, x, y, "Steps");
-    return numbered(m, x, y, width, plan_steps(plan));
+    return numbered(m, x, y, width, plan.figures.steps);
 }
 
 } // namespace
@@ -264,7 +264,7 @@ KitPage fly_page(const PlanDocument& plan) {
     for (const std::string& line : bridle_key(plan)) key_y = paragraph(m, key_x, key_y, KEY_ROOM - 5, line) + 2;
     const size_t notes = m.texts.size();
     double notes_height = subheading(m, x, 0, "Starting points to try");
-    notes_height = numbered(m, x, notes_height, width, flying_notes(plan));
+    notes_height = numbered(m, x, notes_height, width, plan.figures.flying);
     const double foot = t.sheet_height - PLAN_MARGIN_BOTTOM;
     const double room = std::min(foot - top - GAP - notes_height, t.frame.height * DRAWING_SHARE);
     const double drawn = bridle_drawing(page.drawing, plan, {x, top, width - KEY_ROOM, std::max(room, 10.0)});
