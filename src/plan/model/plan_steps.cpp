@@ -77,7 +77,7 @@ std::string pages_step(const PlanDocument& plan) {
                                 ? "each laid over its neighbour's shaded band, the crosses met"
                                 : "edge to edge along their frames";
     return "Join the pages: the " + std::to_string(t.tiles) + " tiles, pages 2 to " +
-           std::to_string(plan_pages(t)) + ", in " + std::to_string(t.rows) + " rows of " +
+           std::to_string(t.tiles + 1) + ", in " + std::to_string(t.rows) + " rows of " +
            std::to_string(t.columns) + " as the cover's map shows, starting from " + first +
            ", " + how + "; each page names its neighbours in its margins.";
 }

@@ -165,6 +165,18 @@ std::string svg_margins(const PageMargins& margins) {
 
 } // namespace
 
+std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view) {
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(view.x) + " " +
+                      mm(view.y) + " " + mm(view.width) + " " + mm(view.height) +
+                      "\" font-family=\"DejaVu Sans\">\n";
+    for (SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) {
+        const std::string lines = svg_lines(drawing, {0, 0}, {kind});
+        if (!lines.empty()) out += "<g " + group_style(tile_group(kind)) + ">\n" + lines + "</g>\n";
+    }
+    for (const SheetText& t : drawing.texts) out += svg_text(t, {0, 0});
+    return out + "</svg>\n";
+}
+
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const OneSheet one = one_sheet(plan, sheet);
     return svg_head(sheet.width, sheet.height, one.title, plan.made) +
