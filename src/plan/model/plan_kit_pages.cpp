@@ -101,12 +101,6 @@ double cloth_drawing(KiteSheet& sheet, const PlanCloth& cloth, const PlanBox& ro
 
 } // namespace
 
-std::string kit_length(const PlanDocument& plan, double millimetres) {
-    if (!plan.unit->metric) return inch_text(millimetres, false);
-    return plan_number(std::round(millimetres * 10) / 10 / plan.unit->millimetres) + " " +
-           plan.unit->name;
-}
-
 std::string kit_pages_text(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
     return "what to buy (page " + std::to_string(kit_page(t, 0)) + "), how to build (page " +
@@ -122,8 +116,8 @@ std::string cloth_caption(const PlanDocument& plan) {
     const PlanCloth& c = plan.cloth;
     char waste[32];
     std::snprintf(waste, sizeof waste, "%.1f", c.waste_percent);
-    std::string text = "The cloth to buy, to scale: a bolt " + kit_length(plan, c.width) +
-                       " wide, the grain along it; buy " + kit_length(plan, c.length) +
+    std::string text = "The cloth to buy, to scale: a bolt " + measured_text(c.width, *plan.unit) +
+                       " wide, the grain along it; buy " + measured_text(c.length, *plan.unit) +
                        " of it, of which " + waste + " % is waste. One " +
                        (plan.unit->metric ? "metre" : "yard") + " holds " +
                        std::to_string(c.sails_per_length) +
@@ -131,11 +125,11 @@ std::string cloth_caption(const PlanDocument& plan) {
     if (c.panels <= 1) return text;
     std::string seams;
     for (size_t i = 0; i < c.seams.size(); ++i) {
-        seams += (i == 0 ? "" : i + 1 == c.seams.size() ? " and " : ", ") + kit_length(plan, c.seams[i]);
+        seams += (i == 0 ? "" : i + 1 == c.seams.size() ? " and " : ", ") + measured_text(c.seams[i], *plan.unit);
     }
     return text + " The sail is wider than the bolt: it is cut in " + std::to_string(c.panels) +
            " panels, seamed along the grain at " + seams + " from D's side of its cut line, each panel " +
-           kit_length(plan, c.seam) + " wider at a seam.";
+           measured_text(c.seam, *plan.unit) + " wider at a seam.";
 }
 
 // The key to the numbers on the cloth: "1 sail, 2 corner patch at A".
@@ -233,12 +227,12 @@ std::vector<std::string> bridle_key(const PlanDocument& plan) {
     const double rise = l.tow.y - s.upper_bridle.y;
     const double out = std::sqrt(std::max(0.0, l.upper_leg * l.upper_leg - rise * rise));
     return {"The bridle from the side, to scale: the spine A-C, the spar end-on at B.",
-            "The tow point as built: " + kit_length(plan, out) + " out from the spine, over a point " +
-                kit_length(plan, l.tow.y - s.a.y) + " from A.",
-            "Legs: " + kit_length(plan, l.upper_leg) + " to the upper point, " +
-                kit_length(plan, l.lower_leg) + " to the lower; the bridle line cut " +
-                kit_length(plan, l.bridle) + " with " + kit_length(plan, l.knot) + " for a knot at each end.",
-            "Marks " + kit_length(plan, l.mark) + " apart either way of the tow point, to move the tow ring by."};
+            "The tow point as built: " + measured_text(out, *plan.unit) + " out from the spine, over a point " +
+                measured_text(l.tow.y - s.a.y, *plan.unit) + " from A.",
+            "Legs: " + measured_text(l.upper_leg, *plan.unit) + " to the upper point, " +
+                measured_text(l.lower_leg, *plan.unit) + " to the lower; the bridle line cut " +
+                measured_text(l.bridle, *plan.unit) + " with " + measured_text(l.knot, *plan.unit) + " for a knot at each end.",
+            "Marks " + measured_text(l.mark, *plan.unit) + " apart either way of the tow point, to move the tow ring by."};
 }
 
 } // namespace
@@ -269,9 +263,9 @@ namespace {
 constexpr double BAR = 4;      // a stick's bar, high
 constexpr double BAR_ROW = 13; // from one bar to the next, its labels between
 
-// A length of whole tenths of a millimetre as the plan's pages print it.
+// A length of whole tenths of a millimetre as the buying lines print it.
 std::string tenths_length(const PlanDocument& plan, long long tenths) {
-    return kit_length(plan, double(tenths) / 10);
+    return spar_length(tenths, *plan.unit);
 }
 
 // The name of each cut, in the sticks' order: the piece it is ("spine"), or the length

@@ -30,10 +30,6 @@ std::vector<KitPage> kit_pages(const PlanDocument& plan);
 // lengths, drawn joined with a ferrule over each joint. Returns the drawing's foot.
 double sticks_drawing(KiteSheet& sheet, const PlanDocument& plan, double x, double y, double width);
 
-// A length worked out by the plan as the plan's pages print it: to 0.1 mm in the kite's
-// metric unit ("33.6 cm"), to 1/16 in in inches ("13 1/4 in").
-std::string kit_length(const PlanDocument& plan, double millimetres);
-
 // The kit's pages as the cover's sheet line and the map name them:
 // "what to buy (page 6), how to build (page 7) and how to fly (page 8)".
 std::string kit_pages_text(const PlanDocument& plan);
