@@ -59,6 +59,15 @@ double page_heading(PageMargins& m, const PlanDocument& plan, int kit, const std
     return y;
 }
 
+// A kit page begun: its bookmark ("page 8: " and what it holds) and its heading; `y` set
+// under the heading.
+KitPage begun_page(const PlanDocument& plan, int kit, const std::string& heading,
+                   const std::string& holds, double& y) {
+    KitPage page{"page " + std::to_string(kit_page(plan.tiling, kit)) + ": " + holds, {}, {}};
+    y = page_heading(page.text, plan, kit, heading);
+    return page;
+}
+
 // The texts moved down by dy.
 void move_down(PageMargins& m, size_t from, double dy) {
     for (size_t i = from; i < m.texts.size(); ++i) m.texts[i].text.at.y += dy;
@@ -149,11 +158,10 @@ constexpr double DRAWING_SHARE = 0.45;
 
 KitPage build_page(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
-    KitPage page{"page " + std::to_string(kit_page(t, 1)) + ": how to build: the pattern pieces and the steps",
-                 {}, {}};
+    double y;
+    KitPage page = begun_page(plan, 1, "How to build", "how to build: the pattern pieces and the steps", y);
     PageMargins& m = page.text;
     const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
-    double y = page_heading(m, plan, 1, "How to build");
     if (!plan.figures.pieces.empty()) {
         y = subheading(m, x, y, "Pattern pieces, on the tiles beside the sail");
         for (const std::string& line : plan.figures.pieces) y = paragraph(m, x, y, width, line, LIST) + 1;
@@ -239,11 +247,10 @@ std::vector<std::string> bridle_key(const PlanDocument& plan) {
 
 KitPage fly_page(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
-    KitPage page{"page " + std::to_string(kit_page(t, 2)) + ": how to fly: the tow point, its marks and the tail",
-                 {}, {}};
+    double top;
+    KitPage page = begun_page(plan, 2, "How to fly", "how to fly: the tow point, its marks and the tail", top);
     PageMargins& m = page.text;
     const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
-    const double top = page_heading(m, plan, 2, "How to fly");
     const double key_x = x + width - KEY_ROOM + 5;
     double key_y = top;
     for (const std::string& line : bridle_key(plan)) key_y = paragraph(m, key_x, key_y, KEY_ROOM - 5, line) + 2;
@@ -390,11 +397,10 @@ void cloth_part(KitPage& page, const PlanDocument& plan, double y, double foot) 
 
 KitPage buy_page(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
-    KitPage page{"page " + std::to_string(kit_page(t, 0)) + ": what to buy: the sticks, the cloth and the line",
-                 {}, {}};
+    double y;
+    KitPage page = begun_page(plan, 0, "What to buy", "what to buy: the sticks, the cloth and the line", y);
     PageMargins& m = page.text;
     const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
-    double y = page_heading(m, plan, 0, "What to buy");
     y = subheading(m, x, y, "The sticks, to scale, each cut marked");
     y = sticks_drawing(page.drawing, plan, x, y, width) + GAP;
     for (const std::string& line : plan.figures.buying) {

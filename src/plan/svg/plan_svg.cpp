@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plan/model/plan_kit_pages.h"
 #include "plan/svg/plan_svg.h"
 #include "plan/svg/svg_parts.h"
 
@@ -203,4 +204,13 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
     out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
                                          "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
     return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
+}
+
+std::string kit_page_svg(const PlanDocument& plan, int kit) {
+    const PlanTiling& t = plan.tiling;
+    const std::vector<KitPage> pages = kit_pages(plan);
+    const KitPage& page = pages[static_cast<size_t>(kit)];
+    std::string out = svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made);
+    out += drawing_svg(page.drawing, {0, 0, t.sheet_width, t.sheet_height});
+    return out + open_group(TITLE) + svg_margins(page.text) + "</g>\n</svg>\n";
 }
