@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/model/plan_cover.h"
 #include "plan/model/plan_kit_pages.h"
 #include "plan_test_plans.h"
 
@@ -112,3 +113,63 @@ TEST(PlanKitPages, TheSticksAreDrawnToScaleWithTheirCuts) {
 }
 
 } // namespace
+
+namespace {
+
+// Every text run the cover places, unturned: its column, and the map's.
+std::vector<Box> cover_boxes(const PlanCover& c) {
+    std::vector<Box> boxes;
+    auto add = [&](const SheetText& t) {
+        boxes.push_back({{t.at.x + 0.05, t.at.y + 0.05, t.width - 0.1, t.height - 0.1}, t.text});
+    };
+    add(c.title);
+    add(c.pages.lines);
+    for (const auto* rows : {&c.dimensions, &c.cutting}) {
+        for (const CoverRow& row : *rows) {
+            add(row.label);
+            add(row.value);
+            add(row.other);
+        }
+    }
+    add(c.cutting_heading);
+    add(c.notice.lines);
+    for (const CoverStep& step : c.steps) {
+        add(step.heading);
+        add(step.body.lines);
+    }
+    for (const SheetText& letter : c.map.letters) add(letter);
+    add(c.map.kit_pages);
+    return boxes;
+}
+
+} // namespace
+
+// The cover names the kit's pages in its sheet line and under its map; its text stays
+// within the page and apart, the map's line under the map's tiles.
+TEST(PlanKitPages, TheCoverNamesTheKitsPagesAndItsTextFits) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"}, {"2000", "mm", "--paper", "a3"}};
+    for (std::vector<std::string> words : cases) {
+        words.insert(words.end(), {"-o", "p.pdf"});
+        const PlanDocument plan = tiled_plan(words);
+        const PlanCover cover = plan_cover(plan);
+        const std::string kit = "what to buy (page " + std::to_string(kit_page(plan.tiling, 0)) + "), how to build (page " +
+                                std::to_string(kit_page(plan.tiling, 1)) + ") and how to fly (page " +
+                                std::to_string(plan_pages(plan.tiling)) + ")";
+        EXPECT_NE(cover.pages.text.find(kit), std::string::npos) << cover.pages.text;
+        EXPECT_EQ(cover.map.kit_pages.text, "then " + kit);
+        const std::vector<Box> boxes = cover_boxes(cover);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const PlanBox& b = boxes[i].box;
+            EXPECT_GE(b.x, PLAN_MARGIN_SIDE - 0.1) << words[0] << ": " << boxes[i].text;
+            EXPECT_LE(b.x + b.width, plan.tiling.sheet_width - PLAN_MARGIN_SIDE) << words[0] << ": " << boxes[i].text;
+            EXPECT_LE(b.y + b.height, plan.tiling.sheet_height - PLAN_MARGIN_BOTTOM) << words[0] << ": " << boxes[i].text;
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(overlapping(b, boxes[j].box)) << words[0] << ": " << boxes[i].text << " on " << boxes[j].text;
+            }
+        }
+        for (const MapTile& tile : cover.map.tiles) {
+            EXPECT_LE(tile.box.y + tile.box.height, cover.map.kit_pages.at.y) << words[0];
+        }
+    }
+}
