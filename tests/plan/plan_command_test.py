@@ -553,11 +553,14 @@ def check_refusals(folder):
     with open(target, "rb") as f:
         check(f.read() == b"older plan", "full disk spoiled the older plan")
     check_older_files(out)
-    result = subprocess.run([TOOL, "30", "cm"], stdout=open("/dev/full", "w"),
-                            stderr=subprocess.PIPE, text=True)
-    check(result.returncode == 1 and result.stderr == "tessary-kite-plan: cannot write to "
-          "standard output: No space left on device\n",
-          f"/dev/full: status {result.returncode} {result.stderr!r}")
+    # The reason of the write that failed, also when the text is longer than the buffer
+    # and fails before the flush at the end.
+    for args in (["30", "cm"], ["30", "cm", "--json"], ["1000", "mm", "--json"]):
+        result = subprocess.run([TOOL, *args], stdout=open("/dev/full", "w"),
+                                stderr=subprocess.PIPE, text=True)
+        check(result.returncode == 1 and result.stderr == "tessary-kite-plan: cannot write to "
+              "standard output: No space left on device\n",
+              f"{args} > /dev/full: status {result.returncode} {result.stderr!r}")
 
 
 def check_older_files(out):
