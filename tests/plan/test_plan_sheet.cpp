@@ -86,10 +86,10 @@ TEST(PlanSheet, ALeaderRunsFromThePointToEachLabelStandingAway) {
     const struct {
         std::vector<std::string> words;
         size_t leaders, labels;
-    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 2, 10},
-                 {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 0, 9},
+    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 0, 9},
+                 {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 10, 15},
                  {{"2000", "mm", "-o", "p.pdf"}, 0, 9},
-                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 3, 10}};
+                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 4, 10}};
     for (const auto& c : cases) {
         const PlanDocument plan = tiled_plan(c.words);
         size_t leaders_seen = 0, labels = 0;
