@@ -24,8 +24,8 @@ void add(PageMargins& m, PlanPoint at, const std::string& text, double size, boo
 
 // A paragraph wrapped to `width` from (x, y); returns the y under it.
 double paragraph(PageMargins& m, double x, double y, double width, const std::string& text,
-                 double size = TEXT, bool bold = false) {
-    add(m, {x, y}, wrapped_text(text, size, bold, width), size, bold);
+                 double size = TEXT) {
+    add(m, {x, y}, wrapped_text(text, size, false, width), size);
     return y + m.texts.back().text.height;
 }
 
@@ -87,23 +87,47 @@ std::vector<std::string> cloth_names(const PlanCloth& cloth) {
     return names;
 }
 
+// Whether the point lies inside the closed outline (by the crossings of a ray from it).
+bool inside_outline(PlanPoint p, const std::vector<PlanPoint>& outline) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const PlanPoint a = outline[i], b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
+// A piece on the bolt, scaled from `at`: its cut outline (its box where it has none),
+// solid at so small a scale, and its number at the outline's middle where it fits within.
+void cloth_piece(KiteSheet& sheet, const ClothPiece& piece, PlanPoint at, double scale, int number) {
+    std::vector<PlanPoint> outline = piece.outline;
+    if (outline.size() < 3) outline = box_path(SheetLine::Cut, piece.box).points;
+    PlanPoint middle{0, 0};
+    for (PlanPoint& p : outline) {
+        p = {at.x + p.x * scale, at.y + p.y * scale};
+        middle = {middle.x + p.x / double(outline.size()), middle.y + p.y / double(outline.size())};
+    }
+    sheet.paths.push_back({SheetLine::Edge, outline, true});
+    SheetText label = sheet_text({0, 0}, std::to_string(number), std::min(3.0, piece.box.height * scale * 0.5));
+    label.at = {middle.x - label.width / 2, middle.y - label.height / 2};
+    const PlanBox b{label.at.x - 0.3, label.at.y - 0.3, label.width + 0.6, label.height + 0.6};
+    for (PlanPoint corner : {PlanPoint{b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}}) {
+        if (label.size < 0.8 || !inside_outline(corner, outline)) return;
+    }
+    sheet.texts.push_back(label);
+}
+
 // The bolt as long as the length to buy, scaled into `room` (centred across it, from its
-// top), each piece's box on it numbered as the key below it lists them; returns the
-// drawing's foot.
+// top), each piece on it numbered as the key below it lists them; returns the drawing's
+// foot.
 double cloth_drawing(KiteSheet& sheet, const PlanCloth& cloth, const PlanBox& room) {
     const double scale = std::min(room.width / cloth.width, room.height / std::max(cloth.length, 1.0));
     const PlanPoint at{room.x + (room.width - cloth.width * scale) / 2, room.y};
-    sheet.paths.push_back(box_path(SheetLine::Edge, {at.x, at.y, cloth.width * scale, cloth.length * scale}));
+    sheet.paths.push_back(box_path(SheetLine::Mark, {at.x, at.y, cloth.width * scale, cloth.length * scale}));
     const std::vector<std::string> names = cloth_names(cloth);
     for (const ClothPiece& piece : cloth.pieces) {
-        const PlanBox b{at.x + piece.box.x * scale, at.y + piece.box.y * scale, piece.box.width * scale,
-                        piece.box.height * scale};
-        sheet.paths.push_back(box_path(SheetLine::Cut, b));
         const auto number = std::find(names.begin(), names.end(), piece.name) - names.begin() + 1;
-        SheetText label = sheet_text({0, 0}, std::to_string(number), std::min(3.0, b.height * 0.7));
-        if (label.width > b.width - 0.4 || label.size < 0.8) continue;
-        label.at = {b.x + (b.width - label.width) / 2, b.y + (b.height - label.height) / 2};
-        sheet.texts.push_back(label);
+        cloth_piece(sheet, piece, at, scale, static_cast<int>(number));
     }
     return at.y + cloth.length * scale;
 }
