@@ -97,39 +97,64 @@ bool inside_outline(PlanPoint p, const std::vector<PlanPoint>& outline) {
     return inside;
 }
 
-// A piece on the bolt, scaled from `at`: its cut outline (its box where it has none),
-// solid at so small a scale, and its number at the outline's middle where it fits within.
-void cloth_piece(KiteSheet& sheet, const ClothPiece& piece, PlanPoint at, double scale, int number) {
+// The bolt as a drawing shows it: scaled from `at`, along the page, or turned a quarter
+// so that its length runs across the page where that draws it larger.
+struct BoltView {
+    PlanPoint at;
+    double scale;
+    bool turned;
+    double width; // the bolt's
+    PlanPoint page(PlanPoint p) const {
+        return turned ? PlanPoint{at.x + p.y * scale, at.y + (width - p.x) * scale}
+                      : PlanPoint{at.x + p.x * scale, at.y + p.y * scale};
+    }
+};
+
+// A piece on the bolt: its cut outline (its box where it has none), solid at so small a
+// scale, and its number at the outline's middle where it fits within.
+void cloth_piece(KiteSheet& sheet, const ClothPiece& piece, const BoltView& v, int number) {
     std::vector<PlanPoint> outline = piece.outline;
     if (outline.size() < 3) outline = box_path(SheetLine::Cut, piece.box).points;
-    PlanPoint middle{0, 0};
+    PlanPoint mean{0, 0};
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
     for (PlanPoint& p : outline) {
-        p = {at.x + p.x * scale, at.y + p.y * scale};
-        middle = {middle.x + p.x / double(outline.size()), middle.y + p.y / double(outline.size())};
+        p = v.page(p);
+        mean = {mean.x + p.x / double(outline.size()), mean.y + p.y / double(outline.size())};
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     sheet.paths.push_back({SheetLine::Edge, outline, true});
-    SheetText label = sheet_text({0, 0}, std::to_string(number), std::min(3.0, piece.box.height * scale * 0.5));
-    label.at = {middle.x - label.width / 2, middle.y - label.height / 2};
-    const PlanBox b{label.at.x - 0.3, label.at.y - 0.3, label.width + 0.6, label.height + 0.6};
-    for (PlanPoint corner : {PlanPoint{b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}}) {
-        if (label.size < 0.8 || !inside_outline(corner, outline)) return;
+    SheetText label = sheet_text({0, 0}, std::to_string(number), std::min(3.0, std::min(x1 - x0, y1 - y0) * 0.5));
+    if (label.size < 0.8) return;
+    // At the middle of its bounds, else at the mean of its corners, where it fits inside.
+    for (PlanPoint middle : {PlanPoint{(x0 + x1) / 2, (y0 + y1) / 2}, mean}) {
+        label.at = {middle.x - label.width / 2, middle.y - label.height / 2};
+        const PlanBox b{label.at.x - 0.3, label.at.y - 0.3, label.width + 0.6, label.height + 0.6};
+        const PlanPoint corners[] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}};
+        if (std::all_of(std::begin(corners), std::end(corners), [&](PlanPoint c) { return inside_outline(c, outline); })) {
+            sheet.texts.push_back(label);
+            return;
+        }
     }
-    sheet.texts.push_back(label);
 }
 
 // The bolt as long as the length to buy, scaled into `room` (centred across it, from its
-// top), each piece on it numbered as the key below it lists them; returns the drawing's
-// foot.
+// top) and turned where that draws it larger, each piece on it numbered as the key below
+// it lists them; returns the drawing's foot.
 double cloth_drawing(KiteSheet& sheet, const PlanCloth& cloth, const PlanBox& room) {
-    const double scale = std::min(room.width / cloth.width, room.height / std::max(cloth.length, 1.0));
-    const PlanPoint at{room.x + (room.width - cloth.width * scale) / 2, room.y};
-    sheet.paths.push_back(box_path(SheetLine::Mark, {at.x, at.y, cloth.width * scale, cloth.length * scale}));
+    const double length = std::max(cloth.length, 1.0);
+    const double along = std::min(room.width / cloth.width, room.height / length);
+    const double across = std::min(room.width / length, room.height / cloth.width);
+    const bool turned = across > along;
+    const double scale = turned ? across : along;
+    const double w = (turned ? length : cloth.width) * scale, h = (turned ? cloth.width : length) * scale;
+    const BoltView v{{room.x + (room.width - w) / 2, room.y}, scale, turned, cloth.width};
+    sheet.paths.push_back(box_path(SheetLine::Mark, {v.at.x, v.at.y, w, h}));
     const std::vector<std::string> names = cloth_names(cloth);
     for (const ClothPiece& piece : cloth.pieces) {
         const auto number = std::find(names.begin(), names.end(), piece.name) - names.begin() + 1;
-        cloth_piece(sheet, piece, at, scale, static_cast<int>(number));
+        cloth_piece(sheet, piece, v, static_cast<int>(number));
     }
-    return at.y + cloth.length * scale;
+    return v.at.y + h;
 }
 
 } // namespace
