@@ -139,6 +139,9 @@ std::vector<Box> cover_boxes(const PlanCover& c) {
         add(step.body.lines);
     }
     for (const SheetText& letter : c.map.letters) add(letter);
+    for (const MapTile& tile : c.map.tiles) {
+        for (const SheetText& t : tile.texts) add(t);
+    }
     add(c.map.kit_pages);
     return boxes;
 }
@@ -146,7 +149,8 @@ std::vector<Box> cover_boxes(const PlanCover& c) {
 } // namespace
 
 // The cover names the kit's pages in its sheet line and under its map; its text stays
-// within the page and apart, the map's line under the map's tiles.
+// within the page and apart (a tile's number and place off the kite's letters), the map's
+// line under the map's tiles.
 TEST(PlanKitPages, TheCoverNamesTheKitsPagesAndItsTextFits) {
     const std::vector<std::vector<std::string>> cases = {
         {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"},
