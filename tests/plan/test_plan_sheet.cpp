@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 // The kite's sheet of the one-sheet plan of these arguments.
 KiteSheet one_sheet_kite(const std::vector<std::string>& words) {
     const PlanDocument plan = plan_document(test_request(words), "9.9", "2026-12-25");
-    return one_sheet(plan, svg_sheet(plan.shape)).kite;
+    return one_sheet(plan, svg_sheet(plan)).kite;
 }
 
 // The leaders: the fine lines other than the port's centre cross, which crosses at the
@@ -85,9 +86,9 @@ TEST(PlanSheet, ALeaderRunsFromThePointToEachLabelStandingAway) {
     const struct {
         std::vector<std::string> words;
         size_t leaders, labels;
-    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 10, 14},
-                 {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 0, 9},
-                 {{"2000", "mm", "-o", "p.pdf"}, 12, 16},
+    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 0, 9},
+                 {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 10, 15},
+                 {{"2000", "mm", "-o", "p.pdf"}, 0, 9},
                  {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 4, 10}};
     for (const auto& c : cases) {
         const PlanDocument plan = tiled_plan(c.words);
@@ -228,6 +229,106 @@ TEST(PlanSheet, TheBarsMeasureExactlyAHundredMillimetresAndFourInches) {
     EXPECT_EQ(m.texts[0].text.at.x, across.x + across.width + 2);
     EXPECT_EQ(m.texts[1].text.text, "4 in");
     EXPECT_EQ(m.texts[1].text.at.x, inches.x + inches.width + 2);
+}
+
+} // namespace
+
+namespace {
+
+// The tiles whose frames a box meets by more than a touch.
+std::vector<std::pair<long long, long long>> tiles_met(const PlanTiling& t, const PlanBox& box) {
+    std::vector<std::pair<long long, long long>> met;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            const PlanBox f = tile_frame_on_kite(t, row, column);
+            const PlanBox shrunk{f.x + 1e-6, f.y + 1e-6, f.width - 2e-6, f.height - 2e-6};
+            if (overlapping(box, shrunk)) met.push_back({row, column});
+        }
+    }
+    return met;
+}
+
+PlanBox text_box(const SheetText& t) { return {t.at.x, t.at.y, t.width, t.height}; }
+
+// Whether the box and the convex outline overlap, by separating axes: the box's two and
+// the outline's four normals.
+bool meets_outline(const PlanBox& b, const std::array<PlanPoint, 4>& outline) {
+    const PlanPoint box[] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}};
+    std::vector<PlanPoint> axes = {{1, 0}, {0, 1}};
+    for (size_t i = 0; i < 4; ++i) {
+        axes.push_back({outline[(i + 1) % 4].y - outline[i].y, outline[i].x - outline[(i + 1) % 4].x});
+    }
+    for (PlanPoint axis : axes) {
+        double p0 = INFINITY, p1 = -INFINITY, q0 = INFINITY, q1 = -INFINITY;
+        for (PlanPoint p : outline) p0 = std::min(p0, axis.x * p.x + axis.y * p.y), p1 = std::max(p1, axis.x * p.x + axis.y * p.y);
+        for (PlanPoint p : box) q0 = std::min(q0, axis.x * p.x + axis.y * p.y), q1 = std::max(q1, axis.x * p.x + axis.y * p.y);
+        if (p1 <= q0 || q1 <= p0) return false;
+    }
+    return true;
+}
+
+// Each pattern piece beside the sail: its cut line within its box, the box clear of the
+// sail's cut line, of its labels (on the one sheet and on every tile) and of every other
+// piece's box, and wholly on kept tiles, where its name stands whole on one of them.
+TEST(PlanSheet, EachPieceStandsWhollyOnKeptTilesClearOfTheSailAndTheOthers) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"},
+        {"4.505", "mm"}, {"30", "cm", "--overlap", "40mm"}};
+    for (std::vector<std::string> words : cases) {
+        words.insert(words.end(), {"-o", "p.pdf"});
+        const PlanDocument plan = tiled_plan(words);
+        const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+        ASSERT_EQ(places.size(), plan.patches.size());
+        std::vector<PlanBox> taken;
+        for (const SheetText& t : one_sheet(plan, svg_sheet(plan)).kite.texts) taken.push_back(text_box(t));
+        each_tile(plan, [&](long long, long long, const TileSheet& tile) {
+            for (const SheetText& t : tile.kite.texts) taken.push_back(text_box(t));
+        });
+        for (size_t i = 0; i < places.size(); ++i) {
+            const PlanPatch& patch = plan.patches[i];
+            const PlanBox cut{places[i].at.x + patch.box.x, places[i].at.y + patch.box.y, patch.box.width,
+                              patch.box.height};
+            const std::string where = words[0] + ": " + patch.name;
+            EXPECT_TRUE(within(cut, places[i].room)) << where;
+            EXPECT_FALSE(meets_outline(places[i].room, plan.shape.cut)) << where;
+            for (const PlanBox& other : taken) EXPECT_FALSE(overlapping(places[i].room, other)) << where;
+            taken.push_back(places[i].room);
+            for (auto [row, column] : tiles_met(plan.tiling, places[i].room)) {
+                EXPECT_NE(tile_page(plan.tiling, row, column), 0) << where << " " << tile_place(row, column);
+            }
+        }
+        size_t names = 0;
+        each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+            for (const SheetText& name : tile.pieces.texts) {
+                ++names;
+                EXPECT_TRUE(within(text_box(name), tile_label_room(plan.tiling, row, column))) << name.text;
+                for (const SheetText& label : tile.kite.texts) {
+                    EXPECT_FALSE(overlapping(text_box(name), text_box(label))) << name.text << " on " << label.text;
+                }
+            }
+        });
+        EXPECT_GE(names, plan.patches.size()) << words[0];
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A sail's label whose best place a piece's box takes stands elsewhere, clear of it.
+TEST(PlanSheet, ASailsLabelKeepsClearOfThePiecesBoxes) {
+    const PlanDocument plan = plan_document(test_request({"30", "cm", "-o", "p.svg"}), "9.9", "2026-12-25");
+    const PlanShape& s = plan.shape;
+    const PlanBox room{-500, -500, 1000, 1000};
+    // Over the port's label as it stands with nothing in its way.
+    const PlanBox piece{s.port_centre.x + s.port_radius, s.port_centre.y - 5, 60, 10};
+    for (const std::vector<PlanBox>& avoid : {std::vector<PlanBox>{}, std::vector<PlanBox>{piece}}) {
+        const KiteSheet kite = kite_sheet(s, plan.figures, room, room, avoid);
+        const auto port = std::find_if(kite.texts.begin(), kite.texts.end(),
+                                       [&](const SheetText& t) { return t.text == plan.figures.port_label; });
+        ASSERT_NE(port, kite.texts.end());
+        EXPECT_EQ(overlapping(text_box(*port), piece), avoid.empty()) << avoid.size();
+    }
 }
 
 } // namespace

@@ -117,18 +117,29 @@ SheetPath leader(PlanPoint point, const PlanBox& box) {
     return {SheetLine::Fine, {point, end}, false};
 }
 
-// Places the label in the room clear of those placed, or, where nothing is clear, at
-// the first place inside the room; a label with no place inside the room is left out.
-void place_label(KiteSheet& sheet, const LabelWish& w, const PlanBox& room) {
+// Whether the box stands clear of every text.
+bool clear_of(const PlanBox& box, const std::vector<SheetText>& texts) {
+    return std::all_of(texts.begin(), texts.end(), [&](const SheetText& t) {
+        return apart(box, {t.at.x, t.at.y, t.width, t.height});
+    });
+}
+
+bool clear_of(const PlanBox& box, const std::vector<PlanBox>& boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [&](const PlanBox& b) { return apart(box, b); });
+}
+
+// Places the label in the room clear of those placed and of `others`, or, where nothing
+// is clear, at the first place inside the room; a label with no place inside the room
+// is left out.
+void place_label(KiteSheet& sheet, const LabelWish& w, const PlanBox& room,
+                 const std::vector<PlanBox>& others) {
     const TextSize size = text_size(w.text, w.size, w.bold);
     const std::vector<LabelPlace> places = label_places(w, size.width, size.height, room);
     const LabelPlace* chosen = nullptr;
     for (const LabelPlace& place : places) {
         const PlanBox box{place.at.x, place.at.y, size.width, size.height};
         if (!inside(box, room)) continue;
-        const bool clear = std::all_of(sheet.texts.begin(), sheet.texts.end(), [&](const SheetText& t) {
-            return apart(box, {t.at.x, t.at.y, t.width, t.height});
-        });
+        const bool clear = clear_of(box, sheet.texts) && clear_of(box, others);
         if (chosen == nullptr || clear) chosen = &place;
         if (clear) break;
     }
@@ -226,11 +237,11 @@ const LegendEntry PLAN_LEGEND[4] = {
 };
 
 KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
-                     const PlanBox& bounds, const PlanBox& room) {
+                     const PlanBox& bounds, const PlanBox& room, const std::vector<PlanBox>& avoid) {
     KiteSheet sheet;
     kite_lines(sheet, shape);
     for (const LabelWish& wish : label_wishes(shape, figures)) {
-        if (contains(bounds, wish.point)) place_label(sheet, wish, room);
+        if (contains(bounds, wish.point)) place_label(sheet, wish, room, avoid);
     }
     return sheet;
 }
@@ -244,6 +255,155 @@ bool lines_within(const KiteSheet& sheet, const PlanBox& box) {
     }
     return std::any_of(sheet.circles.begin(), sheet.circles.end(),
                        [&](const SheetCircle& c) { return circle_within(c, box); });
+}
+
+namespace {
+
+constexpr double PIECE_GAP = 10;   // between the sail's labels and the pieces, and between pieces
+constexpr double PIECE_NAME_GAP = 1; // between a piece's name and its cut line
+constexpr double PIECE_COLUMN = 200;  // the least height of a column of pieces: a page's
+
+// How far right the sail's drawing reaches: its cut line and letters, and each label
+// where it would best stand (a crowded label steps up, down or left of that, or in).
+double sail_right(const PlanShape& shape, const PlanFigures& figures) {
+    const PlanBox cloth = cloth_box(shape);
+    double right = cloth.x + cloth.width + PLAN_LETTER_ROOM;
+    for (const LabelWish& w : label_wishes(shape, figures)) {
+        right = std::max(right, w.point.x + w.offset.x + text_size(w.text, w.size, w.bold).width);
+    }
+    return right;
+}
+
+bool boxes_meet(const PlanBox& p, const PlanBox& q) {
+    return p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height;
+}
+
+} // namespace
+
+std::string piece_label(const PlanPatch& patch) {
+    return patch.name + ": cut " + std::to_string(patch.count);
+}
+
+namespace {
+
+// What a piece's box must keep clear of: the sail's cut line, and the boxes of its letters
+// and labels where they would best stand and of the pieces placed.
+struct Taken {
+    std::array<PlanPoint, 4> sail;
+    std::vector<PlanBox> boxes;
+};
+
+// Where a box of this size may start at or right of `x` in the row at `y`, clear of
+// all taken by a gap: `x` itself, or past the first thing it meets (false, with the x past
+// it). Whatever it meets, the box is moved right past it.
+bool clear_at(const Taken& taken, double& x, double y, double width, double height) {
+    double x0, x1;
+    if (band_extent(taken.sail, y - PIECE_GAP, y + height + PIECE_GAP, x0, x1) &&
+        x < x1 + PIECE_GAP && x + width + PIECE_GAP > x0) {
+        x = x1 + PIECE_GAP;
+        return false;
+    }
+    for (const PlanBox& b : taken.boxes) {
+        if (boxes_meet({x - PIECE_GAP, y - PIECE_GAP, width + 2 * PIECE_GAP, height + 2 * PIECE_GAP}, b)) {
+            x = b.x + b.width + PIECE_GAP;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first place, by rows from the top and from the left in each, for a box of this
+// size within `area` (the sail's cut box and its letters' room) clear of all taken; false
+// when there is none.
+bool place_within(const Taken& taken, const PlanBox& area, double width, double height, PlanPoint& at) {
+    const double step = std::max(2.0, area.height / 400);
+    for (double y = area.y; y + height <= area.y + area.height; y += step) {
+        double x = area.x;
+        while (x + width <= area.x + area.width) {
+            if (clear_at(taken, x, y, width, height)) {
+                at = {x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What the sail takes: its cut line, and its letters and labels where they would stand.
+Taken sail_taken(const PlanShape& shape, const PlanFigures& figures) {
+    Taken taken{shape.cut, {}};
+    for (const LabelWish& w : label_wishes(shape, figures)) {
+        const TextSize size = text_size(w.text, w.size, w.bold);
+        taken.boxes.push_back({w.point.x + w.offset.x, w.point.y + w.offset.y, size.width, size.height});
+    }
+    return taken;
+}
+
+} // namespace
+
+std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& figures,
+                                     const std::vector<PlanPatch>& patches) {
+    const PlanBox cloth = cloth_box(shape);
+    const PlanBox area{cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
+                       cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM};
+    Taken taken = sail_taken(shape, figures);
+    // Those that fit nowhere in the sail's box stand in columns right of it, as high as it
+    // or a page.
+    const double foot = cloth.y + std::max(cloth.height, PIECE_COLUMN);
+    double x = sail_right(shape, figures) + PIECE_GAP, y = cloth.y, column_width = 0;
+    std::vector<PiecePlace> places;
+    for (const PlanPatch& patch : patches) {
+        const std::string label = piece_label(patch);
+        const TextSize name = text_size(label, LABEL, false);
+        const double width = std::max(name.width, patch.box.width);
+        const double height = name.height + PIECE_NAME_GAP + patch.box.height;
+        PlanPoint at;
+        if (!place_within(taken, area, width, height, at)) {
+            if (y > cloth.y && y + height > foot) {
+                x += column_width + PIECE_GAP;
+                y = cloth.y;
+                column_width = 0;
+            }
+            at = {x, y};
+            column_width = std::max(column_width, width);
+            y += height + PIECE_GAP;
+        }
+        const PlanBox room{at.x, at.y, width, height};
+        places.push_back({{at.x - patch.box.x, at.y + name.height + PIECE_NAME_GAP - patch.box.y}, room, label});
+        taken.boxes.push_back(room);
+    }
+    return places;
+}
+
+std::vector<PlanBox> piece_rooms(const PlanDocument& plan) {
+    std::vector<PlanBox> rooms;
+    for (const PiecePlace& p : place_pieces(plan.shape, plan.figures, plan.patches)) rooms.push_back(p.room);
+    return rooms;
+}
+
+KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
+                       const std::vector<SheetText>& others) {
+    const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+    std::vector<PlanBox> labels;
+    for (const SheetText& t : others) labels.push_back({t.at.x, t.at.y, t.width, t.height});
+    KiteSheet sheet;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const PiecePlace& place = places[i];
+        if (!boxes_meet(place.room, bounds)) continue;
+        const PlanPatch& patch = plan.patches[i];
+        auto add = [&](SheetLine kind, const std::vector<std::vector<PlanPoint>>& lines) {
+            for (const std::vector<PlanPoint>& line : lines) {
+                SheetPath path{kind, {}, true};
+                for (PlanPoint p : line) path.points.push_back({p.x + place.at.x, p.y + place.at.y});
+                sheet.paths.push_back(std::move(path));
+            }
+        };
+        add(SheetLine::Cut, patch.cut);
+        add(SheetLine::Edge, patch.edge);
+        const PlanPoint corner{place.room.x, place.room.y};
+        if (contains(bounds, corner)) place_label(sheet, {corner, place.label, LABEL, false, {0, 0}}, room, labels);
+    }
+    return sheet;
 }
 
 namespace {
@@ -325,8 +485,10 @@ void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) 
 TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
     const PlanBox frame = tile_frame_on_kite(t, row, column);
-    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, tile_label_room(t, row, column)),
+    const PlanBox room = tile_label_room(t, row, column);
+    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, piece_rooms(plan)), {},
                    {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
+    tile.pieces = pieces_sheet(plan, frame, room, tile.kite.texts);
     for (const TileBand& band : tile_bands(t, row, column)) {
         tile.bands.push_back(band.box);
         for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));
@@ -337,7 +499,7 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
              PAGE_LABEL, false, TextAlign::Right);
     neighbour_labels(m, t, row, column);
     legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
-    if (!lines_within(tile.kite, frame)) {
+    if (!lines_within(tile.kite, frame) && !lines_within(tile.pieces, frame)) {
         add_text(m, {t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2},
                  "no lines on this page: it keeps its neighbours in line", 4, false, TextAlign::Centre);
     }

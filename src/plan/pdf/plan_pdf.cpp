@@ -55,6 +55,12 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
             cairo_show_page(cr);
         }
     }
+    const std::vector<KitPage> kit = kit_pages(plan);
+    for (size_t i = 0; i < kit.size(); ++i) {
+        name_page(surface, static_cast<int>(kit_page(t, static_cast<int>(i))), kit[i].bookmark);
+        draw_kit_page(cr, kit[i]);
+        cairo_show_page(cr);
+    }
     return finish_plan(cr);
 }
 

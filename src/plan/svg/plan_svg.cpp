@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plan/model/plan_kit_pages.h"
 #include "plan/svg/plan_svg.h"
 #include "plan/svg/svg_parts.h"
 
@@ -26,6 +27,12 @@ constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grai
                          SheetLine::Mark, false};
 constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align,
                            false};
+// The pattern pieces' groups: the layer, its cut lines (for cutting, as the sail's) and
+// its finished edges.
+constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, false};
+constexpr SvgGroup PIECES_DASHED_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, true};
+constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge, false};
+constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine, false};
 // The groups of text, by id and label.
 struct SvgTextGroup {
     const char* id;
@@ -33,6 +40,7 @@ struct SvgTextGroup {
 };
 constexpr SvgTextGroup TEXT{"text", "text"};
 constexpr SvgTextGroup TITLE{"title-and-bars", "title and bars"};
+constexpr SvgTextGroup PIECES_TEXT{"patches-names", "names"};
 
 // A line's width, and its dashes when it is dashed.
 std::string stroke_attributes(const LineStyle& style, bool dashed) {
@@ -112,6 +120,19 @@ std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
     return out + "</g>\n";
 }
 
+// The pattern pieces in their layer, moved by `at`: the cut lines, dashed or not, the
+// finished edges, the leaders and the names, each in a group of its own.
+std::string pieces_group(const KiteSheet& pieces, PlanPoint at, bool dashed_cut) {
+    std::string out = open_group("patches", "patches", "");
+    out += open_group(dashed_cut ? PIECES_DASHED_CUT : PIECES_CUT) +
+           svg_lines(pieces, at, {SheetLine::Cut}) + "</g>\n";
+    out += open_group(PIECES_EDGE) + svg_lines(pieces, at, {SheetLine::Edge}) + "</g>\n";
+    out += open_group(PIECES_LEADERS) + svg_lines(pieces, at, {SheetLine::Fine}) + "</g>\n";
+    out += open_group(PIECES_TEXT);
+    for (const SheetText& t : pieces.texts) out += svg_text(t, at);
+    return out + "</g>\n</g>\n";
+}
+
 // The group whose look a line of this kind takes on a tile.
 const SvgGroup& tile_group(SheetLine kind) {
     switch (kind) {
@@ -145,10 +166,23 @@ std::string svg_margins(const PageMargins& margins) {
 
 } // namespace
 
+std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view) {
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(view.x) + " " +
+                      mm(view.y) + " " + mm(view.width) + " " + mm(view.height) +
+                      "\" font-family=\"DejaVu Sans\">\n";
+    for (SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) {
+        const std::string lines = svg_lines(drawing, {0, 0}, {kind});
+        if (!lines.empty()) out += "<g " + group_style(tile_group(kind)) + ">\n" + lines + "</g>\n";
+    }
+    for (const SheetText& t : drawing.texts) out += svg_text(t, {0, 0});
+    return out + "</svg>\n";
+}
+
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const OneSheet one = one_sheet(plan, sheet);
     return svg_head(sheet.width, sheet.height, one.title, plan.made) +
-           kite_groups(one.kite, sheet.a, false) + open_group(TITLE) +
+           kite_groups(one.kite, sheet.a, false) + pieces_group(one.pieces, sheet.a, false) +
+           open_group(TITLE) +
            svg_text(one.title_text, {0, 0}) + svg_margins(one.bars) + "</g>\n</svg>\n";
 }
 
@@ -165,9 +199,18 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
         out += svg_box({band.x + tile.shift.x, band.y + tile.shift.y, band.width, band.height},
                        " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
     }
-    out += kite_groups(tile.kite, tile.shift, true);
+    out += kite_groups(tile.kite, tile.shift, true) + pieces_group(tile.pieces, tile.shift, true);
     out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}) + "</g>\n";
     out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
                                          "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
     return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
+}
+
+std::string kit_page_svg(const PlanDocument& plan, int kit) {
+    const PlanTiling& t = plan.tiling;
+    const std::vector<KitPage> pages = kit_pages(plan);
+    const KitPage& page = pages[static_cast<size_t>(kit)];
+    std::string out = svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made);
+    out += drawing_svg(page.drawing, {0, 0, t.sheet_width, t.sheet_height});
+    return out + open_group(TITLE) + svg_margins(page.text) + "</g>\n</svg>\n";
 }

@@ -13,3 +13,11 @@ std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet);
 // The SVG of one tile of the tiled plan, at full size on its sheet (width and height in
 // mm): all that the PDF's tile shows, from the same description (tile_sheet).
 std::string tile_svg(const PlanDocument& plan, long long row, long long column);
+
+// The SVG of the kit's page `kit` (0 what to buy, 1 how to build, 2 how to fly), at full
+// size on its sheet: all that the PDF's page shows, from the same description.
+std::string kit_page_svg(const PlanDocument& plan, int kit);
+
+// A drawing of the plan's pages (the sticks, the cloth) as an SVG to set in HTML, showing
+// `view` in millimetres: each line in its kind's look, the text as text.
+std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view);

@@ -105,13 +105,13 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
                             "tiles", "svg"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
-    EXPECT_EQ(plan["pages"]->text, "5");
+    EXPECT_EQ(plan["pages"]->text, "9");
     EXPECT_EQ(plan["paper"]->text, "A4");
     EXPECT_EQ(plan["orientation"]->text, "portrait");
     EXPECT_EQ(plan["width"]->text, "210.000");
     EXPECT_EQ(plan["title"]->text, "Tessary Kite, spar 30 cm");
     EXPECT_EQ(plan["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0), 0u);
-    ASSERT_EQ(plan["tiles"]->items.size(), 4u);
+    ASSERT_EQ(plan["tiles"]->items.size(), 5u);
     EXPECT_EQ(plan["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
     EXPECT_EQ(plan["svg"]->text.rfind("<?xml", 0), 0u);
 }
