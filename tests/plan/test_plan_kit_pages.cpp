@@ -125,7 +125,7 @@ std::vector<Box> cover_boxes(const PlanCover& c) {
     };
     add(c.title);
     add(c.pages.lines);
-    for (const auto* rows : {&c.dimensions, &c.cutting}) {
+    for (const auto* rows : {&c.dimensions, &c.cutting, &c.buying}) {
         for (const CoverRow& row : *rows) {
             add(row.label);
             add(row.value);
@@ -133,6 +133,7 @@ std::vector<Box> cover_boxes(const PlanCover& c) {
         }
     }
     add(c.cutting_heading);
+    add(c.buying_heading);
     add(c.notice.lines);
     for (const CoverStep& step : c.steps) {
         add(step.heading);

@@ -45,23 +45,42 @@ bool meets(const SheetText& p, const SheetText& q) {
            q.at.y < p.at.y + p.height;
 }
 
-// The tile's text moved up or down within its box, the least way, off the kite's corner
-// letters where one stands on it.
+// The k-th of the steps 0, +1, -1, +2, -2, ...
+double nth_step(int k, double step) { return (k % 2 == 0 ? 1 : -1) * step * ((k + 1) / 2); }
+
+// Whether the tile's text moved by (dx, dy) stays within its box (across, as far as it
+// did unmoved) and off every letter.
+bool clear_there(const MapTile& tile, const std::vector<SheetText>& letters, double dx, double dy) {
+    return std::none_of(tile.texts.begin(), tile.texts.end(), [&](SheetText t) {
+        const PlanBox& b = tile.box;
+        const double from = std::min(b.x, t.at.x), to = std::max(b.x + b.width, t.at.x + t.width);
+        t.at.x += dx;
+        t.at.y += dy;
+        return t.at.x < from || t.at.x + t.width > to || t.at.y < b.y ||
+               t.at.y + t.height > b.y + b.height ||
+               std::any_of(letters.begin(), letters.end(), [&](const SheetText& l) { return meets(t, l); });
+    });
+}
+
+// The tile's text moved within its box, the least way (up or down before aside), off the
+// kite's corner letters where one stands on it; its place left out when no move clears
+// it, and the number left where it is when none clears that.
 void clear_of_letters(MapTile& tile, const std::vector<SheetText>& letters) {
-    double top = INFINITY, foot = -INFINITY;
-    for (const SheetText& t : tile.texts) top = std::min(top, t.at.y), foot = std::max(foot, t.at.y + t.height);
-    const double step = MAP_LETTER / 2;
-    for (int k = 0; k <= 12; ++k) {
-        const double dy = (k % 2 == 0 ? 1 : -1) * step * ((k + 1) / 2);
-        if (top + dy < tile.box.y || foot + dy > tile.box.y + tile.box.height) continue;
-        const bool clear = std::none_of(tile.texts.begin(), tile.texts.end(), [&](SheetText t) {
-            t.at.y += dy;
-            return std::any_of(letters.begin(), letters.end(), [&](const SheetText& l) { return meets(t, l); });
-        });
-        if (!clear) continue;
-        for (SheetText& t : tile.texts) t.at.y += dy;
-        return;
+    const double step = MAP_LETTER / 8;
+    double best_dx = 0, best_dy = 0, best = INFINITY;
+    for (int i = 0; i <= 48; ++i) {
+        for (int j = 0; j <= 48; ++j) {
+            const double dx = nth_step(i, step), dy = nth_step(j, step);
+            const double distance = std::abs(dx) * 1.5 + std::abs(dy);
+            if (distance < best && clear_there(tile, letters, dx, dy))
+                best = distance, best_dx = dx, best_dy = dy;
+        }
     }
+    if (best == INFINITY && tile.texts.size() > 1) { // the number alone, without its place
+        tile.texts.pop_back();
+        return clear_of_letters(tile, letters);
+    }
+    for (SheetText& t : tile.texts) t.at.x += best_dx, t.at.y += best_dy;
 }
 
 // A paragraph wrapped to `width` with its top left corner at `at`.
@@ -74,7 +93,7 @@ CoverParagraph paragraph(PlanPoint at, const std::string& text, double size, boo
 // the widest value of both tables, so that the widest numbers still fit.
 double value_right(const PlanFigures& f) {
     double label = 0, value = 0;
-    for (const auto* rows : {&f.dimensions, &f.cutting}) {
+    for (const auto* rows : {&f.dimensions, &f.cutting, &f.shopping}) {
         for (const PlanFigure& row : *rows) {
             label = std::max(label, text_size(row.label, TEXT, false).width);
             value = std::max(value, text_size(row.value, TEXT, true).width);
@@ -97,9 +116,9 @@ std::vector<CoverRow> figure_rows(double x, double& y, const std::vector<PlanFig
     return placed;
 }
 
-// The figures, the notice and the instructions in a column from (x, y); returns the
+// The title, the sheets and the tables of figures in a column from (x, y); returns the
 // column's foot.
-double cover_text(PlanCover& cover, const PlanDocument& plan, double x, double y,
+double cover_figures(PlanCover& cover, const PlanDocument& plan, double x, double y,
                   double width) {
     const PlanFigures& f = plan.figures;
     cover.title = sheet_text({x, y}, plan_pdf_title(plan), 7, true);
@@ -113,7 +132,17 @@ double cover_text(PlanCover& cover, const PlanDocument& plan, double x, double y
     y += cover.cutting_heading.height + 1;
     cover.cutting = figure_rows(x, y, f.cutting, right);
     y += 3;
-    cover.notice = paragraph({x + NOTICE_PADDING, y + 2.5}, f.notice, TEXT, true,
+    cover.buying_heading = sheet_text({x, y}, "What to buy (all of it on page " + std::to_string(kit_page(plan.tiling, 0)) + ")",
+                                      HEADING, true);
+    y += cover.buying_heading.height + 1;
+    cover.buying = figure_rows(x, y, f.shopping, right);
+    return y + 3;
+}
+
+// The notice and the instructions in a column from (x, y); returns the column's foot.
+double cover_instructions(PlanCover& cover, const PlanDocument& plan, double x, double y,
+                          double width) {
+    cover.notice = paragraph({x + NOTICE_PADDING, y + 2.5}, plan.figures.notice, TEXT, true,
                              width - 2 * NOTICE_PADDING);
     cover.notice_box = {x, y, width, cover.notice.lines.height + 5};
     y += cover.notice.lines.height + 9;
@@ -178,11 +207,16 @@ PlanCover plan_cover(const PlanDocument& plan) {
     const double foot = t.sheet_height - PLAN_MARGIN_BOTTOM;
     const double text_width = t.landscape ? std::min(145.0, (right - left) / 2) : right - left;
     PlanCover cover;
-    const double text_foot = cover_text(cover, plan, left, top, text_width);
-    const PlanBox map = t.landscape
-                            ? PlanBox{left + text_width + 10, top, right - left - text_width - 10,
-                                      foot - top}
-                            : PlanBox{left, text_foot + 2, right - left, foot - text_foot - 2};
+    const double figures_foot = cover_figures(cover, plan, left, top, text_width);
+    // In landscape the instructions head the second column, under the title (which may
+    // run across both) and over the map.
+    const double second = left + text_width + 10;
+    const double under_title = cover.title.at.y + cover.title.height + 1;
+    const double text_foot = t.landscape
+                                 ? cover_instructions(cover, plan, second, under_title, right - second)
+                                 : cover_instructions(cover, plan, left, figures_foot, text_width);
+    const double map_left = t.landscape ? second : left;
+    const PlanBox map{map_left, text_foot + 2, right - map_left, foot - text_foot - 2};
     cover.map = pages_map(plan, map);
     add_page_end(cover.end, t, plan.made);
     return cover;

@@ -69,6 +69,8 @@ struct PlanCover {
     std::vector<CoverRow> dimensions;
     SheetText cutting_heading;
     std::vector<CoverRow> cutting;
+    SheetText buying_heading;       // "What to buy", with the page that draws it all
+    std::vector<CoverRow> buying;
     PlanBox notice_box;
     CoverParagraph notice;
     std::vector<CoverStep> steps;

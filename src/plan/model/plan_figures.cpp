@@ -177,6 +177,30 @@ std::vector<std::string> buying_lines(const PlanSticks& sticks, const PlanUnit& 
     return lines;
 }
 
+// A row of `count` lengths of `millimetres` each: "2 × 100 cm", or "none".
+PlanFigure count_row(const std::string& label, size_t count, double millimetres,
+                     const PlanUnit& unit) {
+    if (count == 0) return {label, "none", ""};
+    return {label, std::to_string(count) + " × " + spar_length(plan_tenths(millimetres), unit),
+            other_system_length(millimetres, unit), millimetres, 0, 0, int(count)};
+}
+
+std::vector<PlanFigure> shopping_rows(const PlanSticks& sticks, const PlanCloth& cloth,
+                                      const std::string& bolt, bool cloth_laid,
+                                      const PlanLine& line, const PlanUnit& unit) {
+    const double stock = sticks.sticks.empty() ? 0 : double(sticks.sticks[0].length) / 10;
+    std::vector<PlanFigure> rows = {
+        count_row("Spar sticks", sticks.sticks.size(), stock, unit),
+        count_row("Ferrules", size_t(sticks.ferrules), double(sticks.ferrule) / 10, unit)};
+    const std::string label = "Sail cloth, a bolt " + bolt + " wide";
+    rows.push_back(cloth_laid ? PlanFigure{label, measured_text(cloth.length, unit),
+                                           other_system_length(cloth.length, unit), cloth.length}
+                              : PlanFigure{label, "none laid out", ""});
+    rows.push_back({"Bridle line", measured_text(line.bridle, unit),
+                    other_system_length(line.bridle, unit), line.bridle});
+    return rows;
+}
+
 std::vector<std::string> cloth_lines(const PlanCloth& cloth, const PlanUnit& unit,
                                      const PlanGivenLength& width, const std::string& unlaid) {
     const std::string heading =

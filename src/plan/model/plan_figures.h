@@ -30,6 +30,7 @@ struct PlanFigures {
     std::string port_label, upper_bridle_label, lower_bridle_label;
     std::string lower_bridle_note;      // where it stands, and what it wants
     std::vector<std::string> buying;    // what to buy: the sticks, the ferrules, a note
+    std::vector<PlanFigure> shopping;   // what to buy in short, as the cover's table
     std::vector<std::string> pieces;    // every pattern piece: its count, name, size, rule
     std::vector<std::string> steps;     // how to build, unnumbered (see plan_steps)
     std::vector<std::string> flying;    // how to fly (see flying_notes)
@@ -58,6 +59,12 @@ struct PlanGivenLength {
     std::string text;
     bool by_default;
 };
+
+// What to buy in short, as rows of the cover's table: the sticks of the stock, the
+// ferrules, the length of the bolt `bolt` wide as given ("150 cm"; none when it holds no layout) and the bridle line.
+std::vector<PlanFigure> shopping_rows(const PlanSticks& sticks, const PlanCloth& cloth,
+                                      const std::string& bolt, bool cloth_laid,
+                                      const PlanLine& line, const PlanUnit& unit);
 
 // The cloth to buy, as lines of text: the bolt's width, the length that holds the sail
 // and every patch with its waste, the sails a metre or a yard holds, the seams where the

@@ -43,6 +43,8 @@ void draw_cover(cairo_t* cr, const PlanDocument& plan) {
     draw_rows(cr, cover.dimensions);
     draw_text(cr, cover.cutting_heading);
     draw_rows(cr, cover.cutting);
+    draw_text(cr, cover.buying_heading);
+    draw_rows(cr, cover.buying);
     rectangle(cr, cover.notice_box);
     cairo_set_line_width(cr, PLAN_NOTICE_LINE);
     cairo_stroke(cr);
