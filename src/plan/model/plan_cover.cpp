@@ -48,39 +48,49 @@ bool meets(const SheetText& p, const SheetText& q) {
 // The k-th of the steps 0, +1, -1, +2, -2, ...
 double nth_step(int k, double step) { return (k % 2 == 0 ? 1 : -1) * step * ((k + 1) / 2); }
 
-// Whether the tile's text moved by (dx, dy) stays within its box (across, as far as it
-// did unmoved) and off every letter.
-bool clear_there(const MapTile& tile, const std::vector<SheetText>& letters, double dx, double dy) {
-    return std::none_of(tile.texts.begin(), tile.texts.end(), [&](SheetText t) {
-        const PlanBox& b = tile.box;
+// Whether the texts moved by (dx, dy) stay within the tile's box (across, as far as they
+// did unmoved) and off every text in `apart`.
+bool clear_there(const std::vector<SheetText>& texts, const PlanBox& b,
+                 const std::vector<SheetText>& apart, double dx, double dy) {
+    return std::none_of(texts.begin(), texts.end(), [&](SheetText t) {
         const double from = std::min(b.x, t.at.x), to = std::max(b.x + b.width, t.at.x + t.width);
         t.at.x += dx;
         t.at.y += dy;
         return t.at.x < from || t.at.x + t.width > to || t.at.y < b.y ||
                t.at.y + t.height > b.y + b.height ||
-               std::any_of(letters.begin(), letters.end(), [&](const SheetText& l) { return meets(t, l); });
+               std::any_of(apart.begin(), apart.end(), [&](const SheetText& l) { return meets(t, l); });
     });
 }
 
-// The tile's text moved within its box, the least way (up or down before aside), off the
-// kite's corner letters where one stands on it; its place left out when no move clears
-// it, and the number left where it is when none clears that.
-void clear_of_letters(MapTile& tile, const std::vector<SheetText>& letters) {
+// The texts moved within the box the least way (up or down before aside) off every text
+// in `apart`; false, leaving them, when no move clears them.
+bool move_clear(std::vector<SheetText>& texts, const PlanBox& box,
+                const std::vector<SheetText>& apart) {
     const double step = MAP_LETTER / 8;
     double best_dx = 0, best_dy = 0, best = INFINITY;
     for (int i = 0; i <= 48; ++i) {
         for (int j = 0; j <= 48; ++j) {
             const double dx = nth_step(i, step), dy = nth_step(j, step);
             const double distance = std::abs(dx) * 1.5 + std::abs(dy);
-            if (distance < best && clear_there(tile, letters, dx, dy))
+            if (distance < best && clear_there(texts, box, apart, dx, dy))
                 best = distance, best_dx = dx, best_dy = dy;
         }
     }
-    if (best == INFINITY && tile.texts.size() > 1) { // the number alone, without its place
-        tile.texts.pop_back();
-        return clear_of_letters(tile, letters);
+    for (SheetText& t : texts) t.at.x += best_dx, t.at.y += best_dy;
+    return best < INFINITY;
+}
+
+// The tile's number and place moved off the kite's corner letters where one stands on
+// the tile: together where they can, else each on its own, apart from each other.
+void clear_of_letters(MapTile& tile, const std::vector<SheetText>& letters) {
+    if (move_clear(tile.texts, tile.box, letters)) return;
+    std::vector<SheetText> apart = letters;
+    for (SheetText& t : tile.texts) {
+        std::vector<SheetText> one{t};
+        move_clear(one, tile.box, apart);
+        t = one[0];
+        apart.push_back(t);
     }
-    for (SheetText& t : tile.texts) t.at.x += best_dx, t.at.y += best_dy;
 }
 
 // A paragraph wrapped to `width` with its top left corner at `at`.
