@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "plan/model/plan_steps.h"
 #include "plan/model/plan_sticks.h"
 #include "plan/model/plan_text.h"
 
@@ -280,16 +281,13 @@ double bridle_drawing(KiteSheet& sheet, const PlanDocument& plan, const PlanBox&
 // What the side view's figures are, beside it.
 std::vector<std::string> bridle_key(const PlanDocument& plan) {
     const PlanLine& l = plan.line;
-    const PlanShape& s = plan.shape;
     const PlanUnit& u = *plan.unit;
-    const double rise = l.tow.y - s.upper_bridle.y;
-    const double out = std::sqrt(std::max(0.0, l.upper_leg * l.upper_leg - rise * rise));
     return {"The bridle from the side, to scale: the spine A-C, the spar end-on at B.",
-            "The tow point as built: " + placed_text(out, u) + " out from the spine, over a point " +
-                placed_text(l.tow.y - s.a.y, u) + " from A.",
+            "The tow point as built: " + plan_figure(plan, "Bridle triangle height") +
+                " out from the spine, over B, " + plan_figure(plan, "Spine section A-B") + " from A.",
             "Legs: " + placed_text(l.upper_leg, u) + " to the upper point, " + placed_text(l.lower_leg, u) +
                 " to the lower; the bridle line cut " + measured_text(l.bridle, u) + " with " +
-                placed_text(l.knot, u) + " for a knot at each end.",
+                spar_length(plan_tenths(l.knot), u) + " for a knot at each end.",
             "Marks " + placed_text(l.mark, u) + " apart either way of the tow point, to move the tow ring by."};
 }
 

@@ -4,14 +4,6 @@
 
 namespace {
 
-// A length of the kite as its figures print it ("6 cm"), by the start of the row's label.
-std::string figure(const PlanDocument& plan, const char* label) {
-    for (const auto* rows : {&plan.figures.dimensions, &plan.figures.cutting})
-        for (const PlanFigure& row : *rows)
-            if (row.label.starts_with(label)) return row.value;
-    return "";
-}
-
 // The items in a row: "a, b and c"; with `between` "; " for items that hold commas.
 std::string joined(const std::vector<std::string>& items, const char* last,
                    const char* between = ", ") {
@@ -55,7 +47,7 @@ std::string piece_joint(const PlanDocument& plan, const PlanPiece& piece, const 
 }
 
 std::string sticks_step(const PlanDocument& plan) {
-    const std::string spine = figure(plan, "Spine A-C"), spar = figure(plan, "Spar D-E");
+    const std::string spine = plan_figure(plan, "Spine A-C"), spar = plan_figure(plan, "Spar D-E");
     const std::string pieces = "the spine A-C (" + spine + ") and the spar D-E (" + spar + ")";
     if (plan.sticks.sticks.empty())
         return "Cut " + pieces + " from your stock: no sticks are worked out for lengths "
@@ -69,7 +61,7 @@ std::string sticks_step(const PlanDocument& plan) {
 std::string pages_step(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
     if (t.tiles <= 0)
-        return "Print the plan (tessary-kite-plan " + figure(plan, "Spar D-E") +
+        return "Print the plan (tessary-kite-plan " + plan_figure(plan, "Spar D-E") +
                " -o kite.pdf) at actual size and join its pages as its cover says, or cut "
                "from the whole kite on one sheet (-o kite.svg).";
     std::string first;
@@ -100,7 +92,7 @@ std::string cut_step(const PlanDocument& plan) {
                                placed_text(cloth.seam, *plan.unit) +
                                " wider at a seam, and sew them together first."
                          : "";
-    return "Cut the sail (" + figure(plan, "Sail cloth") + ") on its cut line, and the " +
+    return "Cut the sail (" + plan_figure(plan, "Sail cloth") + ") on its cut line, and the " +
            std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces") +
            " under Pieces to cut, each on its own cut line, all with the grain along the bolt" +
            (cloth.pieces.empty() ? std::string(".")
@@ -125,16 +117,16 @@ std::string patches_step(const PlanDocument& plan) {
 }
 
 std::string port_step(const PlanDocument& plan) {
-    return "Cut the port: a circle " + figure(plan, "Port diameter") + " across, its centre " +
-           figure(plan, "Port centre from A") + " below A on the spine, on its cut line; " +
+    return "Cut the port: a circle " + plan_figure(plan, "Port diameter") + " across, its centre " +
+           plan_figure(plan, "Port centre from A") + " below A on the spine, on its cut line; " +
            (plan.shape.hem > 0 ? "hem its edge, or bind it where the hem will not fold."
                                : "bind its edge.");
 }
 
 std::string spars_step(const PlanDocument& plan) {
-    return "Set the spars: the spine A-C (" + figure(plan, "Spine A-C") + ") down the middle "
-           "from A to C, and the spar D-E (" + figure(plan, "Spar D-E") + ") across it at B, " +
-           figure(plan, "Spine section A-B") + " below A, its ends in the pockets at D and E. "
+    return "Set the spars: the spine A-C (" + plan_figure(plan, "Spine A-C") + ") down the middle "
+           "from A to C, and the spar D-E (" + plan_figure(plan, "Spar D-E") + ") across it at B, " +
+           plan_figure(plan, "Spine section A-B") + " below A, its ends in the pockets at D and E. "
            "Lash or glue them where they cross.";
 }
 
@@ -146,17 +138,17 @@ std::string bridle_step(const PlanDocument& plan) {
                                             : "";
     return "Tie the bridle: thread the " + measured_text(line.bridle, unit) + " line through a "
            "small ring and tie its ends at the bridle points, " +
-           figure(plan, "Bridle attachment from the top") + " below A and " +
-           figure(plan, "Bridle attachment from the bottom") + " above C" + knots +
+           plan_figure(plan, "Bridle attachment from the top") + " below A and " +
+           plan_figure(plan, "Bridle attachment from the bottom") + " above C" + knots +
            ". Set the ring at the tow point, the upper leg " +
            placed_text(line.upper_leg, unit) + " and the lower leg " +
-           placed_text(line.lower_leg, unit) + ", " + figure(plan, "Bridle triangle height") +
+           placed_text(line.lower_leg, unit) + ", " + plan_figure(plan, "Bridle triangle height") +
            " over B, and mark the line every " + placed_text(line.mark, unit) +
            " either side of the ring.";
 }
 
 std::string tail_step(const PlanDocument& plan) {
-    return "Fix the tail, " + figure(plan, "Tail length") + " long, at C.";
+    return "Fix the tail, " + plan_figure(plan, "Tail length") + " long, at C.";
 }
 
 } // namespace
@@ -173,7 +165,7 @@ std::vector<std::string> flying_notes(const PlanDocument& plan) {
     const std::string mark = placed_text(line.mark, unit);
     return {
         "Tie the flying line to the ring. As built, the tow point stands " +
-            figure(plan, "Bridle triangle height") + " over B, the upper leg " +
+            plan_figure(plan, "Bridle triangle height") + " over B, the upper leg " +
             placed_text(line.upper_leg, unit) + " and the lower leg " +
             placed_text(line.lower_leg, unit) + ": a starting point to try.",
         "If the kite will not climb, move the ring one mark (" + mark +
@@ -183,4 +175,11 @@ std::vector<std::string> flying_notes(const PlanDocument& plan) {
             " at a time; if it droops and flies low, shorten it.",
         "Change one thing at a time: every figure here is a starting point to try, not a rule.",
     };
+}
+
+std::string plan_figure(const PlanDocument& plan, const char* label) {
+    for (const auto* rows : {&plan.figures.dimensions, &plan.figures.cutting})
+        for (const PlanFigure& row : *rows)
+            if (row.label.starts_with(label)) return row.value;
+    return "";
 }
