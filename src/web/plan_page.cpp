@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plan/model/plan_document.h"
+#include "plan/model/plan_json.h"
 #include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
 #include "plan/svg/plan_html.h"
@@ -63,6 +64,13 @@ std::string tiles_json(const PlanDocument& plan) {
     return out + "]";
 }
 
+// The plan as --json prints it, by the same writer, without its closing line break.
+std::string kit_json(const PlanDocument& plan) {
+    std::string kit = plan_json(plan);
+    while (!kit.empty() && kit.back() == '\n') kit.pop_back();
+    return kit;
+}
+
 std::string page_plan(const std::vector<std::string>& fields) {
     PlanRequest request;
     std::string error;
@@ -79,7 +87,8 @@ std::string page_plan(const std::vector<std::string>& fields) {
            json(t.landscape ? "landscape" : "portrait") + ",\"width\":" +
            number(t.sheet_width) + ",\"height\":" + number(t.sheet_height) + ",\"title\":" +
            json(plan.figures.title) + ",\"cover\":" + json(cover_html(plan)) +
-           ",\"tiles\":" + tiles_json(plan) + ",\"svg\":" + json(svg) + "}";
+           ",\"tiles\":" + tiles_json(plan) + ",\"svg\":" + json(svg) + ",\"kit\":" +
+           kit_json(plan) + "}";
 }
 
 // The names of the table's rows as a JSON list: ["mm","cm","m","in","ft"].

@@ -2,9 +2,10 @@
 // refusals in its own words, the map of the pages, and the plan printed by the browser,
 // one sheet to a page at full size, or its one-sheet SVG downloaded. Every rule (the
 // reading of the fields, the tiling, the figures, the sheets) is the plan command's own,
-// in plan.wasm; this script only shows what plan_for_page answers. Loaded by the page
-// (page_plan.js) when the view first opens; it keeps what it holds in the page's one
-// state, as state.plan.view, and what it declares is its own (one block).
+// in plan.wasm; this script only shows what plan_for_page answers, with the build kit as
+// plan_kit.js writes it. Loaded by the page (page_plan.js) when the view first opens; it
+// keeps what it holds in the page's one state, as state.plan.view, and what it declares
+// is its own (one block).
 'use strict';
 {
   const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap'];
@@ -35,6 +36,7 @@
     <button type="button" id="plan-close">Back to the program</button>
   </div>
   <div id="plan-map"></div>
+  <div id="plan-kit"></div>
 </div>
 <div id="plan-sheets"></div>
 <style id="plan-page-size"></style>`;
@@ -50,6 +52,7 @@
     const find = selector => section.querySelector(selector);
     const view = {
       section, form: find('#plan-form'), message: find('#plan-message'), map: find('#plan-map'),
+      kit: find('#plan-kit'),
       sheets: find('#plan-sheets'), pageSize: find('#plan-page-size'),
       printButton: find('#plan-print'), downloadButton: find('#plan-download'),
       module: null, answer: null, loaded: null, addressTimer: 0,
@@ -140,6 +143,7 @@
     view.message.className = refused ? 'refused' : '';
     view.printButton.disabled = view.downloadButton.disabled = refused;
     view.map.innerHTML = refused ? '' : answer.cover.match(/<svg[\s\S]*<\/svg>/)[0];
+    view.kit.innerHTML = refused ? '' : window.planKitHtml(answer.kit);
     view.sheets.innerHTML = refused ? '' :
       sheet(`<div class="plan-cover">${answer.cover}</div>`, answer) +
       answer.tiles.map(tile => sheet(tile.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');

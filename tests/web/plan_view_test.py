@@ -5,8 +5,9 @@ command's number of pages on its paper, with page 2's 100 mm and 4 in bars at th
 length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100 dpi, on
 A4, Letter and A3), its summary counting the command's pages and its address following
 its fields; its SVG download is the command's SVG byte for byte; each refusal of
-the command shows in the view in the command's words; opened from the bar it takes the
-width the program last accepted; a field too long for the module is refused and leaves it
+the command shows in the view in the command's words; opened from the bar, or at the
+diagram by its own control (clicked, or reached by F6 and Tab), it takes the width the
+program last accepted; a field too long for the module is refused and leaves it
 whole; the address follows the last of many fast edits, and a path of //; a unit written
 with the width is taken; the view holds the focus, Esc and Back close it, and the page
 printed after it is the program's; on a phone its fields and buttons are at least 44 px.
@@ -254,19 +255,50 @@ def check_refusals(b, plan, work):
         check_address(b, f"{width} {unit} on {paper}", width, unit, paper)
 
 
-def check_bar_width(b, url):
-    """Opened from the bar, the view takes the width the program last accepted."""
+def type_width(b, url, width):
+    """The program opened at `url`, `width` typed and entered: it shows its diagram."""
     b.navigate(url, 1024, 768)
     b.until_wait(1)
-    for key, code, text, key_code in (("4", "Digit4", "4", 52), ("5", "Digit5", "5", 53),
-                                      ("Enter", "Enter", "\r", 13)):
-        b.key(key, code, text, key_code=key_code)
-    wait_for(lambda: b.evaluate("kite.kind") == "anykey", "the diagram of a 45 kite")
-    b.evaluate("document.getElementById('open-plan').click()")
-    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
-    width = b.evaluate("document.getElementById('plan-form').elements.width.value")
-    if width != "45":
-        fail(f"opened from the bar after a width of 45, the view's width is {width!r}")
+    for digit in width:
+        b.key(digit, "Digit" + digit, digit, key_code=ord(digit))
+    b.key("Enter", "Enter", "\r", key_code=13)
+    wait_for(lambda: b.evaluate("kite.kind") == "anykey", f"the diagram of a {width} kite")
+
+
+def press_by_keyboard(b, control):
+    """F6 to the bar, Tab to the control, Enter; False when Tab never reaches it."""
+    b.key("F6", "F6", key_code=117)
+    for _ in range(TABS):
+        if b.evaluate(f"document.activeElement.id === {control!r}"):
+            b.key("Enter", "Enter", "\r", key_code=13)
+            return True
+        b.key("Tab", "Tab", key_code=9)
+    return False
+
+
+def check_bar_width(b, url):
+    """Opened from the bar, or at the diagram by its own control (which the title screen,
+    with no width yet, does not show), the view takes the width the program accepted."""
+    b.navigate(url, 1024, 768)
+    b.until_wait(1)
+    if b.evaluate("!document.getElementById('plan-kite').hidden"):
+        fail("the title screen shows the control for the plan of the kite drawn")
+    for control, how in (("open-plan", "clicked"), ("plan-kite", "clicked"),
+                         ("plan-kite", "by keyboard")):
+        type_width(b, url, "30")
+        said = b.evaluate(f"document.getElementById({control!r}).textContent")
+        if control == "plan-kite" and "30" not in said:
+            fail(f"at the diagram of a 30 kite the plan's control says {said!r}")
+        if how == "clicked":
+            b.evaluate(f"document.getElementById({control!r}).click()")
+        elif not press_by_keyboard(b, control):
+            fail(f"F6 and Tab at the diagram never reach #{control}")
+            continue
+        wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+        width = b.evaluate("document.getElementById('plan-form').elements.width.value")
+        if width != "30":
+            fail(f"#{control} {how} at the diagram of a 30 kite opens the view with the width "
+                 f"{width!r}")
 
 
 def check_modal(b, url, work):

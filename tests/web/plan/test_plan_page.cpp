@@ -56,18 +56,29 @@ bool read_string(std::string_view s, size_t& at, std::string& out) {
     return at++ < s.size();
 }
 
+void skip_blanks(std::string_view s, size_t& at) {
+    while (at < s.size() && std::string_view(" \n\t\r").find(s[at]) != std::string_view::npos) {
+        ++at;
+    }
+}
+
 // The members of an object or the items of an array, from its opening bracket.
 bool read_container(std::string_view s, size_t& at, Json& out) {
     const bool object = s[at] == '{';
     const char close = object ? '}' : ']';
     ++at;
+    skip_blanks(s, at);
     for (bool first = true; at < s.size() && s[at] != close; first = false) {
         if (!first && s[at++] != ',') return false;
         std::string key;
         Json value;
+        skip_blanks(s, at);
         if (object && !read_string(s, at, key)) return false;
+        skip_blanks(s, at);
         if (object && (at >= s.size() || s[at++] != ':')) return false;
+        skip_blanks(s, at);
         if (!read_value(s, at, value)) return false;
+        skip_blanks(s, at);
         if (object) out.members.emplace_back(key, value);
         else out.items.push_back(value);
     }
@@ -102,7 +113,7 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
     const Json plan = parsed(plan_for_page("30", "cm", "a4", "", ""));
     for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
-                            "tiles", "svg"}) {
+                            "tiles", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
     EXPECT_EQ(plan["pages"]->text, "5");

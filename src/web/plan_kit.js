@@ -1,0 +1,94 @@
+// The build kit in the building plan's view: what to buy (its lines, the sticks drawn
+// with their cuts, the pieces laid out on the cloth), every piece to cut drawn small with
+// its line, the numbered steps and the notes on flying. Every figure it says is a "text"
+// of the plan's JSON (plan_json, the writer of the command's --json) as the command
+// prints it; the drawings are made from the JSON's lengths in millimetres, each with a
+// text alternative. Loaded with plan_view.js, which shows window.planKitHtml(kit) under
+// the map of the pages; what it declares is its own (one block).
+'use strict';
+{
+  // The largest piece is drawn this many em across, the others at the same scale.
+  const PIECE_EM = 6;
+
+  const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
+  const escaped = text => String(text).replace(/[&<>"]/g, c => ESCAPES[c]);
+  // A length of the JSON (mm, to 0.1 mm) for a drawing's text alternative.
+  const mm = length => `${Number(Number(length).toFixed(1))} mm`;
+
+  function section(id, title, body) {
+    return `<section class="plan-kit-part" id="${id}" aria-labelledby="${id}-title">` +
+      `<h2 id="${id}-title">${title}</h2>${body}</section>`;
+  }
+
+  const items = lines => lines.map(line => `<li>${escaped(line)}</li>`).join('');
+
+  // A kind of stick: one bar, its cuts laid end to end from one end, what is left over
+  // shaded, and how many such sticks to buy.
+  function stickHtml(stick) {
+    const used = stick.cuts.reduce((sum, cut) => sum + cut, 0);
+    const cuts = stick.cuts.map(cut =>
+      `<span class="plan-cut" style="width:${(100 * cut / stick.length).toFixed(3)}%"></span>`);
+    const said = `${stick.count} × a stick of ${mm(stick.length)}, cut into ` +
+      `${stick.cuts.map(mm).join(', ')}; ${mm(Math.max(0, stick.length - used))} left over`;
+    return `<li><span class="plan-stick-count" aria-hidden="true">${stick.count} ×</span>` +
+      `<span class="plan-stick" role="img" aria-label="${escaped(said)}">${cuts.join('')}` +
+      '</span></li>';
+  }
+
+  // The bolt with the sail and every patch where the cloth's layout puts them.
+  function clothSvg(cloth) {
+    const pieces = cloth.pieces || [];
+    const said = `The pieces laid out on cloth ${mm(cloth.width)} wide and ` +
+      `${mm(cloth.length)} long: ${pieces.map(piece => piece.name).join(', ')}`;
+    const rects = pieces.map(p => `<rect x="${p.x}" y="${p.y}" width="${p.width}" ` +
+      `height="${p.height}"><title>${escaped(p.name)}</title></rect>`).join('');
+    return `<svg class="plan-cloth" role="img" aria-label="${escaped(said)}" ` +
+      `viewBox="0 0 ${cloth.width} ${cloth.length}"><rect class="plan-bolt" ` +
+      `width="${cloth.width}" height="${cloth.length}"/>${rects}</svg>`;
+  }
+
+  function buyingHtml(materials) {
+    const sticks = materials.sticks || [];
+    const lines = `<ul class="plan-lines plan-as-printed">${items(materials.text || [])}</ul>`;
+    const drawn = (sticks.length ? '<h3>The sticks, with their cuts</h3>' +
+      `<ul class="plan-sticks">${sticks.map(stickHtml).join('')}</ul>` : '') +
+      (materials.cloth ? '<h3>The cloth, with its pieces</h3>' + clothSvg(materials.cloth) : '');
+    return section('plan-buy', 'What to buy', lines + drawn);
+  }
+
+  // A closed line as SVG path data.
+  const pathOf = points =>
+    points.map(([x, y], i) => `${i ? 'L' : 'M'}${x} ${y}`).join('') + 'Z';
+
+  // A piece's cut line drawn small, its holes as holes, at `scale` em to the millimetre.
+  function pieceSvg(patch, scale) {
+    const lines = [patch.outline || []].concat(patch.holes || []).filter(line => line.length);
+    const xs = lines.flat().map(([x]) => x), ys = lines.flat().map(([, y]) => y);
+    const left = Math.min(...xs), top = Math.min(...ys);
+    const width = Math.max(...xs) - left, height = Math.max(...ys) - top;
+    return `<svg class="plan-piece" role="img" aria-label="${escaped(`The cut line of the ` +
+      `${patch.name}`)}" viewBox="${left} ${top} ${width} ${height}" ` +
+      `style="width:${(width * scale).toFixed(3)}em;height:${(height * scale).toFixed(3)}em">` +
+      `<path d="${lines.map(pathOf).join('')}"/></svg>`;
+  }
+
+  function piecesHtml(patches) {
+    const drawn = patches.filter(patch => (patch.outline || []).length);
+    const largest = Math.max(1, ...drawn.map(patch => Math.max(patch.width, patch.height)));
+    const scale = PIECE_EM / largest;
+    return section('plan-pieces', 'Every piece to cut', '<ul class="plan-piece-list">' +
+      patches.map(patch => `<li>${(patch.outline || []).length ? pieceSvg(patch, scale) : ''}` +
+        `<p>${escaped(patch.text ?? patch.name)}</p></li>`).join('') + '</ul>');
+  }
+
+  // The kit's parts that the plan holds, in the order a builder takes them.
+  window.planKitHtml = kit => [
+    kit.materials && buyingHtml(kit.materials),
+    kit.patches?.length && piecesHtml(kit.patches),
+    kit.steps?.length &&
+      section('plan-steps', 'How to build', `<ol class="plan-lines">${items(kit.steps)}</ol>`),
+    kit.flying?.length && section('plan-flying', 'How to fly',
+      (kit.notice ? `<p class="plan-notice">${escaped(kit.notice)}</p>` : '') +
+      `<ul class="plan-lines">${items(kit.flying)}</ul>`),
+  ].filter(Boolean).join('');
+}
