@@ -7,7 +7,8 @@
 // the map of the pages; what it declares is its own (one block).
 'use strict';
 {
-  // The largest piece is drawn this many em across, the others at the same scale.
+  // The largest piece is drawn this many em across, the others at the same scale: the
+  // width of the pieces' column in plan_view.css.
   const PIECE_EM = 6;
 
   const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };

@@ -1,6 +1,7 @@
 #include "web/plan_page.h"
 
 #include <cstdio>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,15 +36,22 @@ std::string number(double value) {
     return text;
 }
 
+// The options that the view's fields after the width and the unit give, in the order of
+// its fields. An empty one is left out, so that the command takes its default; the paper
+// is always given (an empty paper is refused as the command refuses it).
+constexpr const char* FIELD_OPTIONS[] = {"--paper", "--hem", "--overlap", "--stock", "--ferrule"};
+
 // The arguments as the command is given them for a PDF. The width and the unit come
 // after "--", so that a field's text is never read as an option ("--help" is a width
 // that is not a number, as it is for tessary-kite-plan -- --help cm); an empty unit is
 // no argument, so that a unit written with the width is read (30cm).
 bool read_page_request(const std::vector<std::string>& fields, PlanRequest& request,
                        std::string& error) {
-    std::vector<std::string> words{"-o", "plan.pdf", "--paper", fields[2]};
-    if (!fields[3].empty()) words.insert(words.end(), {"--hem", fields[3]});
-    if (!fields[4].empty()) words.insert(words.end(), {"--overlap", fields[4]});
+    std::vector<std::string> words{"-o", "plan.pdf"};
+    for (size_t i = 0; i < std::size(FIELD_OPTIONS); ++i) {
+        const std::string& field = fields[2 + i];
+        if (i == 0 || !field.empty()) words.insert(words.end(), {FIELD_OPTIONS[i], field});
+    }
     words.insert(words.end(), {"--", fields[0]});
     if (!fields[1].empty()) words.push_back(fields[1]);
     std::vector<char*> argv;
@@ -108,8 +116,9 @@ const char* plan_choices_for_page() {
 }
 
 const char* plan_for_page(const char* width, const char* unit, const char* paper,
-                          const char* hem, const char* overlap) {
+                          const char* hem, const char* overlap, const char* stock,
+                          const char* ferrule) {
     static std::string answer;
-    answer = page_plan({width, unit, paper, hem, overlap});
+    answer = page_plan({width, unit, paper, hem, overlap, stock, ferrule});
     return answer.c_str();
 }

@@ -8,8 +8,9 @@
 // is its own (one block).
 'use strict';
 {
-  const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap'];
-  const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '' };
+  // The fields in the order plan_for_page takes them.
+  const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap', 'stock', 'ferrule'];
+  const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '', stock: '', ferrule: '' };
   // The longest field the view hands the plan's module: far longer than any width or
   // length, and short enough for the module's stack, on which each field is copied.
   const LONGEST_FIELD = 100;
@@ -25,6 +26,8 @@
     <label>Paper <input name="paper" list="plan-papers" autocapitalize="off"></label>
     <label>Hem <input name="hem" placeholder="default" autocapitalize="off"></label>
     <label>Overlap <input name="overlap" placeholder="default" autocapitalize="off"></label>
+    <label>Stock <input name="stock" placeholder="default" autocapitalize="off"></label>
+    <label>Ferrule <input name="ferrule" placeholder="default" autocapitalize="off"></label>
     <datalist id="plan-units"></datalist><datalist id="plan-papers"></datalist>
   </form>
   <p id="plan-message" role="status"></p>
@@ -162,7 +165,7 @@
     if (values.width === '') return { refusal: 'Type the width of the kite.' };
     try {
       const answer = JSON.parse(view.module.ccall('plan_for_page', 'string',
-        ['string', 'string', 'string', 'string', 'string'], FIELDS.map(name => values[name])));
+        FIELDS.map(() => 'string'), FIELDS.map(name => values[name])));
       answer.fileName =
         `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
       return answer;

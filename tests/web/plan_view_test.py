@@ -13,6 +13,7 @@ with the width is taken; the view holds the focus, Esc and Back close it, and th
 printed after it is the program's; on a phone its fields and buttons are at least 44 px.
 Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
+import json
 import os
 import re
 import subprocess
@@ -38,7 +39,7 @@ DARK = 100      # a grey level under this is a line's or a letter's
 NEAR = 2        # pixels: how far the page's line may stand from the command's
 ALIKE = 0.95    # of the command's dark pixels, the least part the page has near
 
-# The command's refusals: width, unit, paper.
+# The command's refusals: width, unit, paper, and any more fields.
 REFUSALS = [
     ("0", "cm", "a4"),        # not above 0
     ("abc", "cm", "a4"),      # not a number
@@ -47,7 +48,13 @@ REFUSALS = [
     ("30", "furlong", "a4"),  # an unknown unit
     ("30", "cm", "b7"),       # an unknown paper
     ("20000", "mm", "a4"),    # too many pages
+    ("30", "cm", "a4", {"stock": "0"}),                      # a stock not above 0
+    ("30", "cm", "a4", {"ferrule": "-o"}),                   # a ferrule that is no length
+    ("30", "cm", "a4", {"stock": "20cm", "ferrule": "25cm"}),  # too short even with ferrules
 ]
+# The view's fields after the width, the unit and the paper that these tests set, in the
+# view's order, each with the command's option.
+MORE_FIELDS = {"stock": "--stock", "ferrule": "--ferrule"}
 
 failures = []
 
@@ -57,8 +64,9 @@ def fail(message):
     failures.append(message)
 
 
-def command(plan, width, unit, paper, output):
-    return subprocess.run([plan, width, unit, "--paper", paper, "-o", output],
+def command(plan, width, unit, paper, output, fields={}):
+    options = [f"{MORE_FIELDS[name]}={value}" for name, value in fields.items()]
+    return subprocess.run([plan, width, unit, "--paper", paper, *options, "-o", output],
                           capture_output=True, text=True)
 
 
@@ -70,10 +78,13 @@ def pdf_info(path):
     return pages, (float(size[1]), float(size[2]))
 
 
-def open_plan(b, width, unit, paper):
-    """The view's fields set as typed; gives what the view then says (it answers at once)."""
+def open_plan(b, width, unit, paper, fields={}):
+    """The view's fields set as typed, those of MORE_FIELDS not in `fields` emptied; gives
+    what the view then says (it answers at once)."""
+    values = {"width": width, "unit": unit, "paper": paper,
+              **{name: fields.get(name, "") for name in MORE_FIELDS}}
     return b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
-        Object.entries({{width: {width!r}, unit: {unit!r}, paper: {paper!r}}})
+        Object.entries({json.dumps(values)})
           .forEach(([name, value]) => {{ form.elements[name].value = value; }});
         form.dispatchEvent(new Event('input'));
         return document.getElementById('plan-message').textContent; }})()""")
@@ -134,9 +145,10 @@ def part_near(wanted, got):
     return found / max(1, len(wanted[2]))
 
 
-def check_address(b, name, width, unit, paper):
+def check_address(b, name, width, unit, paper, fields={}):
     """The address follows the view's fields, soon after the last edit."""
-    wanted = f"?plan&width={width}&unit={unit}&paper={paper}"
+    wanted = f"?plan&width={width}&unit={unit}&paper={paper}" + "".join(
+        f"&{name}={fields[name]}" for name in MORE_FIELDS if name in fields)
     if not b.becomes(f"location.search === {wanted!r}", 2):
         fail(f"{name}: the address is {b.evaluate('location.search')!r}, not {wanted!r}")
 
@@ -244,15 +256,17 @@ def check_download(b, plan, work):
 
 
 def check_refusals(b, plan, work):
-    for width, unit, paper in REFUSALS:
-        run = command(plan, width, unit, paper, os.path.join(work, "refused.pdf"))
+    for width, unit, paper, *more in REFUSALS:
+        fields = more[0] if more else {}
+        name = f"{width} {unit} on {paper} {fields or ''}"
+        run = command(plan, width, unit, paper, os.path.join(work, "refused.pdf"), fields)
         wanted = run.stderr.strip().removeprefix("tessary-kite-plan: ")
-        open_plan(b, width, unit, paper)
+        open_plan(b, width, unit, paper, fields)
         shown = b.evaluate("document.getElementById('plan-message').textContent")
         if run.returncode != 2 or shown != wanted:
-            fail(f"{width} {unit} on {paper}: the view says {shown!r}, the command "
+            fail(f"{name}: the view says {shown!r}, the command "
                  f"(status {run.returncode}) {wanted!r}")
-        check_address(b, f"{width} {unit} on {paper}", width, unit, paper)
+        check_address(b, name, width, unit, paper, fields)
 
 
 def type_width(b, url, width):

@@ -108,10 +108,10 @@ Json parsed(std::string_view text) {
 }
 
 TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
-    const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", ""));
+    const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", "", "", ""));
     ASSERT_NE(refused["refusal"], nullptr);
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
-    const Json plan = parsed(plan_for_page("30", "cm", "a4", "", ""));
+    const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", ""));
     for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
                             "tiles", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
@@ -130,10 +130,10 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
 // A field's text is never read as one of the command's options: what looks like one is
 // refused as the field's value, as the command refuses it after "--". And whatever a
 // field holds comes back in the refusal quoted as the command quotes it, through JSON's
-// escapes whole.
+// escapes whole; the stock and the ferrule reach the command as its own options.
 TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
     const struct {
-        const char *width, *unit, *paper, *expected;
+        const char *width, *unit, *paper, *expected, *stock = "", *ferrule = "";
     } cases[] = {
         {"--help", "cm", "a4", "the width \"--help\" is not one number"},
         {"--version", "cm", "a4", "the width \"--version\" is not one number"},
@@ -143,9 +143,14 @@ TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
         {"3\\0", "cm", "a4", "the width \"3\\\\0\" is not one number"},
         {"30", "cm", "a\"4\\", "unknown paper \"a\\\"4\\\\\""},
         {"30", "cm", "a4\n\t\x01", "unknown paper \"a4\\n\\t\\x01\""},
+        {"30", "cm", "a4", "the stock \"--help\" is not a length", "--help"},
+        {"30", "cm", "a4", "the ferrule \"-o\" is not a length", "", "-o"},
+        {"30", "cm", "a4", "the stock \"20cm\" is too short for the spine even with ferrules of "
+         "\"25cm\"", "20cm", "25cm"},
     };
     for (const auto& c : cases) {
-        const Json answer = parsed(plan_for_page(c.width, c.unit, c.paper, "", ""));
+        const Json answer =
+            parsed(plan_for_page(c.width, c.unit, c.paper, "", "", c.stock, c.ferrule));
         ASSERT_NE(answer["refusal"], nullptr) << c.expected;
         EXPECT_EQ(answer["refusal"]->text.rfind(c.expected, 0), 0u) << answer["refusal"]->text;
     }
