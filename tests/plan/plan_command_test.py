@@ -114,7 +114,7 @@ def check_table():
            "  1 × 100 cm stick: 30 cm, 21 cm\n"
            "Ferrules of 10 cm (the default; --ferrule sets it): none, each piece fits a stick\n"
            "The spar material is a suggestion: dowel or tube of a diameter you trust.\n")
-    check(table.endswith("STARTING POINTS.\n" + buy), f"table: what to buy reads {table!r}")
+    check("STARTING POINTS.\n" + buy in table, f"table: what to buy reads {table!r}")
     joined = plan("200", "cm", "--stock", "82.5cm").stdout
     check("  2 × 82.5 cm stick: 77 cm\n  2 × 82.5 cm stick: 66.67 cm\n"
           "  1 × 82.5 cm stick: 66.66 cm\n"
@@ -132,6 +132,11 @@ def check_table():
         (["12", "in"], ["with a 1/2 in hem)", " 14 1/16 × 8 3/16 in   357 × 208 mm"]),
         (["30", "cm", "--hem", "0.5in"], ["with a 1/2 in hem)", " 34.6 × 24.2 cm   13 5/8 × 9 9/16 in"]),
         (["30", "cm", "--hem", "0"], ["Sail cloth (no hem)  ", "30.0 × 21.0 cm   11 13/16 × 8 5/16 in"]),
+        # The bolt and the knot as given, in the unit given; a knot of 0 allows none.
+        (["30", "cm", "--cloth-width", "105cm", "--knot", "1in"],
+         ["Sail cloth, bolt width 105 cm:\n", "Bridle line: 25.3 cm (9 15/16 in),",
+          "and 1 in for a knot at each end"]),
+        (["30", "cm", "--knot", "0"], ["Bridle line: 20.2 cm (7 15/16 in),", "and no knots"]),
         (["1e38", "mm"], ["1E+38 mm   3.937008E+36 in", "1E+38 × 7.77E+37 mm   3.937008E+36 × "]),
         # Fractions: in the hem and overlap, and in a width in inches, apart or together.
         (["30", "cm", "--hem", "3/8in"], ["with a 3/8 in hem)"]),
@@ -150,6 +155,66 @@ def check_table():
         for text in texts:
             check(text in table, f"{args}: the table has no {text!r}: {table}")
         check(max(map(len, table.splitlines())) < 100, f"{args}: a line of the table is too wide")
+
+
+def strict_json(text, name):
+    """The JSON of --json, every number finite (Python would read NaN and Infinity)."""
+    def refuse(constant):
+        check(False, f"json {name}: {constant} is no JSON number")
+    return json.loads(text, parse_constant=refuse)
+
+
+def words_of(text):
+    return " ".join(text.split())
+
+
+def check_json():
+    """--json: the whole plan in millimetres, with the same figures and words as the text
+    output, each stick's cuts within it, the bridle worked out by hand; a refusal prints
+    no JSON."""
+    cases = [  # arguments, unit, spar, stock, cloth width, (upper leg, lower leg, knot, bridle)
+        # 30 cm: A-B 60 mm, the legs from 30 mm below A and 30 mm above C (180 mm) to the
+        # tow point 60 mm over B: hypot(30, 60) = 67.08, hypot(120, 60) = 134.16, and
+        # 2 x 50 mm of knots.
+        (["30", "cm"], "cm", 300.0, 1000.0, 1500.0, (67.1, 134.2, 50.0, 301.2)),
+        # 12 in: A-B 2 in, legs from 1 in below A and 6 in down: hypot(25.4, 50.8) and
+        # hypot(101.6, 50.8), knots of 2 in.
+        (["12", "in"], "in", 304.8, 1219.2, 1524.0, (56.8, 113.6, 50.8, 272.0)),
+        (["120", "cm"], "cm", 1200.0, 1000.0, 1500.0, None),
+        (["200", "cm"], "cm", 2000.0, 1000.0, 1500.0, None),
+        (["200", "cm", "--stock", "82.5cm", "--knot", "0"], "cm", 2000.0, 825.0, 1500.0, None),
+    ]
+    for args, unit, spar, stock, cloth, line in cases:
+        result, text = plan(*args, "--json"), words_of(plan(*args).stdout)
+        check(result.returncode == 0 and not result.stderr, f"json {args}: {result.stderr!r}")
+        data = strict_json(result.stdout, args)
+        materials = data["materials"]
+        check(data["unit"] == unit and data["dimensions"][0]["length"] == spar and
+              materials["stock"]["length"] == stock and materials["cloth"]["width"] == cloth,
+              f"json {args}: not in millimetres: {data['dimensions'][0]} {materials['stock']}")
+        for row in data["dimensions"] + data["cutting_list"]:
+            check(words_of(f"{row['label']} {row['text']} {row['other']}") in text,
+                  f"json {args}: the text output has no row {row}")
+        said = (materials["text"] + [p["text"] for p in data["patches"]] + data["steps"] +
+                data["flying"])
+        for words in said:
+            check(words_of(words) in text, f"json {args}: the text output has no {words!r}")
+        check(len(data["steps"]) >= 9 and len(data["flying"]) >= 3,
+              f"json {args}: steps {data['steps']} flying {data['flying']}")
+        for stick in materials["sticks"]:
+            check(sum(stick["cuts"]) <= stick["length"] == stock,
+                  f"json {args}: the cuts {stick['cuts']} do not fit their stick")
+        got = materials["line"]
+        check(abs(got["bridle"] - got["upper_leg"] - got["lower_leg"] - 2 * got["knot"]) < 0.2,
+              f"json {args}: the bridle is not its legs and knots: {got}")
+        if line:
+            check((got["upper_leg"], got["lower_leg"], got["knot"], got["bridle"]) == line,
+                  f"json {args}: the line is {got}, not {line}")
+    # A refusal: status 2, one line, and no JSON.
+    for args in (["30", "cm", "--stock", "0"], ["30", "cm", "--json", "-o", "kite.pdf"]):
+        result = plan(*args, "--json")
+        check(result.returncode == 2 and not result.stdout and result.stderr.count("\n") == 1,
+              f"json {args}: status {result.returncode} {result.stdout!r}")
 
 
 def check_catalog(pdf, pages):
@@ -408,6 +473,16 @@ def check_refusals(folder):
         (["30", "cm", "--stock=-1cm"], 2, 'the stock "-1cm" is not a length'),
         (["30", "cm", "--ferrule", "0.01mm"], 2, 'the ferrule "0.01mm" must be more than 0\n'),
         (["30", "cm", "--stock", "1001 m"], 2, 'the stock "1001 m" is longer than 1 km'),
+        # The bolt and the knot, as the stock; a knot of 0 is taken (below).
+        (["30", "cm", "--cloth-width", "0"], 2, 'the cloth width "0" must be more than 0\n'),
+        (["30", "cm", "--cloth-width=-1cm"], 2, 'the cloth width "-1cm" is not a length'),
+        (["30", "cm", "--cloth-width", "wide"], 2, 'the cloth width "wide" is not a length'),
+        (["30", "cm", "--cloth-width", "1001 m"], 2, 'the cloth width "1001 m" is longer than 1 km'),
+        (["30", "cm", "--knot", "-2in"], 2, 'the knot "-2in" is not a length'),
+        (["30", "cm", "--knot", ""], 2, 'the knot "" is not a length'),
+        (["30", "cm", "--knot", "1001m"], 2, 'the knot "1001m" is longer than 1 km'),
+        # The JSON goes to standard output, never into the plan's file.
+        (["30", "cm", "--json"], 2, "--json prints the plan on standard output"),
         # The spine, 140 cm, in lengths of at most 15 cm: each under the 10 cm ferrule.
         (["200", "cm", "--stock", "15cm"], 2,
          'the stock "15cm" is too short for the spine even with ferrules of "10 cm"'),
@@ -600,6 +675,7 @@ def check_help():
 
 with tempfile.TemporaryDirectory() as folder:
     check_table()
+    check_json()
     check_help()
     check_pdf(folder)
     check_cover_words(folder)

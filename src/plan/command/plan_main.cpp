@@ -6,6 +6,7 @@
 #include "plan/command/plan_file.h"
 #include "plan/command/plan_help.h"
 #include "plan/model/plan_document.h"
+#include "plan/model/plan_json.h"
 #include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
 #include "plan/pdf/plan_pdf.h"
@@ -83,7 +84,8 @@ int run_plan_command(int argc, char** argv) {
     }
     PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
     if (request.output.empty()) {
-        std::fputs(figures_text(plan.figures).c_str(), stdout);
+        const std::string text = request.json ? plan_json(plan) : figures_text(plan.figures);
+        std::fputs(text.c_str(), stdout);
         return finish_output();
     }
     PlanOutput output;

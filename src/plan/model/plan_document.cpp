@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "kite/geometry.h"
+#include "plan/model/plan_steps.h"
 
 std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan) {
     const std::string print =
@@ -46,34 +47,62 @@ std::string plan_pages_text(const PlanDocument& plan) {
 
 namespace {
 
-// A spar length in the unit it was given in: "100 cm", "82.5 cm", "48 in".
+// A length in the unit it was given in: "100 cm", "82.5 cm", "48 in".
 std::string given_length(double millimetres, const PlanUnit& unit) {
     return plan_number(millimetres / unit.millimetres) + " " + unit.name;
 }
 
+// Every line of what to buy: the sticks and ferrules, the cloth, the line and the tail.
+std::vector<std::string> what_to_buy(const PlanDocument& plan, const PlanRequest& r) {
+    const PlanUnit& unit = *plan.unit;
+    auto in_its_unit = [&](double millimetres, const PlanUnit* given) {
+        return given_length(millimetres, given != nullptr ? *given : unit);
+    };
+    const PlanSparStock spar = {in_its_unit(r.stock_mm, r.stock_unit),
+                                in_its_unit(r.ferrule_mm, r.ferrule_unit), r.stock_default,
+                                r.ferrule_default};
+    std::vector<std::string> lines = buying_lines(plan.sticks, unit, spar);
+    const PlanFigure* tail = &plan.figures.cutting.back();
+    for (const PlanFigure& row : plan.figures.cutting)
+        if (row.label == "Tail") tail = &row;
+    for (const std::vector<std::string>& more :
+         {cloth_lines(plan.cloth, unit, {in_its_unit(r.cloth_width_mm, r.cloth_unit),
+                                         r.cloth_default}),
+          line_lines(plan.line, unit, {in_its_unit(r.knot_mm, r.knot_unit), r.knot_default},
+                     *tail)})
+        lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
 } // namespace
 
+// The parts in the order they hang on each other: the patches before the cloth they are
+// laid out on and the pieces the figures list, everything before the steps that name it.
 PlanDocument plan_document(const PlanRequest& request, const std::string& version,
                            const std::string& day) {
     PlanDocument plan{};
     plan.unit = request.unit;
     plan.paper = request.paper;
+    plan.dimensions = request.dimensions;
     const double unit_mm = request.unit->millimetres;
     plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
     plan.version = version;
     plan.made = "made " + day + " by tessary-kite-plan " + plan.version;
-    plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
-                                plan.shape);
+    plan.given = {request.stock_mm,    request.ferrule_mm,      request.cloth_width_mm,
+                  request.knot_mm,     request.stock_default,   request.ferrule_default,
+                  request.cloth_default, request.knot_default};
     plan.sticks = plan_sticks(plan_pieces(request.dimensions, unit_mm),
                               plan_tenths(request.stock_mm), plan_tenths(request.ferrule_mm));
-    const PlanSparStock given = {given_length(request.stock_mm, *request.stock_unit),
-                                 given_length(request.ferrule_mm, *request.ferrule_unit),
-                                 request.stock_default, request.ferrule_default};
-    plan.figures.buying = buying_lines(plan.sticks, *request.unit, given);
     plan.patches = plan_patches(plan.shape);
     const double per_length = request.unit->metric ? 1000 : 914.4; // a metre, or a yard
     plan.cloth = plan_cloth(plan.shape, plan.patches, request.cloth_width_mm, per_length);
     plan.line = plan_line(request.dimensions, plan.shape, unit_mm, request.knot_mm);
+    plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
+                                plan.shape);
+    plan.figures.buying = what_to_buy(plan, request);
+    plan.figures.pieces = piece_lines(plan.patches, *request.unit);
+    plan.figures.steps = plan_steps(plan);
+    plan.figures.flying = flying_notes(plan);
     return plan;
 }
 
@@ -87,7 +116,10 @@ std::string plan_today() {
 
 bool tile_plan_document(PlanDocument& plan, double overlap_mm, std::string& error) {
     plan.tiling = best_tiling(plan.shape, *plan.paper, overlap_mm);
-    if (plan_within_pages(plan.tiling)) return true;
+    if (plan_within_pages(plan.tiling)) {
+        plan.figures.steps = plan_steps(plan);
+        return true;
+    }
     const long long pages = plan_pages(plan.tiling);
     const std::string count = pages < 0 ? "over a million" : std::to_string(pages);
     error = "the plan would need " + count + " pages of " + plan.paper->title + " (at most " +

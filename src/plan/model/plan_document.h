@@ -14,15 +14,23 @@
 #include "plan/model/plan_request.h"
 #include "plan/model/plan_units.h"
 
+// What the builder gave for the materials, or their defaults, in millimetres.
+struct PlanMaterialsGiven {
+    double stock, ferrule, cloth_width, knot;
+    bool stock_default, ferrule_default, cloth_default, knot_default;
+};
+
 struct PlanDocument {
     const PlanUnit* unit;
     const PlanPaper* paper;
+    KiteDimensions dimensions;      // as the program works them out, in the kite's unit
     PlanShape shape;
     PlanFigures figures;
     PlanSticks sticks;              // the spars to buy, in tenths of a millimetre
     std::vector<PlanPatch> patches; // the pieces cut besides the sail
     PlanCloth cloth;                // the sail and the patches on the bolt
     PlanLine line;                  // the bridle and the tail
+    PlanMaterialsGiven given;
     PlanTiling tiling;
     std::string version;            // the program's
     std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"
@@ -49,7 +57,8 @@ std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan);
 // length is in cm, worked out as the program works it out for a width of 30 cm."
 std::string plan_pages_text(const PlanDocument& plan);
 
-// The kite of the request at full size and its figures, untiled; `made` names the day
+// The kite of the request at full size and its figures, untiled (its steps worded for
+// any print of it); `made` names the day
 // and the program's version: "made 2026-12-25 by tessary-kite-plan 1.1".
 PlanDocument plan_document(const PlanRequest& request, const std::string& version,
                            const std::string& day);
@@ -57,6 +66,7 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
 // Today's date where the plan is made: "2026-12-25".
 std::string plan_today();
 
-// Tiles the plan over its paper, in the orientation that needs fewer pages. False, with
-// the refusal, when the plan would have more than PLAN_MOST_PAGES pages.
+// Tiles the plan over its paper, in the orientation that needs fewer pages, and words
+// the figures' steps by its page names. False, with the refusal, when the plan would
+// have more than PLAN_MOST_PAGES pages.
 bool tile_plan_document(PlanDocument& plan, double overlap_mm, std::string& error);

@@ -34,24 +34,29 @@ std::string measured_length(double millimetres, const PlanUnit& unit) {
 PlanFigure cloth_row(const std::string& label, const PlanBox& cloth, const PlanUnit& unit) {
     const std::string inches = without_unit(inch_text(cloth.width, true)) + " × " +
                                inch_text(cloth.height, true);
+    PlanFigure row{label, inches, "", 0, cloth.width, cloth.height, 1};
     if (!unit.metric) {
         const PlanUnit& mm = *plan_unit_named("mm");
-        return {label, inches, measured_length(cloth.width, mm) + " × " +
-                                   measured_length(cloth.height, mm) + " mm"};
+        row.other = measured_length(cloth.width, mm) + " × " + measured_length(cloth.height, mm) +
+                    " mm";
+        return row;
     }
-    return {label, measured_length(cloth.width, unit) + " × " +
-                       measured_length(cloth.height, unit) + " " + unit.name,
-            inches};
+    row.value = measured_length(cloth.width, unit) + " × " + measured_length(cloth.height, unit) +
+                " " + unit.name;
+    row.other = inches;
+    return row;
 }
 
 PlanFigure length_row(const char* label, float value, const PlanUnit& unit) {
-    return {label, unit_length(value, unit), other_system_length(value * unit.millimetres, unit)};
+    const double millimetres = double(value) * unit.millimetres;
+    return {label, unit_length(value, unit), other_system_length(millimetres, unit), millimetres};
 }
 
 // One piece of this length to cut, as the cutting list lists it: "1 × 21 cm".
 PlanFigure piece_row(const char* label, float value, const PlanUnit& unit) {
     PlanFigure row = length_row(label, value, unit);
     row.value = "1 × " + row.value;
+    row.count = 1;
     return row;
 }
 
@@ -62,20 +67,78 @@ size_t text_width(const std::string& text) {
     return width;
 }
 
-// A spar length of whole tenths of a millimetre in the kite's unit: "66.67 cm", "8 3/8 in".
+} // namespace
+
 std::string spar_length(long long tenths, const PlanUnit& unit) {
     const double millimetres = double(tenths) / 10;
     if (!unit.metric) return inch_text(millimetres, false);
     return plan_number(millimetres / unit.millimetres) + " " + unit.name;
 }
 
+std::string measured_text(double millimetres, const PlanUnit& unit) {
+    if (!unit.metric) return inch_text(millimetres, true);
+    return measured_length(millimetres, unit) + " " + unit.name;
+}
+
+std::string measured_both(double millimetres, const PlanUnit& unit) {
+    const std::string other = unit.metric
+                                  ? inch_text(millimetres, true)
+                                  : measured_length(millimetres, *plan_unit_named("mm")) + " mm";
+    return measured_text(millimetres, unit) + " (" + other + ")";
+}
+
+namespace {
+
+// A length as given, said to be the default when it is: "100 cm (the default; --stock
+// sets it)".
+std::string said(const std::string& length, bool by_default, const char* option) {
+    return by_default ? length + " (the default; " + option + " sets it)" : length;
+}
+
+// A share as the plan prints it, to a tenth: "71.3 %".
+std::string percent_text(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", std::isfinite(share) ? share : 0.0);
+    return text;
+}
+
+// Whether a word (its punctuation aside) must stay on the line of the number before it:
+// a unit or a per cent sign.
+bool stays_with_number(const std::string& word) {
+    const size_t end = word.find_last_not_of(",.;:)");
+    const std::string bare = word.substr(0, end == std::string::npos ? 0 : end + 1);
+    return bare == "%" || plan_unit_named(bare) != nullptr;
+}
+
+// The text's words in lines of at most `columns` characters where they allow, each line
+// after the first `hang` characters in; a unit stays with its number.
+std::string wrapped_line(const std::string& text, size_t columns, size_t hang) {
+    if (text_width(text) <= columns) return text;
+    std::vector<std::string> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at + 1), text.size());
+        const std::string word = text.substr(at, end - at);
+        if (!words.empty() && stays_with_number(word.substr(1))) words.back() += word;
+        else words.push_back(word);
+        at = end;
+    }
+    std::string out, line;
+    for (const std::string& word : words) {
+        if (!line.empty() && word.starts_with(" ") &&
+            text_width(line) + text_width(word) > columns) {
+            out += line + "\n";
+            line = std::string(hang, ' ') + word.substr(1);
+        } else {
+            line += word;
+        }
+    }
+    return out + line;
+}
+
 } // namespace
 
 std::vector<std::string> buying_lines(const PlanSticks& sticks, const PlanUnit& unit,
                                       const PlanSparStock& given) {
-    auto said = [](const std::string& length, bool by_default, const char* option) {
-        return by_default ? length + " (the default; " + option + " sets it)" : length;
-    };
     const std::string ferrule = said(given.ferrule, given.ferrule_default, "--ferrule");
     std::vector<std::string> lines = {
         "Spar sticks, stock " + said(given.stock, given.stock_default, "--stock") + ":"};
@@ -102,6 +165,58 @@ std::vector<std::string> buying_lines(const PlanSticks& sticks, const PlanUnit& 
                         : "Ferrules: " + std::to_string(sticks.ferrules) + " × " + ferrule +
                               ", tube bought beside the sticks");
     lines.push_back("The spar material is a suggestion: dowel or tube of a diameter you trust.");
+    return lines;
+}
+
+std::vector<std::string> cloth_lines(const PlanCloth& cloth, const PlanUnit& unit,
+                                     const PlanGivenLength& width) {
+    std::vector<std::string> lines = {
+        "Sail cloth, bolt width " + said(width.text, width.by_default, "--cloth-width") + ":",
+        "  buy " + measured_both(cloth.length, unit) + ": the sail and every patch, the grain " +
+            "along the bolt, " + percent_text(cloth.waste_percent) + " waste"};
+    const int sails = cloth.sails_per_length;
+    lines.push_back(std::string("  one ") + (unit.metric ? "metre" : "yard") + " of it holds " +
+                    (sails == 0 ? "no whole sail"
+                                : std::to_string(sails) + (sails == 1 ? " sail" : " sails")));
+    if (cloth.panels > 1) {
+        std::string seams;
+        for (double seam : cloth.seams)
+            seams += (seams.empty() ? "" : ", ") + measured_both(seam, unit);
+        lines.push_back("  the sail is wider than the bolt: cut it in " +
+                        std::to_string(cloth.panels) + " panels, each with " +
+                        measured_both(cloth.seam, unit) + " more at a seam, and sew them " +
+                        "together along the grain; the seams are " + seams +
+                        " across the sail from D's side of its cut line");
+    }
+    lines.push_back("The cloth is a suggestion: ripstop nylon or polyester, or any light, "
+                    "close cloth you trust.");
+    return lines;
+}
+
+std::vector<std::string> line_lines(const PlanLine& line, const PlanUnit& unit,
+                                    const PlanGivenLength& knot, const PlanFigure& tail) {
+    return {
+        "Bridle line: " + measured_both(line.bridle, unit) + ", one piece:",
+        "  legs of " + measured_text(line.upper_leg, unit) + " and " +
+            measured_text(line.lower_leg, unit) +
+            (line.knot > 0 ? ", and " + said(knot.text, knot.by_default, "--knot") +
+                                 " for a knot at each end"
+                           : ", and no knots (--knot 0): sew or splice its ends"),
+        "  a small ring at the tow point, for the flying line",
+        "Tail: " + tail.value + " (" + tail.other + "), as the program gives it",
+        "Tail and bridle lengths are only starting points: fly the kite and change them.",
+        "The line and the tail are suggestions: any light kite line you trust, ribbon or "
+        "strips of cloth.",
+    };
+}
+
+std::vector<std::string> piece_lines(const std::vector<PlanPatch>& patches, const PlanUnit& unit) {
+    std::vector<std::string> lines;
+    for (const PlanPatch& patch : patches) {
+        const PlanFigure size = cloth_row(patch.name, patch.box, unit);
+        lines.push_back(std::to_string(patch.count) + " × " + patch.name + ", " + size.value +
+                        " (" + size.other + "): " + patch.rule);
+    }
     return lines;
 }
 
@@ -161,7 +276,19 @@ std::string figures_text(const PlanFigures& f) {
     text += "\nCutting list\n";
     add_rows(f.cutting);
     text += "\n" + f.notice + "\n";
-    if (!f.buying.empty()) text += "\nWhat to buy\n";
-    for (const std::string& line : f.buying) text += line + "\n";
+    auto add_block = [&](const char* heading, const std::vector<std::string>& lines,
+                         bool numbered) {
+        if (!lines.empty()) text += std::string("\n") + heading + "\n";
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string number = numbered ? std::to_string(i + 1) + ". " : "";
+            const size_t indent = lines[i].find_first_not_of(' ');
+            const size_t hang = numbered ? number.size() : indent + 2;
+            text += wrapped_line(number + lines[i], PLAN_TEXT_COLUMNS, hang) + "\n";
+        }
+    };
+    add_block("What to buy", f.buying, false);
+    add_block("Pieces to cut", f.pieces, false);
+    add_block("How to build", f.steps, true);
+    add_block("How to fly", f.flying, false);
     return text;
 }

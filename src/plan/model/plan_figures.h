@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "kite/dimensions.h"
+#include "plan/model/plan_cloth.h"
 #include "plan/model/plan_layout.h"
+#include "plan/model/plan_line.h"
+#include "plan/model/plan_patches.h"
 #include "plan/model/plan_sticks.h"
 #include "plan/model/plan_units.h"
 
+// A row of figures as printed, and the lengths it prints in millimetres, for the JSON:
+// `length` for a row of one length, `width` and `height` for a piece of cloth, `count`
+// for a piece to cut (0 on a row that is not one).
 struct PlanFigure {
     std::string label, value, other;
+    double length = 0, width = 0, height = 0;
+    int count = 0;
 };
 
 struct PlanFigures {
@@ -23,6 +31,8 @@ struct PlanFigures {
     std::string lower_bridle_note;      // where it stands, and what it wants
     std::vector<std::string> buying;    // what to buy: the sticks, the ferrules, a note
     std::vector<std::string> pieces;    // every pattern piece: its count, name, size, rule
+    std::vector<std::string> steps;     // how to build, unnumbered (see plan_steps)
+    std::vector<std::string> flying;    // how to fly (see flying_notes)
 };
 
 // The figures of a kite in `unit`, its hem given in `hem_unit` (the kite's own when the
@@ -42,5 +52,40 @@ struct PlanSparStock {
 std::vector<std::string> buying_lines(const PlanSticks& sticks, const PlanUnit& unit,
                                       const PlanSparStock& given);
 
-// The figures as lines of text, in aligned columns, for standard output.
+// A length as the builder gives it, in the unit it was given in ("150 cm"), and whether
+// it is the default, which the plan says.
+struct PlanGivenLength {
+    std::string text;
+    bool by_default;
+};
+
+// The cloth to buy, as lines of text: the bolt's width, the length that holds the sail
+// and every patch with its waste, the sails a metre or a yard holds, the seams where the
+// sail is wider than the bolt, and the note that the cloth is a suggestion.
+std::vector<std::string> cloth_lines(const PlanCloth& cloth, const PlanUnit& unit,
+                                     const PlanGivenLength& width);
+
+// The line to buy, as lines of text: the bridle to cut with its legs and knots, the tail
+// (its row of the cutting list), and the notes that both are starting points and the
+// material a suggestion.
+std::vector<std::string> line_lines(const PlanLine& line, const PlanUnit& unit,
+                                    const PlanGivenLength& knot, const PlanFigure& tail);
+
+// Every pattern piece as a line: "4 × corner patch, 4.0 × 4.0 cm (1 9/16 × 1 9/16 in):
+// the rule".
+std::vector<std::string> piece_lines(const std::vector<PlanPatch>& patches, const PlanUnit& unit);
+
+// A spar length of whole tenths of a millimetre in the kite's unit: "66.67 cm", "8 3/8 in".
+std::string spar_length(long long tenths, const PlanUnit& unit);
+
+// A length the plan works out (the cloth, the line), up to the next millimetre in a
+// metric unit ("30.2 cm") or the next 1/16 in ("11 7/8 in"); with the other system in
+// brackets: "30.2 cm (11 7/8 in)", "11 7/8 in (302 mm)".
+std::string measured_text(double millimetres, const PlanUnit& unit);
+std::string measured_both(double millimetres, const PlanUnit& unit);
+
+// The figures as lines of text for standard output: the rows in aligned columns, then
+// what to buy, the pieces, the numbered steps and the flying notes, a line longer than
+// PLAN_TEXT_COLUMNS wrapped under its start.
+constexpr size_t PLAN_TEXT_COLUMNS = 92;
 std::string figures_text(const PlanFigures& figures);

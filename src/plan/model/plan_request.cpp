@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numbers/parse_number.h"
+#include "plan/model/plan_cloth.h"
 #include "plan/model/plan_layout.h"
+#include "plan/model/plan_patches.h"
 #include "plan/model/plan_sticks.h"
 #include "shared/quoted_text.h"
 
@@ -193,8 +196,28 @@ bool looks_like_option(std::string_view arg) {
 struct PlanArguments {
     std::vector<std::string> operands;
     std::string paper = PLAN_DEFAULT_PAPER, overlap = PLAN_DEFAULT_OVERLAP;
-    std::optional<std::string> hem, stock, ferrule;
+    std::optional<std::string> hem, stock, ferrule, cloth_width, knot;
 };
+
+// The options whose value is a length with a default of its own, and where each is kept.
+constexpr std::pair<const char*, std::optional<std::string> PlanArguments::*> LENGTH_OPTIONS[] = {
+    {"--hem", &PlanArguments::hem},
+    {"--stock", &PlanArguments::stock},
+    {"--ferrule", &PlanArguments::ferrule},
+    {"--cloth-width", &PlanArguments::cloth_width},
+    {"--knot", &PlanArguments::knot},
+};
+
+// Whether argv[i] is one of LENGTH_OPTIONS with its value, which is then kept.
+bool length_option(int argc, char** argv, int& i, PlanArguments& a) {
+    std::string value;
+    for (const auto& [name, field] : LENGTH_OPTIONS) {
+        if (!option_value(argc, argv, i, name, value)) continue;
+        a.*field = value;
+        return true;
+    }
+    return false;
+}
 
 // Sorts the arguments into operands and options; -h, --help and --version end the
 // reading there, set in the request. False, with the message, for an option unknown or
@@ -224,14 +247,11 @@ bool read_arguments(int argc, char** argv, PlanArguments& a, PlanRequest& r, std
             r.output = value;
         } else if (option_value(argc, argv, i, "--paper", value)) {
             a.paper = value;
-        } else if (option_value(argc, argv, i, "--hem", value)) {
-            a.hem = value;
-        } else if (option_value(argc, argv, i, "--stock", value)) {
-            a.stock = value;
-        } else if (option_value(argc, argv, i, "--ferrule", value)) {
-            a.ferrule = value;
         } else if (option_value(argc, argv, i, "--overlap", value)) {
             a.overlap = value;
+        } else if (length_option(argc, argv, i, a)) {
+        } else if (arg == "--json") {
+            r.json = true;
         } else {
             error = "unknown option or missing value: " + quoted_text(arg) + USAGE_HINT;
             return false;
@@ -312,8 +332,14 @@ bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
     return true;
 }
 
-// The file's kind by its ending: .svg or .pdf, in either case.
+// The file's kind by its ending: .svg or .pdf, in either case. The JSON goes to standard
+// output only, so it is never asked for with a file.
 bool read_output(PlanRequest& r, std::string& error) {
+    if (r.json && !r.output.empty()) {
+        error = "--json prints the plan on standard output: give it without -o (or > " +
+                quoted_text(r.output) + " to keep it in a file)";
+        return false;
+    }
     if (r.output.empty()) return true;
     r.svg = ends_with_any_case(r.output, ".svg");
     if (!r.svg && !ends_with_any_case(r.output, ".pdf")) {
@@ -345,7 +371,7 @@ bool lengths_fit(const std::string& width, const PlanArguments& a, const PlanReq
     return true;
 }
 
-// A spar length as given, or the default of the kite's system.
+// A length of the materials as given, or the default of the kite's system.
 std::string spar_length_text(const std::optional<std::string>& given, const PlanUnit& unit,
                              const char* metric, const char* inch) {
     return given ? *given : unit.metric ? metric : inch;
@@ -378,6 +404,38 @@ bool read_sticks(const PlanArguments& a, PlanRequest& r, std::string& error) {
     return error.empty();
 }
 
+// A material's length (the bolt's width, the knot): a length of at most 1 km, and more
+// than 0 unless `zero_taken`. False, with the refusal.
+bool read_material_length(const char* what, const std::string& text, bool zero_taken,
+                          const PlanRequest& r, double& length, const PlanUnit*& unit,
+                          std::string& error) {
+    length = length_mm(text, *r.unit, unit);
+    if (length < 0) error = not_a_length(what, text, *r.unit);
+    else if (!zero_taken && plan_tenths(length) <= 0)
+        error = std::string("the ") + what + " " + quoted_text(text) + " must be more than 0";
+    else if (plan_tenths(length) > PLAN_LONGEST_STOCK)
+        error = std::string("the ") + what + " " + quoted_text(text) + " is longer than 1 km";
+    return error.empty();
+}
+
+// The bolt's width, which must hold the widest piece, and the knot, of 0 or more (0: the
+// line is sewn or spliced, with no knot to allow for).
+bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) {
+    r.cloth_default = !a.cloth_width;
+    r.knot_default = !a.knot;
+    const std::string cloth = spar_length_text(a.cloth_width, *r.unit, PLAN_DEFAULT_METRIC_CLOTH,
+                                               PLAN_DEFAULT_INCH_CLOTH);
+    const std::string knot = spar_length_text(a.knot, *r.unit, PLAN_DEFAULT_METRIC_KNOT,
+                                              PLAN_DEFAULT_INCH_KNOT);
+    if (!read_material_length("cloth width", cloth, false, r, r.cloth_width_mm, r.cloth_unit,
+                              error) ||
+        !read_material_length("knot", knot, true, r, r.knot_mm, r.knot_unit, error))
+        return false;
+    const PlanShape shape = plan_shape(kite_geometry(r.dimensions), r.unit->millimetres, r.hem_mm);
+    error = cloth_refusal(shape, plan_patches(shape), r.cloth_width_mm, quoted_text(cloth));
+    return error.empty();
+}
+
 } // namespace
 
 bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
@@ -388,5 +446,6 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
     std::string width;
     return read_width_and_unit(a, width, r, error) && read_paper(a, r, error) &&
            read_lengths(a, r, error) && read_output(r, error) && read_width(width, r, error) &&
-           lengths_fit(width, a, r, error) && read_sticks(a, r, error);
+           lengths_fit(width, a, r, error) && read_sticks(a, r, error) &&
+           read_materials(a, r, error);
 }
