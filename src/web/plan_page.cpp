@@ -88,7 +88,7 @@ std::string page_plan(const std::vector<std::string>& fields) {
         return "{\"refusal\":" + json(error) + "}";
     }
     const PlanTiling& t = plan.tiling;
-    const SvgSheet sheet = svg_sheet(plan.shape);
+    const SvgSheet sheet = svg_sheet(plan);
     const std::string svg = svg_sheet_fits(sheet, error) ? plan_svg(plan, sheet) : "";
     return "{\"pages\":" + std::to_string(plan_pages(t)) + ",\"paper\":" +
            json(plan.paper->title) + ",\"orientation\":" +

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     PlanDocument plan = plan_document(request, "0", "2026-12-25");
     if (!tile_plan_document(plan, request.overlap_mm, error)) return 2;
     std::fputs(figures_text(plan.figures).c_str(), stdout);
-    const std::string sheet = plan_svg(plan, svg_sheet(plan.shape));
+    const std::string sheet = plan_svg(plan, svg_sheet(plan));
     std::printf("svg %zu bytes\ncover %zu bytes\ntile %zu bytes\n", sheet.size(),
                 cover_html(plan).size(), tile_svg(plan, 0, 0).size());
     return 0;

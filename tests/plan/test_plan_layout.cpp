@@ -10,6 +10,8 @@
 #include "kite/geometry.h"
 #include "plan/model/plan_layout.h"
 #include "numbers/parse_number.h"
+#include "plan/model/plan_sheet.h"
+#include "plan_test_plans.h"
 
 namespace {
 
@@ -116,11 +118,22 @@ bool sail_reaches(const PlanTiling& t, long long row, long long column, const Pl
     return true;
 }
 
-void expect_pages_where_the_sail_reaches(const PlanTiling& t, const PlanShape& s) {
+// Whether the tile's frame and the box overlap by more than a touch.
+bool box_reaches(const PlanTiling& t, long long row, long long column, const PlanBox& b) {
+    const PlanPoint at = tile_origin(t, row, column);
+    return b.x < at.x + t.frame.width - 1e-6 && at.x < b.x + b.width - 1e-6 &&
+           b.y < at.y + t.frame.height - 1e-6 && at.y < b.y + b.height - 1e-6;
+}
+
+void expect_pages_where_the_sail_reaches(const PlanTiling& t, const PlanShape& s,
+                                         const std::vector<PlanBox>& pieces = {}) {
     int page = 2;
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
-            const bool kept = sail_reaches(t, row, column, s);
+            const bool kept = sail_reaches(t, row, column, s) ||
+                              std::any_of(pieces.begin(), pieces.end(), [&](const PlanBox& b) {
+                                  return box_reaches(t, row, column, b);
+                              });
             EXPECT_EQ(tile_page(t, row, column), kept ? page : 0) << row << ", " << column;
             page += kept;
         }
@@ -128,14 +141,19 @@ void expect_pages_where_the_sail_reaches(const PlanTiling& t, const PlanShape& s
     EXPECT_EQ(t.tiles, page - 2);
 }
 
-// The grid covers the cloth and the room for its letters.
-void expect_grid_covers(const PlanTiling& t, const PlanShape& s) {
+// The grid covers the cloth and the room for its letters, and the pieces.
+void expect_grid_covers(const PlanTiling& t, const PlanShape& s, const std::vector<PlanBox>& pieces) {
     const PlanBox cloth = cloth_box(s);
+    std::vector<PlanBox> boxes = pieces;
+    boxes.push_back({cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
+                     cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM});
     const PlanPoint end = tile_origin(t, t.rows - 1, t.columns - 1);
-    EXPECT_LE(t.origin.x, cloth.x - PLAN_LETTER_ROOM);
-    EXPECT_LE(t.origin.y, cloth.y - PLAN_LETTER_ROOM);
-    EXPECT_GE(end.x + t.frame.width, cloth.x + cloth.width + PLAN_LETTER_ROOM);
-    EXPECT_GE(end.y + t.frame.height, cloth.y + cloth.height + PLAN_LETTER_ROOM);
+    for (const PlanBox& b : boxes) {
+        EXPECT_LE(t.origin.x, b.x);
+        EXPECT_LE(t.origin.y, b.y);
+        EXPECT_GE(end.x + t.frame.width, b.x + b.width);
+        EXPECT_GE(end.y + t.frame.height, b.y + b.height);
+    }
 }
 
 } // namespace
@@ -143,7 +161,7 @@ void expect_grid_covers(const PlanTiling& t, const PlanShape& s) {
 TEST(PlanTiling, PagesWhereTheSailReachesInTheOrientationWithFewest) {
     // 30 cm: 2 x 2 tiles wherever the grid stands, so it stands centred.
     const PlanShape small = shape_of("30", "cm", 10);
-    const PlanTiling t30 = best_tiling(small, *plan_paper_named("a4"), 10);
+    const PlanTiling t30 = best_tiling(small, {}, *plan_paper_named("a4"), 10);
     EXPECT_FALSE(t30.landscape) << "4 pages either way: portrait";
     EXPECT_EQ(kept_tiles(t30), (std::vector<std::string>{"XX", "XX"}));
     expect_point(t30.origin, {-181.0, -139.314}, "30 cm grid origin");
@@ -161,15 +179,37 @@ TEST(PlanTiling, PagesWhereTheSailReachesInTheOrientationWithFewest) {
     };
     for (const Case& c : {Case{"1000", 18, false}, Case{"2000", 54, false}}) {
         const PlanShape shape = shape_of(c.width, "mm", 10);
-        const PlanTiling t = best_tiling(shape, *plan_paper_named("a4"), 10);
+        const PlanTiling t = best_tiling(shape, {}, *plan_paper_named("a4"), 10);
         EXPECT_EQ(t.tiles, c.tiles) << c.width;
         EXPECT_EQ(t.landscape, c.landscape) << c.width;
         expect_pages_where_the_sail_reaches(t, shape);
-        expect_grid_covers(t, shape);
+        expect_grid_covers(t, shape, {});
     }
-    const PlanTiling landscape = tile_plan(shape_of("2000", "mm", 10), *plan_paper_named("a4"), true, 10);
+    const PlanTiling landscape = tile_plan(shape_of("2000", "mm", 10), {}, *plan_paper_named("a4"), true, 10);
     EXPECT_EQ(landscape.tiles, 57);
     EXPECT_EQ(tile_page(t30, -1, 0), 0) << "outside the grid";
+}
+
+// The pattern pieces beside the sail take tiles of their own: a plan's tiles are those
+// the sail or a piece's box reaches, and its grid covers both.
+TEST(PlanTiling, PagesWhereTheSailOrAPieceReaches) {
+    struct Case {
+        std::vector<std::string> words;
+        long long tiles;
+    };
+    const Case cases[] = {{{"30", "cm"}, 4},
+                          {{"12", "in", "--paper", "letter"}, 3},
+                          {{"120", "cm"}, 24},
+                          {{"2000", "mm"}, 57}};
+    for (const Case& c : cases) {
+        std::vector<std::string> words = c.words;
+        words.insert(words.end(), {"-o", "p.pdf"});
+        const PlanDocument plan = tiled_plan(words);
+        const std::vector<PlanBox> pieces = piece_rooms(plan);
+        EXPECT_EQ(plan.tiling.tiles, c.tiles) << c.words[0];
+        expect_pages_where_the_sail_reaches(plan.tiling, plan.shape, pieces);
+        expect_grid_covers(plan.tiling, plan.shape, pieces);
+    }
 }
 
 // A sail only touching a tile, at a corner of its cut line or along a side, puts nothing
@@ -192,32 +232,34 @@ TEST(PlanTiling, ASailTouchingATileLeavesItOut) {
     for (const Case& c : cases) {
         PlanShape shape{};
         shape.cut = c.cut;
-        const PlanTiling t = tile_plan(shape, *plan_paper_named("a4"), false, 0);
+        const PlanTiling t = tile_plan(shape, {}, *plan_paper_named("a4"), false, 0);
         ASSERT_EQ(t.rows * 10 + t.columns, 22) << c.name;
         EXPECT_EQ(kept_tiles(t), c.kept) << c.name;
         expect_pages_where_the_sail_reaches(t, shape);
     }
 }
 
-// At most 500 pages, the cover among them: a plan within them has its tiles numbered
-// up to its last page; one beyond them is counted, not numbered.
+// At most 500 pages, the cover and the kit's pages among them: a plan within them has its
+// tiles numbered up to the page before the kit's; one beyond them is counted, not
+// numbered.
 TEST(PlanTiling, AtMostFiveHundredPagesTheCoverCounted) {
     struct Case {
         const char *width, *paper;
         long long pages; // -1: more tiles on a side than are counted
     };
     const Case cases[] = {
-        {"6873.8", "a4", 500}, {"6874", "a4", 501}, {"20000", "a4", 3860}, {"1E30", "a0", -1},
+        {"6859.6", "a4", 500}, {"6859.7", "a4", 501}, {"20000", "a4", 3863}, {"1E30", "a0", -1},
     };
     for (const Case& c : cases) {
-        const PlanShape shape = shape_of(c.width, "mm", 10);
-        const PlanTiling t = best_tiling(shape, *plan_paper_named(c.paper), 10);
+        const PlanDocument plan = plan_document(
+            test_request({c.width, "mm", "--paper", c.paper, "-o", "p.pdf"}), "9.9", "2026-12-25");
+        const PlanTiling t = best_tiling(plan.shape, piece_rooms(plan), *plan.paper, 10);
         EXPECT_EQ(plan_pages(t), c.pages) << c.width;
         const bool within = c.pages >= 0 && c.pages <= PLAN_MOST_PAGES;
         EXPECT_EQ(plan_within_pages(t), within) << c.width;
         const int last =
             t.page_of.empty() ? 0 : *std::max_element(t.page_of.begin(), t.page_of.end());
-        EXPECT_EQ(last, within ? c.pages : 0) << c.width;
+        EXPECT_EQ(last, within ? c.pages - PLAN_KIT_PAGES : 0) << c.width;
     }
 }
 
@@ -229,7 +271,7 @@ TEST(PlanTiling, LargestOverlapIsHalfTheShortestFrameSide) {
         const PlanPaper& paper = *plan_paper_named(name);
         double shortest = INFINITY;
         for (bool landscape : {false, true}) {
-            const PlanBox frame = tile_plan(shape, paper, landscape, 0).frame;
+            const PlanBox frame = tile_plan(shape, {}, paper, landscape, 0).frame;
             shortest = std::min({shortest, frame.width, frame.height});
         }
         EXPECT_EQ(largest_overlap(paper), shortest / 2) << name;

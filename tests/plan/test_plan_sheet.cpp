@@ -17,7 +17,7 @@ namespace {
 // The kite's sheet of the one-sheet plan of these arguments.
 KiteSheet one_sheet_kite(const std::vector<std::string>& words) {
     const PlanDocument plan = plan_document(test_request(words), "9.9", "2026-12-25");
-    return one_sheet(plan, svg_sheet(plan.shape)).kite;
+    return one_sheet(plan, svg_sheet(plan)).kite;
 }
 
 // The leaders: the fine lines other than the port's centre cross, which crosses at the
@@ -85,10 +85,10 @@ TEST(PlanSheet, ALeaderRunsFromThePointToEachLabelStandingAway) {
     const struct {
         std::vector<std::string> words;
         size_t leaders, labels;
-    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 10, 14},
+    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 0, 9},
                  {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 0, 9},
-                 {{"2000", "mm", "-o", "p.pdf"}, 12, 16},
-                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 4, 10}};
+                 {{"2000", "mm", "-o", "p.pdf"}, 8, 12},
+                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 4, 11}};
     for (const auto& c : cases) {
         const PlanDocument plan = tiled_plan(c.words);
         size_t leaders_seen = 0, labels = 0;
@@ -228,6 +228,67 @@ TEST(PlanSheet, TheBarsMeasureExactlyAHundredMillimetresAndFourInches) {
     EXPECT_EQ(m.texts[0].text.at.x, across.x + across.width + 2);
     EXPECT_EQ(m.texts[1].text.text, "4 in");
     EXPECT_EQ(m.texts[1].text.at.x, inches.x + inches.width + 2);
+}
+
+} // namespace
+
+namespace {
+
+// The tiles whose frames a box meets by more than a touch.
+std::vector<std::pair<long long, long long>> tiles_met(const PlanTiling& t, const PlanBox& box) {
+    std::vector<std::pair<long long, long long>> met;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            const PlanBox f = tile_frame_on_kite(t, row, column);
+            const PlanBox shrunk{f.x + 1e-6, f.y + 1e-6, f.width - 2e-6, f.height - 2e-6};
+            if (overlapping(box, shrunk)) met.push_back({row, column});
+        }
+    }
+    return met;
+}
+
+PlanBox text_box(const SheetText& t) { return {t.at.x, t.at.y, t.width, t.height}; }
+
+// Each pattern piece beside the sail: its cut line within its box, the box clear of the
+// sail, its letters and labels and of every other piece's box, and wholly on kept tiles,
+// where its name stands whole on one of them.
+TEST(PlanSheet, EachPieceStandsWhollyOnKeptTilesClearOfTheSailAndTheOthers) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"},
+        {"4.505", "mm"}, {"30", "cm", "--overlap", "40mm"}};
+    for (std::vector<std::string> words : cases) {
+        words.insert(words.end(), {"-o", "p.pdf"});
+        const PlanDocument plan = tiled_plan(words);
+        const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+        ASSERT_EQ(places.size(), plan.patches.size());
+        const PlanBox cloth = cloth_box(plan.shape);
+        std::vector<PlanBox> taken = {{cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
+                                       cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM}};
+        for (const SheetText& t : one_sheet(plan, svg_sheet(plan)).kite.texts) taken.push_back(text_box(t));
+        for (size_t i = 0; i < places.size(); ++i) {
+            const PlanPatch& patch = plan.patches[i];
+            const PlanBox cut{places[i].at.x + patch.box.x, places[i].at.y + patch.box.y, patch.box.width,
+                              patch.box.height};
+            const std::string where = words[0] + ": " + patch.name;
+            EXPECT_TRUE(within(cut, places[i].room)) << where;
+            for (const PlanBox& other : taken) EXPECT_FALSE(overlapping(places[i].room, other)) << where;
+            taken.push_back(places[i].room);
+            for (auto [row, column] : tiles_met(plan.tiling, places[i].room)) {
+                EXPECT_NE(tile_page(plan.tiling, row, column), 0) << where << " " << tile_place(row, column);
+            }
+        }
+        size_t names = 0;
+        each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+            for (const SheetText& name : tile.pieces.texts) {
+                ++names;
+                EXPECT_TRUE(within(text_box(name), tile_label_room(plan.tiling, row, column))) << name.text;
+                for (const SheetText& label : tile.kite.texts) {
+                    EXPECT_FALSE(overlapping(text_box(name), text_box(label))) << name.text << " on " << label.text;
+                }
+            }
+        });
+        EXPECT_GE(names, plan.patches.size()) << words[0];
+    }
 }
 
 } // namespace

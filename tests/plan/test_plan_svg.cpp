@@ -1,11 +1,14 @@
 // The plan's SVGs for the page: each tile and the map of the pages show what the PDF's do.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plan/svg/plan_html.h"
+#include "plan/model/plan_sheet.h"
 #include "plan/svg/plan_svg.h"
 #include "plan_test_plans.h"
 
@@ -70,6 +73,76 @@ TEST(PlanSvg, MapOfThePagesNamesEveryTileAndCorner) {
     EXPECT_EQ(count(svg, ">left out</tspan>"), left_out);
     for (const char* letter : {"A", "B", "C", "D", "E"}) {
         EXPECT_EQ(count(svg, std::string(">") + letter + "</tspan>"), 1u) << letter;
+    }
+}
+
+// The paths of the group of this id (up to its first inner group's end), each as its
+// points and whether it is closed, read back from the SVG's text.
+struct ReadPath {
+    std::vector<PlanPoint> points;
+    bool closed;
+};
+std::vector<ReadPath> group_paths(const std::string& svg, const std::string& id) {
+    const size_t start = svg.find("<g id=\"" + id + "\"");
+    if (start == std::string::npos) return {};
+    const std::string group = svg.substr(start, svg.find("</g>", start) - start);
+    std::vector<ReadPath> paths;
+    for (size_t at = group.find("<path d=\""); at != std::string::npos; at = group.find("<path d=\"", at + 1)) {
+        std::istringstream d(group.substr(at + 9, group.find('"', at + 9) - at - 9));
+        ReadPath path{{}, false};
+        std::string word;
+        while (d >> word) {
+            if (word == "Z") path.closed = true;
+            if (word != "M" && word != "L") continue;
+            PlanPoint p{};
+            d >> p.x >> p.y;
+            path.points.push_back(p);
+        }
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+// The one sheet's patches layer holds each piece's cut lines in its "cut" group, each a
+// closed path through the piece's own points where place_pieces puts it, so that the
+// outline measures what the piece's rule makes it; its finished edges in a group of
+// their own, and its name.
+TEST(PlanSvg, ThePatchesGroupHoldsEachPieceAsAClosedPathOfItsRulesSize) {
+    for (const char* width : {"30", "120"}) {
+        const PlanDocument plan = plan_document(test_request({width, "cm", "-o", "p.svg"}), "9.9", "2026-12-25");
+        const SvgSheet sheet = svg_sheet(plan);
+        const std::string svg = plan_svg(plan, sheet);
+        ASSERT_NE(svg.find("<g id=\"patches\" inkscape:label=\"patches\" inkscape:groupmode=\"layer\""),
+                  std::string::npos);
+        const std::vector<ReadPath> cut = group_paths(svg, "patches-cut");
+        const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+        size_t next = 0;
+        for (size_t i = 0; i < plan.patches.size(); ++i) {
+            const PlanPatch& patch = plan.patches[i];
+            for (size_t line = 0; line < patch.cut.size(); ++line, ++next) {
+                ASSERT_LT(next, cut.size()) << patch.name;
+                EXPECT_TRUE(cut[next].closed) << patch.name;
+                ASSERT_EQ(cut[next].points.size(), patch.cut[line].size()) << patch.name;
+                double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+                for (size_t k = 0; k < cut[next].points.size(); ++k) {
+                    const PlanPoint read = cut[next].points[k], own = patch.cut[line][k];
+                    EXPECT_NEAR(read.x, own.x + places[i].at.x + sheet.a.x, 0.001) << patch.name;
+                    EXPECT_NEAR(read.y, own.y + places[i].at.y + sheet.a.y, 0.001) << patch.name;
+                    x0 = std::min(x0, read.x), x1 = std::max(x1, read.x);
+                    y0 = std::min(y0, read.y), y1 = std::max(y1, read.y);
+                }
+                if (line > 0) continue; // the outline: the piece's size
+                EXPECT_NEAR(x1 - x0, patch.box.width, 0.002) << patch.name;
+                EXPECT_NEAR(y1 - y0, patch.box.height, 0.002) << patch.name;
+            }
+            EXPECT_EQ(count(svg, ">" + piece_label(patch) + "</tspan>"), 1u) << patch.name;
+        }
+        EXPECT_EQ(next, cut.size()) << "a cut line no piece has";
+        EXPECT_EQ(group_paths(svg, "patches-edge").size(), [&] {
+            size_t edges = 0;
+            for (const PlanPatch& patch : plan.patches) edges += patch.edge.size();
+            return edges;
+        }());
     }
 }
 

@@ -33,7 +33,7 @@ struct PlanOutput {
 
 // The one-sheet SVG; false, with the refusal, when the sheet is too large.
 bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error) {
-    const SvgSheet sheet = svg_sheet(plan.shape);
+    const SvgSheet sheet = svg_sheet(plan);
     if (!svg_sheet_fits(sheet, error)) return false;
     output.writer = [&plan, sheet](std::string& bytes, std::string&) {
         bytes = plan_svg(plan, sheet);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plan/model/plan_kit_pages.h"
 #include "plan/model/plan_text.h"
 
 namespace {
@@ -100,8 +101,10 @@ double cover_text(PlanCover& cover, const PlanDocument& plan, double x, double y
 
 } // namespace
 
-PagesMap pages_map(const PlanDocument& plan, const PlanBox& box) {
+PagesMap pages_map(const PlanDocument& plan, const PlanBox& whole) {
     const PlanTiling& t = plan.tiling;
+    const SheetText kit = sheet_text({0, 0}, "then " + kit_pages_text(plan), 2.5);
+    const PlanBox box{whole.x, whole.y, whole.width, whole.height - kit.height - 1};
     const PlanBox grid = tiles_box(t);
     const double scale = std::min(box.width / grid.width, box.height / grid.height);
     // Where a point of the kite (in millimetres from A) falls on the map.
@@ -110,7 +113,7 @@ PagesMap pages_map(const PlanDocument& plan, const PlanBox& box) {
     auto on_map = [&](PlanPoint p) { return PlanPoint{left + p.x * scale, top + p.y * scale}; };
     const double room = 1.5 * MAP_LETTER;
     PagesMap map{{left + grid.x * scale - room, top + grid.y * scale - room,
-                  grid.width * scale + 2 * room, grid.height * scale + 2 * room}, {}, {}, {}};
+                  grid.width * scale + 2 * room, grid.height * scale + 2 * room}, {}, {}, {}, {}, {}};
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             const PlanPoint at = on_map(tile_origin(t, row, column));
@@ -125,6 +128,14 @@ PagesMap pages_map(const PlanDocument& plan, const PlanBox& box) {
         map.letters.push_back(centred(p.x + l.out_x * MAP_LETTER,
                                       p.y + (l.out_y - 0.5) * MAP_LETTER, l.name, MAP_LETTER, true));
     }
+    const std::vector<PiecePlace> places = place_pieces(k, plan.figures, plan.patches);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const PlanBox& b = plan.patches[i].box;
+        const PlanPoint at = on_map({places[i].at.x + b.x, places[i].at.y + b.y});
+        map.pieces.push_back({at.x, at.y, b.width * scale, b.height * scale});
+    }
+    map.kit_pages = centred(box.x + box.width / 2, map.extent.y + map.extent.height, kit.text, kit.size, false);
+    map.extent.height += kit.height;
     return map;
 }
 

@@ -28,12 +28,15 @@ struct MapTile {
 };
 
 // The map of the pages: every tile of the grid, and over them the kite's finished edge,
-// small, with its corner letters. `extent` holds the grid and room for the letters.
+// small, with its corner letters, and each pattern piece's box beside it; under them the
+// kit's pages named. `extent` holds the grid, room for the letters and the kit's line.
 struct PagesMap {
     PlanBox extent;
     std::vector<MapTile> tiles;
     std::array<PlanPoint, 4> edge;
     std::vector<SheetText> letters;
+    std::vector<PlanBox> pieces;
+    SheetText kit_pages;
 };
 
 // The map of the pages drawn as large as fits in `box`, centred in it.

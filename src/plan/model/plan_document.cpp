@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "kite/geometry.h"
+#include "plan/model/plan_kit_pages.h"
+#include "plan/model/plan_sheet.h"
 #include "plan/model/plan_steps.h"
 
 std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan) {
@@ -39,8 +41,8 @@ std::string plan_pages_text(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
     const PlanFigures& f = plan.figures;
     return plan_sheets_text(plan) + ", " + std::to_string(plan_pages(t)) +
-           " pages: this cover and " + std::to_string(t.tiles) +
-           (t.tiles == 1 ? " tile" : " tiles") + ". Every length is in " + plan.unit->name +
+           " pages: this cover, " + std::to_string(t.tiles) + (t.tiles == 1 ? " tile, " : " tiles, ") +
+           kit_pages_text(plan) + ". Every length is in " + plan.unit->name +
            ", worked out as the program works it out for a width of " +
            f.dimensions[0].value + ".";
 }
@@ -115,7 +117,7 @@ std::string plan_today() {
 }
 
 bool tile_plan_document(PlanDocument& plan, double overlap_mm, std::string& error) {
-    plan.tiling = best_tiling(plan.shape, *plan.paper, overlap_mm);
+    plan.tiling = best_tiling(plan.shape, piece_rooms(plan), *plan.paper, overlap_mm);
     if (plan_within_pages(plan.tiling)) {
         plan.figures.steps = plan_steps(plan);
         return true;

@@ -53,7 +53,8 @@ struct PlanInstruction {
 // only where pages overlap, a dashed cut line only where there is a hem.
 std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan);
 
-// The cover's line on the sheets: "A4 portrait, 5 pages: this cover and 4 tiles. Every
+// The cover's line on the sheets: "A4 portrait, 7 pages: this cover, 4 tiles, how to
+// build (page 6) and how to fly (page 7). Every
 // length is in cm, worked out as the program works it out for a width of 30 cm."
 std::string plan_pages_text(const PlanDocument& plan);
 

@@ -101,8 +101,10 @@ double largest_overlap(const PlanPaper& paper) {
 }
 
 long long plan_pages(const PlanTiling& tiling) {
-    return tiling.tiles < 0 ? -1 : tiling.tiles + 1;
+    return tiling.tiles < 0 ? -1 : tiling.tiles + 1 + PLAN_KIT_PAGES;
 }
+
+long long kit_page(const PlanTiling& tiling, int kit) { return tiling.tiles + 2 + kit; }
 
 bool plan_within_pages(const PlanTiling& tiling) {
     const long long pages = plan_pages(tiling);
@@ -135,74 +137,111 @@ PlanTiling sheet_tiling(const PlanPaper& paper, bool landscape, double overlap_m
     return t;
 }
 
-// The fewest tiles across and down that cover the cloth and the room for its letters,
-// and the slack: how much further than that they reach.
+// The fewest tiles across and down that cover what the tiles show (the cloth with the
+// room for its letters, and the pieces beside it), and the slack: how much further than
+// that they reach.
 struct PlanGrid {
-    PlanBox cloth;
+    PlanBox content;
     double columns, rows;
     double slack_x, slack_y;
 };
 
-PlanGrid plan_grid(const PlanShape& shape, const PlanTiling& t) {
+// The smallest box holding both.
+PlanBox box_around(const PlanBox& p, const PlanBox& q) {
+    const double x = std::min(p.x, q.x), y = std::min(p.y, q.y);
+    return {x, y, std::max(p.x + p.width, q.x + q.width) - x,
+            std::max(p.y + p.height, q.y + q.height) - y};
+}
+
+PlanGrid plan_grid(const PlanShape& shape, const std::vector<PlanBox>& pieces, const PlanTiling& t) {
     const PlanPoint step = tile_step(t);
     PlanGrid g{};
-    g.cloth = cloth_box(shape);
-    const double content_w = g.cloth.width + 2 * PLAN_LETTER_ROOM;
-    const double content_h = g.cloth.height + 2 * PLAN_LETTER_ROOM;
-    g.columns = std::max(1.0, std::ceil((content_w - t.overlap) / step.x));
-    g.rows = std::max(1.0, std::ceil((content_h - t.overlap) / step.y));
-    g.slack_x = g.columns * step.x + t.overlap - content_w;
-    g.slack_y = g.rows * step.y + t.overlap - content_h;
+    const PlanBox cloth = cloth_box(shape);
+    g.content = {cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
+                 cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM};
+    for (const PlanBox& piece : pieces) g.content = box_around(g.content, piece);
+    g.columns = std::max(1.0, std::ceil((g.content.width - t.overlap) / step.x));
+    g.rows = std::max(1.0, std::ceil((g.content.height - t.overlap) / step.y));
+    g.slack_x = g.columns * step.x + t.overlap - g.content.width;
+    g.slack_y = g.rows * step.y + t.overlap - g.content.height;
     return g;
 }
 
 // Sets the grid's place within its slack: 0 puts its first tile's corner nearest the
-// cloth, 1 farthest.
+// content, 1 farthest.
 void place_grid(PlanTiling& t, const PlanGrid& g, double x_share, double y_share) {
-    t.origin = {g.cloth.x - PLAN_LETTER_ROOM - g.slack_x * x_share,
-                g.cloth.y - PLAN_LETTER_ROOM - g.slack_y * y_share};
+    t.origin = {g.content.x - g.slack_x * x_share, g.content.y - g.slack_y * y_share};
 }
 
-// Per row of tiles, the first and last column that the cut sail reaches into.
-using ColumnRuns = std::vector<std::pair<long long, long long>>;
+// Per row of tiles, the runs of columns that the cut sail or a piece reaches into, each
+// its first and last column, in order and apart.
+using ColumnRun = std::pair<long long, long long>;
+using ColumnRuns = std::vector<std::vector<ColumnRun>>;
 
-// The tiles the cut sail reaches into, row by row: a run of columns in each, the sail
-// being convex. Only an overlap of more than a hair counts, so that a sail touching a
-// tile's edge leaves the tile out.
-long long count_tiles(const PlanShape& shape, const PlanTiling& t, ColumnRuns& runs) {
-    constexpr double HAIR = 1e-6;
+// Only an overlap of more than a hair counts, so that a sail touching a tile's edge
+// leaves the tile out.
+constexpr double HAIR = 1e-6;
+
+// The columns of tiles that the x extent x0..x1 reaches into, within the grid.
+ColumnRun columns_reached(const PlanTiling& t, double x0, double x1) {
     const double step_x = tile_step(t).x;
-    runs.assign(static_cast<size_t>(t.rows), {0, -1});
+    return {std::max(0LL, static_cast<long long>(
+                std::floor((x0 - t.origin.x - t.frame.width + HAIR) / step_x) + 1)),
+            std::min(t.columns - 1, static_cast<long long>(std::floor((x1 - t.origin.x - HAIR) / step_x)))};
+}
+
+// The runs of one row: the sail's (it being convex, one run) and each piece's, merged.
+std::vector<ColumnRun> row_runs(const PlanShape& shape, const std::vector<PlanBox>& pieces,
+                                const PlanTiling& t, long long row) {
+    const double y0 = tile_origin(t, row, 0).y + HAIR, y1 = y0 + t.frame.height - 2 * HAIR;
+    std::vector<ColumnRun> runs;
+    double x0, x1;
+    if (band_extent(shape.cut, y0, y1, x0, x1)) runs.push_back(columns_reached(t, x0, x1));
+    for (const PlanBox& p : pieces) {
+        if (p.y < y1 && p.y + p.height > y0) runs.push_back(columns_reached(t, p.x, p.x + p.width));
+    }
+    std::sort(runs.begin(), runs.end());
+    std::vector<ColumnRun> merged;
+    for (const ColumnRun& run : runs) {
+        if (run.second < run.first) continue;
+        if (!merged.empty() && run.first <= merged.back().second + 1) {
+            merged.back().second = std::max(merged.back().second, run.second);
+        } else {
+            merged.push_back(run);
+        }
+    }
+    return merged;
+}
+
+// The tiles the cut sail or a piece reaches into, counted row by row; each row's runs
+// kept in `runs` when it is given.
+long long count_tiles(const PlanShape& shape, const std::vector<PlanBox>& pieces,
+                      const PlanTiling& t, ColumnRuns* runs) {
+    if (runs != nullptr) runs->assign(static_cast<size_t>(t.rows), {});
     long long tiles = 0;
     for (long long row = 0; row < t.rows; ++row) {
-        const PlanPoint top = tile_origin(t, row, 0);
-        double x0, x1;
-        if (!band_extent(shape.cut, top.y + HAIR, top.y + t.frame.height - HAIR, x0, x1)) continue;
-        const long long first = std::max(0LL, static_cast<long long>(
-            std::floor((x0 - t.origin.x - t.frame.width + HAIR) / step_x) + 1));
-        const long long last = std::min(t.columns - 1, static_cast<long long>(
-            std::floor((x1 - t.origin.x - HAIR) / step_x)));
-        runs[static_cast<size_t>(row)] = {first, last};
-        tiles += std::max(0LL, last - first + 1);
+        std::vector<ColumnRun> found = row_runs(shape, pieces, t, row);
+        for (const ColumnRun& run : found) tiles += run.second - run.first + 1;
+        if (runs != nullptr) (*runs)[static_cast<size_t>(row)] = std::move(found);
     }
     return tiles;
 }
 
 // Of nine places each way within the grid's slack, puts the grid at the one whose tiles
-// the sail reaches fewest of, the most central of those, and counts its tiles.
-void place_on_fewest_tiles(const PlanShape& shape, const PlanGrid& g, PlanTiling& t,
-                           ColumnRuns& runs) {
+// the sail and the pieces reach fewest of, the most central of those.
+void place_on_fewest_tiles(const PlanShape& shape, const std::vector<PlanBox>& pieces,
+                           const PlanGrid& g, PlanTiling& t) {
     constexpr int STEPS = 8; // between the nine places, from 0/8 to 8/8 of the slack
     auto off_centre = [](int i, int j) {
         return std::abs(i - STEPS / 2) + std::abs(j - STEPS / 2);
     };
     int best_i = STEPS / 2, best_j = STEPS / 2;
     place_grid(t, g, double(best_i) / STEPS, double(best_j) / STEPS);
-    t.tiles = count_tiles(shape, t, runs);
+    t.tiles = count_tiles(shape, pieces, t, nullptr);
     for (int i = 0; i <= STEPS; ++i) {
         for (int j = 0; j <= STEPS; ++j) {
             place_grid(t, g, double(i) / STEPS, double(j) / STEPS);
-            const long long tiles = count_tiles(shape, t, runs);
+            const long long tiles = count_tiles(shape, pieces, t, nullptr);
             const bool nearer = off_centre(i, j) < off_centre(best_i, best_j);
             if (tiles < t.tiles || (tiles == t.tiles && nearer)) {
                 t.tiles = tiles;
@@ -212,27 +251,27 @@ void place_on_fewest_tiles(const PlanShape& shape, const PlanGrid& g, PlanTiling
         }
     }
     place_grid(t, g, double(best_i) / STEPS, double(best_j) / STEPS);
-    count_tiles(shape, t, runs);
 }
 
-// Numbers the tiles the sail reaches in reading order, from page 2.
+// Numbers the tiles the sail and the pieces reach in reading order, from page 2.
 void number_tiles(PlanTiling& t, const ColumnRuns& runs) {
     t.page_of.assign(static_cast<size_t>(t.rows * t.columns), 0);
     int page = 2;
     for (long long row = 0; row < t.rows; ++row) {
-        for (long long column = runs[static_cast<size_t>(row)].first;
-             column <= runs[static_cast<size_t>(row)].second; ++column) {
-            t.page_of[static_cast<size_t>(row * t.columns + column)] = page++;
+        for (const ColumnRun& run : runs[static_cast<size_t>(row)]) {
+            for (long long column = run.first; column <= run.second; ++column) {
+                t.page_of[static_cast<size_t>(row * t.columns + column)] = page++;
+            }
         }
     }
 }
 
 } // namespace
 
-PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landscape,
-                     double overlap_mm) {
+PlanTiling tile_plan(const PlanShape& shape, const std::vector<PlanBox>& pieces,
+                     const PlanPaper& paper, bool landscape, double overlap_mm) {
     PlanTiling t = sheet_tiling(paper, landscape, overlap_mm);
-    const PlanGrid grid = plan_grid(shape, t);
+    const PlanGrid grid = plan_grid(shape, pieces, t);
     place_grid(t, grid, 0.5, 0.5);
     if (grid.columns > PLAN_MOST_TILES || grid.rows > PLAN_MOST_TILES) {
         t.tiles = -1;
@@ -240,21 +279,22 @@ PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landsc
     }
     t.rows = static_cast<long long>(grid.rows);
     t.columns = static_cast<long long>(grid.columns);
-    ColumnRuns runs;
     // A grid with more rows or columns than a plan may have pages is over the limit
     // wherever it stands: it is counted where it is, centred.
     if (t.rows <= PLAN_MOST_PAGES && t.columns <= PLAN_MOST_PAGES) {
-        place_on_fewest_tiles(shape, grid, t, runs);
-    } else {
-        t.tiles = count_tiles(shape, t, runs);
+        place_on_fewest_tiles(shape, pieces, grid, t);
     }
-    if (plan_within_pages(t)) number_tiles(t, runs);
+    ColumnRuns runs;
+    const bool numbered = t.rows <= PLAN_MOST_PAGES && t.columns <= PLAN_MOST_PAGES;
+    t.tiles = count_tiles(shape, pieces, t, numbered ? &runs : nullptr);
+    if (numbered && plan_within_pages(t)) number_tiles(t, runs);
     return t;
 }
 
-PlanTiling best_tiling(const PlanShape& shape, const PlanPaper& paper, double overlap_mm) {
-    PlanTiling portrait = tile_plan(shape, paper, false, overlap_mm);
-    PlanTiling landscape = tile_plan(shape, paper, true, overlap_mm);
+PlanTiling best_tiling(const PlanShape& shape, const std::vector<PlanBox>& pieces,
+                       const PlanPaper& paper, double overlap_mm) {
+    PlanTiling portrait = tile_plan(shape, pieces, paper, false, overlap_mm);
+    PlanTiling landscape = tile_plan(shape, pieces, paper, true, overlap_mm);
     auto count = [](const PlanTiling& t) {
         return plan_pages(t) < 0 ? INFINITY : double(plan_pages(t));
     };

@@ -61,9 +61,15 @@ constexpr long long PLAN_MOST_PAGES = 500;
 // Plans with more tiles than this in a row or a column are not counted page by page.
 constexpr long long PLAN_MOST_TILES = 1000000;
 
-// The pages of the plan on this tiling: the cover and one for each tile kept; -1 when
-// its tiles were not counted.
+// The pages of the kit after the tiles: how to build, how to fly.
+constexpr int PLAN_KIT_PAGES = 2;
+
+// The pages of the plan on this tiling: the cover, one for each tile kept and the kit's
+// pages; -1 when its tiles were not counted.
 long long plan_pages(const PlanTiling& tiling);
+
+// The page of the kit's page `kit` (0 how to build, 1 how to fly): after the last tile.
+long long kit_page(const PlanTiling& tiling, int kit);
 
 // Whether the plan on this tiling has at most PLAN_MOST_PAGES pages: only such a plan
 // has its tiles numbered and is drawn.
@@ -129,15 +135,18 @@ std::string tile_heading(const PlanTiling& tiling, long long row, long long colu
 // across.
 PlanBox upright_bar(double sheet_height);
 
-// The kite on sheets of this paper in portrait or landscape. `tiles` counts the tiles
-// any part of the cut sail falls on, -1 when a side has more than PLAN_MOST_TILES; the
-// tiles are numbered in reading order from page 2 when the plan is within its pages
-// (plan_within_pages). The overlap must be less than half the frame's shorter side.
-PlanTiling tile_plan(const PlanShape& shape, const PlanPaper& paper, bool landscape,
-                     double overlap_mm);
+// The kite and the pieces beside it (`pieces`: the boxes they and their names take, in
+// the kite's millimetres) on sheets of this paper in portrait or landscape. `tiles`
+// counts the tiles any part of the cut sail or of a piece's box falls on, -1 when a side
+// has more than PLAN_MOST_TILES; the tiles are numbered in reading order from page 2
+// when the plan is within its pages (plan_within_pages). The overlap must be less than
+// half the frame's shorter side.
+PlanTiling tile_plan(const PlanShape& shape, const std::vector<PlanBox>& pieces,
+                     const PlanPaper& paper, bool landscape, double overlap_mm);
 
 // Of portrait and landscape, the tiling that needs fewer pages (portrait when equal).
-PlanTiling best_tiling(const PlanShape& shape, const PlanPaper& paper, double overlap_mm);
+PlanTiling best_tiling(const PlanShape& shape, const std::vector<PlanBox>& pieces,
+                       const PlanPaper& paper, double overlap_mm);
 
 // The overlap must stay under this: half the shortest side of a frame on this paper,
 // in either orientation.

@@ -9,15 +9,22 @@ constexpr double SVG_MARGIN = PLAN_LETTER_ROOM + 5;
 constexpr double SVG_TITLE = 10;
 constexpr double SVG_BARS = 20;
 constexpr double SVG_LEAST_WIDTH = 130; // the 4 in bar and its label
+constexpr double SVG_PIECE_MARGIN = 5;  // right of and under the pieces
 
 } // namespace
 
-SvgSheet svg_sheet(const PlanShape& shape) {
-    const PlanBox cloth = cloth_box(shape);
-    const double width = std::max(SVG_LEAST_WIDTH, cloth.width + 2 * SVG_MARGIN);
-    // The cloth centred across the sheet, under the title.
-    return {width, SVG_TITLE + cloth.height + 2 * SVG_MARGIN + SVG_BARS,
-            {width / 2 - (cloth.x + cloth.width / 2), SVG_TITLE + SVG_MARGIN - cloth.y}};
+SvgSheet svg_sheet(const PlanDocument& plan) {
+    const PlanBox cloth = cloth_box(plan.shape);
+    double x0 = cloth.x - SVG_MARGIN, y0 = cloth.y - SVG_MARGIN;
+    double x1 = cloth.x + cloth.width + SVG_MARGIN, y1 = cloth.y + cloth.height + SVG_MARGIN;
+    for (const PlanBox& room : piece_rooms(plan)) {
+        x1 = std::max(x1, room.x + room.width + SVG_PIECE_MARGIN);
+        y1 = std::max(y1, room.y + room.height + SVG_PIECE_MARGIN);
+    }
+    const double width = std::max(SVG_LEAST_WIDTH, x1 - x0);
+    // The drawing centred across the sheet, under the title.
+    return {width, SVG_TITLE + (y1 - y0) + SVG_BARS,
+            {width / 2 - (x0 + x1) / 2, SVG_TITLE - y0}};
 }
 
 bool svg_sheet_fits(const SvgSheet& sheet, std::string& error) {
@@ -32,8 +39,9 @@ OneSheet one_sheet(const PlanDocument& plan, const SvgSheet& sheet) {
     const PlanBox whole{-a.x, -a.y, sheet.width, sheet.height};
     const PlanBox room{-a.x, SVG_TITLE - a.y, sheet.width, sheet.height - SVG_TITLE - SVG_BARS};
     const std::string title = plan.figures.title + " at full size";
-    OneSheet one{title, kite_sheet(plan.shape, plan.figures, whole, room),
+    OneSheet one{title, kite_sheet(plan.shape, plan.figures, whole, room), {},
                  sheet_text({5, 5}, title, 4, true), {}};
+    one.pieces = pieces_sheet(plan, whole, room, one.kite.texts);
     add_calibration_bars(one.bars, 5, sheet.height - SVG_BARS + 3);
     return one;
 }

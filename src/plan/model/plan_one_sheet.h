@@ -7,12 +7,13 @@
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_sheet.h"
 
-// The SVG's one sheet, in millimetres: its size, and where the kite's A stands on it.
+// The SVG's one sheet, in millimetres: its size, and where the kite's A stands on it;
+// it holds the sail and the pattern pieces beside it (place_pieces).
 struct SvgSheet {
     double width, height;
     PlanPoint a;
 };
-SvgSheet svg_sheet(const PlanShape& shape);
+SvgSheet svg_sheet(const PlanDocument& plan);
 // An SVG's sides stay within 1 km, where its coordinates are still exact to 1/256 mm.
 constexpr double PLAN_LARGEST_SHEET = 1e6;
 
@@ -20,11 +21,12 @@ constexpr double PLAN_LARGEST_SHEET = 1e6;
 bool svg_sheet_fits(const SvgSheet& sheet, std::string& error);
 
 // The one sheet as every writer of it takes it: its title, the kite at full size (from
-// the sheet's A) with its labels placed within the room left by the title and the bars,
+// the sheet's A) and the pattern pieces beside it, with their labels placed within the room left by the title and the bars,
 // the title at the top, and under the kite the 100 mm and 4 in bars with their labels.
 struct OneSheet {
     std::string title;
     KiteSheet kite;
+    KiteSheet pieces; // the pattern pieces beside the sail
     SheetText title_text;
     PageMargins bars;
 };

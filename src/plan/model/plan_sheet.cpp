@@ -117,18 +117,25 @@ SheetPath leader(PlanPoint point, const PlanBox& box) {
     return {SheetLine::Fine, {point, end}, false};
 }
 
-// Places the label in the room clear of those placed, or, where nothing is clear, at
-// the first place inside the room; a label with no place inside the room is left out.
-void place_label(KiteSheet& sheet, const LabelWish& w, const PlanBox& room) {
+// Whether the box stands clear of every text.
+bool clear_of(const PlanBox& box, const std::vector<SheetText>& texts) {
+    return std::all_of(texts.begin(), texts.end(), [&](const SheetText& t) {
+        return apart(box, {t.at.x, t.at.y, t.width, t.height});
+    });
+}
+
+// Places the label in the room clear of those placed and of `others`, or, where nothing
+// is clear, at the first place inside the room; a label with no place inside the room
+// is left out.
+void place_label(KiteSheet& sheet, const LabelWish& w, const PlanBox& room,
+                 const std::vector<SheetText>& others = {}) {
     const TextSize size = text_size(w.text, w.size, w.bold);
     const std::vector<LabelPlace> places = label_places(w, size.width, size.height, room);
     const LabelPlace* chosen = nullptr;
     for (const LabelPlace& place : places) {
         const PlanBox box{place.at.x, place.at.y, size.width, size.height};
         if (!inside(box, room)) continue;
-        const bool clear = std::all_of(sheet.texts.begin(), sheet.texts.end(), [&](const SheetText& t) {
-            return apart(box, {t.at.x, t.at.y, t.width, t.height});
-        });
+        const bool clear = clear_of(box, sheet.texts) && clear_of(box, others);
         if (chosen == nullptr || clear) chosen = &place;
         if (clear) break;
     }
@@ -248,6 +255,84 @@ bool lines_within(const KiteSheet& sheet, const PlanBox& box) {
 
 namespace {
 
+constexpr double PIECE_GAP = 10;   // between the sail's labels and the pieces, and between pieces
+constexpr double PIECE_NAME_GAP = 1; // between a piece's name and its cut line
+
+// How far right the sail's drawing reaches: its cut line and letters, and each label
+// where it would best stand (a crowded label steps up, down or left of that, or in).
+double sail_right(const PlanShape& shape, const PlanFigures& figures) {
+    const PlanBox cloth = cloth_box(shape);
+    double right = cloth.x + cloth.width + PLAN_LETTER_ROOM;
+    for (const LabelWish& w : label_wishes(shape, figures)) {
+        right = std::max(right, w.point.x + w.offset.x + text_size(w.text, w.size, w.bold).width);
+    }
+    return right;
+}
+
+bool boxes_meet(const PlanBox& p, const PlanBox& q) {
+    return p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height;
+}
+
+} // namespace
+
+std::string piece_label(const PlanPatch& patch) {
+    return patch.name + ": cut " + std::to_string(patch.count);
+}
+
+std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& figures,
+                                     const std::vector<PlanPatch>& patches) {
+    const PlanBox cloth = cloth_box(shape);
+    const double foot = cloth.y + cloth.height;
+    double x = sail_right(shape, figures) + PIECE_GAP, y = cloth.y, column_width = 0;
+    std::vector<PiecePlace> places;
+    for (const PlanPatch& patch : patches) {
+        const std::string label = piece_label(patch);
+        const TextSize name = text_size(label, LABEL, false);
+        const double height = name.height + PIECE_NAME_GAP + patch.box.height;
+        if (y > cloth.y && y + height > foot) {
+            x += column_width + PIECE_GAP;
+            y = cloth.y;
+            column_width = 0;
+        }
+        const PlanBox room{x, y, std::max(name.width, patch.box.width), height};
+        places.push_back({{x - patch.box.x, y + name.height + PIECE_NAME_GAP - patch.box.y}, room, label});
+        column_width = std::max(column_width, room.width);
+        y += height + PIECE_GAP;
+    }
+    return places;
+}
+
+std::vector<PlanBox> piece_rooms(const PlanDocument& plan) {
+    std::vector<PlanBox> rooms;
+    for (const PiecePlace& p : place_pieces(plan.shape, plan.figures, plan.patches)) rooms.push_back(p.room);
+    return rooms;
+}
+
+KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
+                       const std::vector<SheetText>& others) {
+    const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+    KiteSheet sheet;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const PiecePlace& place = places[i];
+        if (!boxes_meet(place.room, bounds)) continue;
+        const PlanPatch& patch = plan.patches[i];
+        auto add = [&](SheetLine kind, const std::vector<std::vector<PlanPoint>>& lines) {
+            for (const std::vector<PlanPoint>& line : lines) {
+                SheetPath path{kind, {}, true};
+                for (PlanPoint p : line) path.points.push_back({p.x + place.at.x, p.y + place.at.y});
+                sheet.paths.push_back(std::move(path));
+            }
+        };
+        add(SheetLine::Cut, patch.cut);
+        add(SheetLine::Edge, patch.edge);
+        const PlanPoint corner{place.room.x, place.room.y};
+        if (contains(bounds, corner)) place_label(sheet, {corner, place.label, LABEL, false, {0, 0}}, room, others);
+    }
+    return sheet;
+}
+
+namespace {
+
 constexpr double PAGE_LABEL = 3; // the neighbours' names and the plan's title on a tile
 constexpr double SMALL = 2.5;    // the legend, the upright bar's label, the day made
 
@@ -325,8 +410,10 @@ void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) 
 TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) {
     const PlanTiling& t = plan.tiling;
     const PlanBox frame = tile_frame_on_kite(t, row, column);
-    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, tile_label_room(t, row, column)),
+    const PlanBox room = tile_label_room(t, row, column);
+    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room), {},
                    {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
+    tile.pieces = pieces_sheet(plan, frame, room, tile.kite.texts);
     for (const TileBand& band : tile_bands(t, row, column)) {
         tile.bands.push_back(band.box);
         for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));
@@ -337,7 +424,7 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
              PAGE_LABEL, false, TextAlign::Right);
     neighbour_labels(m, t, row, column);
     legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
-    if (!lines_within(tile.kite, frame)) {
+    if (!lines_within(tile.kite, frame) && !lines_within(tile.pieces, frame)) {
         add_text(m, {t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2},
                  "no lines on this page: it keeps its neighbours in line", 4, false, TextAlign::Centre);
     }

@@ -67,6 +67,33 @@ struct KiteSheet {
 KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
                      const PlanBox& bounds, const PlanBox& room);
 
+// A pattern piece as the tiles and the one sheet draw it beside the sail: where the
+// piece's own (0, 0) stands in the kite's millimetres, the box that it and its name
+// take, and its name ("corner patch at A: cut 1"), which stands on the box's top.
+struct PiecePlace {
+    PlanPoint at;
+    PlanBox room;
+    std::string label;
+};
+
+// A piece's name as the sheets label it: "corner patch at A: cut 1".
+std::string piece_label(const PlanPatch& patch);
+
+// The pieces in the order listed, in columns to the right of the sail, clear of its
+// cut line, its letters and its labels and of each other; a column runs no lower than
+// the sail's cut line but for its first piece. The one placing every sheet draws.
+std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& figures,
+                                     const std::vector<PlanPatch>& patches);
+
+// The boxes the plan's pieces take, as the tiling keeps the tiles they fall on.
+std::vector<PlanBox> piece_rooms(const PlanDocument& plan);
+
+// The pieces whose boxes meet `bounds`: each one's cut lines (Cut) and finished edges
+// (Edge), closed; and the name of each whose box's corner lies within `bounds`, placed
+// wholly inside `room` clear of `others` (the sail's labels).
+KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
+                       const std::vector<SheetText>& others);
+
 // Whether any line of the sheet passes through the box.
 bool lines_within(const KiteSheet& sheet, const PlanBox& box);
 
@@ -112,9 +139,10 @@ constexpr double PLAN_FRAME_GREY = 0.5;
 // frame (kite coordinates, moved onto the sheet by `shift`) over the shaded bands and
 // under their alignment crosses, and in the margins the tile's name, the plan's title,
 // the kept neighbours' names on their sides, the legend, a note when no line crosses
-// it, and the page's end.
+// it, and the page's end. The pieces beside the sail are drawn as the sail's lines.
 struct TileSheet {
     KiteSheet kite;
+    KiteSheet pieces; // the pattern pieces beside the sail that fall on this tile
     PlanPoint shift;
     std::vector<PlanBox> bands;
     KiteSheet crosses;

@@ -26,10 +26,12 @@ void draw_map(cairo_t* cr, const PagesMap& map) {
         for (const SheetText& text : tile.texts) draw_text(cr, text);
     }
     outline(cr, map.edge);
+    for (const PlanBox& piece : map.pieces) rectangle(cr, piece);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, PLAN_MAP_EDGE_LINE);
     cairo_stroke(cr);
     for (const SheetText& letter : map.letters) draw_text(cr, letter);
+    draw_text(cr, map.kit_pages);
 }
 
 } // namespace

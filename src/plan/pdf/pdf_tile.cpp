@@ -15,6 +15,7 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
         cairo_fill(cr);
     }
     draw_sheet(cr, tile.kite);
+    draw_sheet(cr, tile.pieces);
     draw_sheet(cr, tile.crosses);
     cairo_restore(cr);
 
@@ -24,4 +25,9 @@ void draw_tile(cairo_t* cr, const PlanDocument& plan, long long row, long long c
     cairo_set_line_width(cr, PLAN_FRAME_LINE);
     cairo_stroke(cr);
     draw_margins(cr, tile.margins);
+}
+
+void draw_kit_page(cairo_t* cr, const KitPage& page) {
+    draw_sheet(cr, page.drawing);
+    draw_margins(cr, page.text);
 }

@@ -35,8 +35,11 @@ std::string map_svg(const PagesMap& map) {
     for (int i = 1; i < 4; ++i) out += " L " + mm(map.edge[i].x) + " " + mm(map.edge[i].y);
     out += " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + mm(PLAN_MAP_EDGE_LINE) +
            "\"/>\n";
+    for (const PlanBox& piece : map.pieces) {
+        out += svg_box(piece, " fill=\"none\" stroke=\"#000000\" stroke-width=\"" + mm(PLAN_MAP_EDGE_LINE) + "\"");
+    }
     for (const SheetText& letter : map.letters) out += svg_text(letter, {0, 0});
-    return out + "</svg>\n";
+    return out + svg_text(map.kit_pages, {0, 0}) + "</svg>\n";
 }
 
 } // namespace

@@ -26,6 +26,12 @@ constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grai
                          SheetLine::Mark, false};
 constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align,
                            false};
+// The pattern pieces' groups: the layer, its cut lines (for cutting, as the sail's) and
+// its finished edges.
+constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, false};
+constexpr SvgGroup PIECES_DASHED_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, true};
+constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge, false};
+constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine, false};
 // The groups of text, by id and label.
 struct SvgTextGroup {
     const char* id;
@@ -33,6 +39,7 @@ struct SvgTextGroup {
 };
 constexpr SvgTextGroup TEXT{"text", "text"};
 constexpr SvgTextGroup TITLE{"title-and-bars", "title and bars"};
+constexpr SvgTextGroup PIECES_TEXT{"patches-names", "names"};
 
 // A line's width, and its dashes when it is dashed.
 std::string stroke_attributes(const LineStyle& style, bool dashed) {
@@ -112,6 +119,19 @@ std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
     return out + "</g>\n";
 }
 
+// The pattern pieces in their layer, moved by `at`: the cut lines, dashed or not, the
+// finished edges, the leaders and the names, each in a group of its own.
+std::string pieces_group(const KiteSheet& pieces, PlanPoint at, bool dashed_cut) {
+    std::string out = open_group("patches", "patches", "");
+    out += open_group(dashed_cut ? PIECES_DASHED_CUT : PIECES_CUT) +
+           svg_lines(pieces, at, {SheetLine::Cut}) + "</g>\n";
+    out += open_group(PIECES_EDGE) + svg_lines(pieces, at, {SheetLine::Edge}) + "</g>\n";
+    out += open_group(PIECES_LEADERS) + svg_lines(pieces, at, {SheetLine::Fine}) + "</g>\n";
+    out += open_group(PIECES_TEXT);
+    for (const SheetText& t : pieces.texts) out += svg_text(t, at);
+    return out + "</g>\n</g>\n";
+}
+
 // The group whose look a line of this kind takes on a tile.
 const SvgGroup& tile_group(SheetLine kind) {
     switch (kind) {
@@ -148,7 +168,8 @@ std::string svg_margins(const PageMargins& margins) {
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const OneSheet one = one_sheet(plan, sheet);
     return svg_head(sheet.width, sheet.height, one.title, plan.made) +
-           kite_groups(one.kite, sheet.a, false) + open_group(TITLE) +
+           kite_groups(one.kite, sheet.a, false) + pieces_group(one.pieces, sheet.a, false) +
+           open_group(TITLE) +
            svg_text(one.title_text, {0, 0}) + svg_margins(one.bars) + "</g>\n</svg>\n";
 }
 
@@ -165,7 +186,7 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
         out += svg_box({band.x + tile.shift.x, band.y + tile.shift.y, band.width, band.height},
                        " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
     }
-    out += kite_groups(tile.kite, tile.shift, true);
+    out += kite_groups(tile.kite, tile.shift, true) + pieces_group(tile.pieces, tile.shift, true);
     out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}) + "</g>\n";
     out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
                                          "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");

@@ -116,7 +116,7 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
                             "tiles", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
-    EXPECT_EQ(plan["pages"]->text, "5");
+    EXPECT_EQ(plan["pages"]->text, "7");
     EXPECT_EQ(plan["paper"]->text, "A4");
     EXPECT_EQ(plan["orientation"]->text, "portrait");
     EXPECT_EQ(plan["width"]->text, "210.000");

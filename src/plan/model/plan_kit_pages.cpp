@@ -1,0 +1,274 @@
+#include "plan/model/plan_kit_pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "plan/model/plan_steps.h"
+#include "plan/model/plan_text.h"
+
+namespace {
+
+constexpr double HEADING = 7;
+constexpr double SUBHEADING = 4;
+constexpr double TEXT = 3.5;
+constexpr double SMALL = 2.5;
+constexpr double GAP = 3;
+constexpr double NUMBER_WIDTH = 7; // the numbers of a list, before its items
+constexpr double KEY_ROOM = 75;    // beside the bridle, for what its figures say
+
+void add(PageMargins& m, PlanPoint at, const std::string& text, double size, bool bold = false) {
+    m.texts.push_back({{0, 0}, 0, sheet_text(at, text, size, bold)});
+}
+
+// A paragraph wrapped to `width` from (x, y); returns the y under it.
+double paragraph(PageMargins& m, double x, double y, double width, const std::string& text,
+                 double size = TEXT, bool bold = false) {
+    add(m, {x, y}, wrapped_text(text, size, bold, width), size, bold);
+    return y + m.texts.back().text.height;
+}
+
+// The items numbered from 1, each wrapped beside its number; returns the y under them.
+double numbered(PageMargins& m, double x, double y, double width,
+                const std::vector<std::string>& items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        add(m, {x, y}, std::to_string(i + 1) + ".", TEXT, true);
+        y = paragraph(m, x + NUMBER_WIDTH, y, width - NUMBER_WIDTH, items[i]) + 1.5;
+    }
+    return y;
+}
+
+// A heading of a list; returns the y under it.
+double subheading(PageMargins& m, double x, double y, const std::string& text) {
+    add(m, {x, y}, text, SUBHEADING, true);
+    return y + m.texts.back().text.height + 1;
+}
+
+// The page's heading, and at its right the plan's title and the page's number; returns
+// the y under it.
+double page_heading(PageMargins& m, const PlanDocument& plan, int kit, const std::string& name) {
+    const PlanTiling& t = plan.tiling;
+    add(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, name, HEADING, true);
+    const double y = PLAN_PAPER_EDGE + m.texts.back().text.height + GAP;
+    const std::string page = plan.figures.title + ", page " + std::to_string(kit_page(t, kit)) +
+                             " of " + std::to_string(plan_pages(t));
+    SheetText right = sheet_text({t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 1}, page, 3);
+    right.at.x -= right.width;
+    m.texts.push_back({{0, 0}, 0, right});
+    return y;
+}
+
+// The texts moved down by dy.
+void move_down(PageMargins& m, size_t from, double dy) {
+    for (size_t i = from; i < m.texts.size(); ++i) m.texts[i].text.at.y += dy;
+}
+
+// A closed box of this kind.
+SheetPath box_path(SheetLine kind, const PlanBox& b) {
+    return {kind, {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}}, true};
+}
+
+// The pieces' names on the cloth, each once, in order.
+std::vector<std::string> cloth_names(const PlanCloth& cloth) {
+    std::vector<std::string> names;
+    for (const ClothPiece& piece : cloth.pieces) {
+        if (std::find(names.begin(), names.end(), piece.name) == names.end()) names.push_back(piece.name);
+    }
+    return names;
+}
+
+// The bolt as long as the length to buy, scaled into `room` (centred across it, from its
+// top), each piece's box on it numbered as the key below it lists them; returns the
+// drawing's foot.
+double cloth_drawing(KiteSheet& sheet, const PlanCloth& cloth, const PlanBox& room) {
+    const double scale = std::min(room.width / cloth.width, room.height / std::max(cloth.length, 1.0));
+    const PlanPoint at{room.x + (room.width - cloth.width * scale) / 2, room.y};
+    sheet.paths.push_back(box_path(SheetLine::Edge, {at.x, at.y, cloth.width * scale, cloth.length * scale}));
+    const std::vector<std::string> names = cloth_names(cloth);
+    for (const ClothPiece& piece : cloth.pieces) {
+        const PlanBox b{at.x + piece.box.x * scale, at.y + piece.box.y * scale, piece.box.width * scale,
+                        piece.box.height * scale};
+        sheet.paths.push_back(box_path(SheetLine::Cut, b));
+        const auto number = std::find(names.begin(), names.end(), piece.name) - names.begin() + 1;
+        SheetText label = sheet_text({0, 0}, std::to_string(number), std::min(3.0, b.height * 0.7));
+        if (label.width > b.width - 0.4 || label.size < 0.8) continue;
+        label.at = {b.x + (b.width - label.width) / 2, b.y + (b.height - label.height) / 2};
+        sheet.texts.push_back(label);
+    }
+    return at.y + cloth.length * scale;
+}
+
+} // namespace
+
+std::string kit_length(const PlanDocument& plan, double millimetres) {
+    if (!plan.unit->metric) return inch_text(millimetres, false);
+    return plan_number(std::round(millimetres * 10) / 10 / plan.unit->millimetres) + " " +
+           plan.unit->name;
+}
+
+std::string kit_pages_text(const PlanDocument& plan) {
+    return "how to build (page " + std::to_string(kit_page(plan.tiling, 0)) +
+           ") and how to fly (page " + std::to_string(kit_page(plan.tiling, 1)) + ")";
+}
+
+namespace {
+
+// What the layout of the cloth says: the bolt, the length to buy and its waste, the
+// sails a length holds, and the seams of a sail in panels.
+std::string cloth_caption(const PlanDocument& plan) {
+    const PlanCloth& c = plan.cloth;
+    char waste[32];
+    std::snprintf(waste, sizeof waste, "%.1f", c.waste_percent);
+    std::string text = "The cloth to buy, to scale: a bolt " + kit_length(plan, c.width) +
+                       " wide, the grain along it; buy " + kit_length(plan, c.length) +
+                       " of it, of which " + waste + " % is waste. One " +
+                       (plan.unit->metric ? "metre" : "yard") + " holds " +
+                       std::to_string(c.sails_per_length) +
+                       (c.sails_per_length == 1 ? " sail." : " sails.");
+    if (c.panels <= 1) return text;
+    std::string seams;
+    for (size_t i = 0; i < c.seams.size(); ++i) {
+        seams += (i == 0 ? "" : i + 1 == c.seams.size() ? " and " : ", ") + kit_length(plan, c.seams[i]);
+    }
+    return text + " The sail is wider than the bolt: it is cut in " + std::to_string(c.panels) +
+           " panels, seamed along the grain at " + seams + " from D's side of its cut line, each panel " +
+           kit_length(plan, c.seam) + " wider at a seam.";
+}
+
+// The key to the numbers on the cloth: "1 sail, 2 corner patch at A".
+std::string cloth_key(const PlanCloth& cloth) {
+    const std::vector<std::string> names = cloth_names(cloth);
+    std::string key;
+    for (size_t i = 0; i < names.size(); ++i) {
+        key += (i == 0 ? "" : ", ") + std::to_string(i + 1) + " " + names[i];
+    }
+    return key;
+}
+
+// The largest share of a page's frame that its drawing takes.
+constexpr double DRAWING_SHARE = 0.45;
+
+// Below the drawing, from y = 0: the key, the pattern pieces and the steps.
+double build_lists(PageMargins& m, const PlanDocument& plan, double x, double width) {
+    double y = paragraph(m, x, 0, width, cloth_key(plan.cloth), SMALL) + GAP;
+    if (!plan.figures.pieces.empty()) {
+        y = subheading(m, x, y, "Pattern pieces");
+        for (const std::string& line : plan.figures.pieces) y = paragraph(m, x, y, width, line) + 1;
+        y += GAP;
+    }
+    y = subheading(m, x, y, "Steps");
+    return numbered(m, x, y, width, plan.figures.steps);
+}
+
+} // namespace
+
+KitPage build_page(const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
+    KitPage page{"page " + std::to_string(kit_page(t, 0)) +
+                     ": how to build: the cloth, the pattern pieces and the steps", {}, {}};
+    PageMargins& m = page.text;
+    const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
+    const double foot = t.sheet_height - PLAN_MARGIN_BOTTOM;
+    double y = page_heading(m, plan, 0, "How to build");
+    y = paragraph(m, x, y, width, cloth_caption(plan)) + GAP;
+    const size_t lists = m.texts.size();
+    const double lists_height = build_lists(m, plan, x, width);
+    const double room = std::min(foot - y - GAP - lists_height, t.frame.height * DRAWING_SHARE);
+    y = cloth_drawing(page.drawing, plan.cloth, {x, y, width, std::max(room, 10.0)}) + GAP;
+    move_down(m, lists, y);
+    add_page_end(m, t, plan.made);
+    return page;
+}
+
+namespace {
+
+// The bridle drawn from the side, in the kite's millimetres: the spine down from A, the
+// tow point `out` from it.
+struct SideView {
+    PlanPoint at; // where A stands on the page
+    double scale;
+    PlanPoint page(PlanPoint p) const { return {at.x + p.x * scale, at.y + p.y * scale}; }
+};
+
+// Marks across the leg from the tow point towards `end`, `mark` apart, as far as three.
+void leg_marks(KiteSheet& sheet, const SideView& v, PlanPoint tow, PlanPoint end, double mark) {
+    const double length = std::hypot(end.x - tow.x, end.y - tow.y);
+    if (length <= 0 || mark <= 0) return;
+    const PlanPoint d{(end.x - tow.x) / length, (end.y - tow.y) / length};
+    for (int k = 1; k <= 3 && k * mark < length; ++k) {
+        const PlanPoint p = v.page({tow.x + d.x * k * mark, tow.y + d.y * k * mark});
+        sheet.paths.push_back({SheetLine::Mark, {{p.x - d.y * 1.2, p.y + d.x * 1.2},
+                                                 {p.x + d.y * 1.2, p.y - d.x * 1.2}}, false});
+    }
+}
+
+// A letter beside a point of the side view.
+void side_letter(KiteSheet& sheet, PlanPoint p, const char* letter, double dx) {
+    SheetText t = sheet_text(p, letter, 4, true);
+    t.at = {p.x + (dx < 0 ? dx - t.width : dx), p.y - t.height / 2};
+    sheet.texts.push_back(t);
+}
+
+// The spine, the spar end-on at B, the two legs to the tow point and the marks either
+// way of it, scaled into `room`; returns the drawing's foot.
+double bridle_drawing(KiteSheet& sheet, const PlanDocument& plan, const PlanBox& room) {
+    const PlanShape& s = plan.shape;
+    const PlanLine& l = plan.line;
+    const double rise = l.tow.y - s.upper_bridle.y;
+    const double out = std::sqrt(std::max(0.0, l.upper_leg * l.upper_leg - rise * rise));
+    const double spine = std::max(s.c.y - s.a.y, 1.0);
+    const double scale = std::min((room.width - 40) / std::max(out, 1.0), room.height / spine);
+    const SideView v{{room.x + 10, room.y - s.a.y * scale}, scale};
+    const PlanPoint tow{out, l.tow.y};
+    sheet.paths.push_back({SheetLine::Centre, {v.page({0, s.a.y}), v.page({0, s.c.y})}, false});
+    sheet.circles.push_back({SheetLine::Mark, v.page({0, s.b.y}), 1.2});
+    for (PlanPoint end : {PlanPoint{0, s.upper_bridle.y}, PlanPoint{0, s.lower_bridle.y}}) {
+        sheet.paths.push_back({SheetLine::Mark, {v.page(end), v.page(tow)}, false});
+        sheet.circles.push_back({SheetLine::Mark, v.page(end), 0.8});
+        leg_marks(sheet, v, tow, end, l.mark);
+    }
+    sheet.circles.push_back({SheetLine::Mark, v.page(tow), 1.5});
+    side_letter(sheet, v.page({0, s.a.y}), "A", -2);
+    side_letter(sheet, v.page({0, s.b.y}), "B", -2.5);
+    side_letter(sheet, v.page({0, s.c.y}), "C", -2);
+    side_letter(sheet, v.page(tow), "tow point", 2.5);
+    return v.page({0, s.c.y}).y;
+}
+
+// What the side view's figures are, beside it.
+std::vector<std::string> bridle_key(const PlanDocument& plan) {
+    const PlanLine& l = plan.line;
+    const PlanShape& s = plan.shape;
+    const double rise = l.tow.y - s.upper_bridle.y;
+    const double out = std::sqrt(std::max(0.0, l.upper_leg * l.upper_leg - rise * rise));
+    return {"The bridle from the side, to scale: the spine A-C, the spar end-on at B.",
+            "The tow point as built: " + kit_length(plan, out) + " out from the spine, over a point " +
+                kit_length(plan, l.tow.y - s.a.y) + " from A.",
+            "Legs: " + kit_length(plan, l.upper_leg) + " to the upper point, " +
+                kit_length(plan, l.lower_leg) + " to the lower; the bridle line cut " +
+                kit_length(plan, l.bridle) + " with " + kit_length(plan, l.knot) + " for a knot at each end.",
+            "Marks " + kit_length(plan, l.mark) + " apart either way of the tow point, to move the tow ring by."};
+}
+
+} // namespace
+
+KitPage fly_page(const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
+    KitPage page{"page " + std::to_string(kit_page(t, 1)) + ": how to fly: the tow point, its marks and the tail",
+                 {}, {}};
+    PageMargins& m = page.text;
+    const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
+    const double top = page_heading(m, plan, 1, "How to fly");
+    const double key_x = x + width - KEY_ROOM + 5;
+    double key_y = top;
+    for (const std::string& line : bridle_key(plan)) key_y = paragraph(m, key_x, key_y, KEY_ROOM - 5, line) + 2;
+    const size_t notes = m.texts.size();
+    double notes_height = subheading(m, x, 0, "Starting points to try");
+    notes_height = numbered(m, x, notes_height, width, plan.figures.flying);
+    const double foot = t.sheet_height - PLAN_MARGIN_BOTTOM;
+    const double room = std::min(foot - top - GAP - notes_height, t.frame.height * DRAWING_SHARE);
+    const double drawn = bridle_drawing(page.drawing, plan, {x, top, width - KEY_ROOM, std::max(room, 10.0)});
+    move_down(m, notes, std::max(drawn, key_y) + GAP);
+    add_page_end(m, t, plan.made);
+    return page;
+}
