@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of tessary-kite-plan offers, for each command line of the table,
-# exactly the words given; its units and papers are those the command's own help names,
-# so that neither list can fall behind the command's.
+# exactly the words given; its units, papers and options are those the command's own
+# help names, so that no list can fall behind the command's.
 # Usage: completion_test.sh COMPLETION_FILE PLAN_COMMAND
 set -euo pipefail
 file=$(realpath "$1")
@@ -14,7 +14,12 @@ help=$("$plan" --help)
 sorted() { tr -d ',' | xargs -n1 | LC_ALL=C sort | xargs; }
 units=$(sed -n 's/.*in UNIT (\([^)]*\)).*/\1/p' <<<"$help" | sorted)
 papers=$(sed -n 's/^ *--paper NAME *//p' <<<"$help" | sed 's/ (the default)//' | sorted)
-[ -n "$units" ] && [ -n "$papers" ] || fail "no units or papers in $plan --help"
+# Its options: "  -o, --output FILE", "  --paper NAME", "  --json".
+# (Not through xargs -n1, whose echo would take a lone --help as its own.)
+options=$(grep -oE '^  -[^ ]+(, --[a-z-]+)?' <<<"$help" | tr -d ',' | tr -s ' ' '\n' | grep . |
+  LC_ALL=C sort | xargs)
+[ -n "$units" ] && [ -n "$papers" ] && [ -n "$options" ] ||
+  fail "no units, papers or options in $plan --help"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/kite.pdf" "$work/kite.svg"
@@ -60,4 +65,7 @@ check ""                                            tessary-kite-plan 30CM ""
 check ""                                            tessary-kite-plan 12 1/2 ""  ""
 check "kite.pdf kite.svg"                           tessary-kite-plan 30 cm --output ""
 check "--output --overlap"                          tessary-kite-plan 30 cm --o
+check "$options"                                    tessary-kite-plan 30 cm -
+check ""                                            tessary-kite-plan 30 cm --knot ""
+check "$units"                                      tessary-kite-plan --cloth-width 105cm 30 ""
 echo "ok: the completion offers units, papers, options and file names"

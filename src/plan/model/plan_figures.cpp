@@ -18,9 +18,10 @@ std::string unit_length(float value, const PlanUnit& unit) {
 }
 
 // A metric length worked out by the plan, not by the program (the cloth), up to the next
-// whole millimetre, in the unit: "33.6" cm.
-std::string measured_length(double millimetres, const PlanUnit& unit) {
-    const double whole = std::ceil(millimetres);
+// whole millimetre (or to the nearest where it is a place, not a cut), in the unit:
+// "33.6" cm.
+std::string measured_length(double millimetres, const PlanUnit& unit, bool round_up = true) {
+    const double whole = round_up ? std::ceil(millimetres) : std::round(millimetres);
     if (whole >= PLAN_LARGEST_WHOLE) return plan_number(whole / unit.millimetres);
     const int decimals = std::max(0, static_cast<int>(std::ceil(std::log10(unit.millimetres))));
     char text[64];
@@ -80,6 +81,11 @@ std::string measured_text(double millimetres, const PlanUnit& unit) {
     return measured_length(millimetres, unit) + " " + unit.name;
 }
 
+std::string placed_text(double millimetres, const PlanUnit& unit) {
+    if (!unit.metric) return inch_text(millimetres, false);
+    return measured_length(millimetres, unit, false) + " " + unit.name;
+}
+
 std::string measured_both(double millimetres, const PlanUnit& unit) {
     const std::string other = unit.metric
                                   ? inch_text(millimetres, true)
@@ -103,11 +109,11 @@ std::string percent_text(double share) {
 }
 
 // Whether a word (its punctuation aside) must stay on the line of the number before it:
-// a unit or a per cent sign.
+// a unit, a per cent sign or a times sign ("2 × 77 cm").
 bool stays_with_number(const std::string& word) {
     const size_t end = word.find_last_not_of(",.;:)");
     const std::string bare = word.substr(0, end == std::string::npos ? 0 : end + 1);
-    return bare == "%" || plan_unit_named(bare) != nullptr;
+    return bare == "%" || bare == "×" || plan_unit_named(bare) != nullptr;
 }
 
 // The text's words in lines of at most `columns` characters where they allow, each line
@@ -197,8 +203,8 @@ std::vector<std::string> line_lines(const PlanLine& line, const PlanUnit& unit,
                                     const PlanGivenLength& knot, const PlanFigure& tail) {
     return {
         "Bridle line: " + measured_both(line.bridle, unit) + ", one piece:",
-        "  legs of " + measured_text(line.upper_leg, unit) + " and " +
-            measured_text(line.lower_leg, unit) +
+        "  legs of " + placed_text(line.upper_leg, unit) + " and " +
+            placed_text(line.lower_leg, unit) +
             (line.knot > 0 ? ", and " + said(knot.text, knot.by_default, "--knot") +
                                  " for a knot at each end"
                            : ", and no knots (--knot 0): sew or splice its ends"),

@@ -84,6 +84,10 @@ std::string spar_length(long long tenths, const PlanUnit& unit);
 std::string measured_text(double millimetres, const PlanUnit& unit);
 std::string measured_both(double millimetres, const PlanUnit& unit);
 
+// A place or a step worked out by the plan (a leg to the tow point, the marks), to the
+// nearest millimetre or 1/16 in: "6.7 cm", "2 1/4 in".
+std::string placed_text(double millimetres, const PlanUnit& unit);
+
 // The figures as lines of text for standard output: the rows in aligned columns, then
 // what to buy, the pieces, the numbered steps and the flying notes, a line longer than
 // PLAN_TEXT_COLUMNS wrapped under its start.

@@ -12,10 +12,12 @@ std::string figure(const PlanDocument& plan, const char* label) {
     return "";
 }
 
-std::string joined(const std::vector<std::string>& items, const char* last) {
+// The items in a row: "a, b and c"; with `between` "; " for items that hold commas.
+std::string joined(const std::vector<std::string>& items, const char* last,
+                   const char* between = ", ") {
     std::string out;
     for (size_t i = 0; i < items.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+        out += (i == 0 ? "" : i + 1 == items.size() ? last : between) + items[i];
     return out;
 }
 
@@ -33,7 +35,7 @@ std::string stick_cuts(const PlanDocument& plan) {
                          " of " + spar_length(sticks[i].length, *plan.unit) + ", " +
                          joined(cuts, " and ") + (count > 1 ? " each" : ""));
     }
-    return joined(groups, "; ");
+    return joined(groups, "; ", "; ");
 }
 
 // How a piece longer than the stock is joined, or empty when it is one length.
@@ -43,11 +45,13 @@ std::string piece_joint(const PlanDocument& plan, const PlanPiece& piece, const 
     if (lengths.size() < 2) return "";
     std::vector<std::string> texts;
     for (long long length : lengths) texts.push_back(spar_length(length, *plan.unit));
+    const std::string ferrule = spar_length(plan.sticks.ferrule, *plan.unit);
     return " Join the " + std::string(name) + "'s " + std::to_string(lengths.size()) +
            " lengths (" + joined(texts, " and ") + ") end to end with " +
-           std::to_string(lengths.size() - 1) + (lengths.size() == 2 ? " ferrule" : " ferrules") +
-           " of " + spar_length(plan.sticks.ferrule, *plan.unit) +
-           ", half of each ferrule in each length it joins.";
+           (lengths.size() == 2 ? "a ferrule of " + ferrule + ", half of it"
+                                : std::to_string(lengths.size() - 1) + " ferrules of " +
+                                      ferrule + ", half of each") +
+           " in each length it joins.";
 }
 
 std::string sticks_step(const PlanDocument& plan) {
@@ -57,7 +61,7 @@ std::string sticks_step(const PlanDocument& plan) {
         return "Cut " + pieces + " from your stock: no sticks are worked out for lengths "
                "this long.";
     const std::vector<PlanPiece> both = plan_pieces(plan.dimensions, plan.unit->millimetres);
-    return "Cut the sticks as drawn under What to buy: " + stick_cuts(plan) + ". They make " +
+    return "Cut the sticks as What to buy draws them: " + stick_cuts(plan) + ". They make " +
            pieces + "." + piece_joint(plan, both[0], "spine") + piece_joint(plan, both[1], "spar");
 }
 
@@ -72,14 +76,16 @@ std::string pages_step(const PlanDocument& plan) {
     for (long long row = 0; row < t.rows && first.empty(); ++row)
         for (long long column = 0; column < t.columns && first.empty(); ++column)
             if (tile_page(t, row, column) == 2) first = tile_name(t, row, column);
-    if (t.tiles == 1) return "The sail is on one page, " + first + ": trim it along its frame.";
+    if (t.tiles == 1) return "There are no pages to join: the whole sail is on page 2.";
     const std::string how = t.overlap > 0
-                                ? "each laid over its neighbour's shaded band, the crosses met"
-                                : "edge to edge along their frames";
+                                ? "lay each over its neighbour's shaded band so that the "
+                                  "crosses meet, and tape it"
+                                : "tape them edge to edge along their frames";
     return "Join the pages: the " + std::to_string(t.tiles) + " tiles, pages 2 to " +
-           std::to_string(plan_pages(t)) + ", in " + std::to_string(t.rows) + " rows of " +
-           std::to_string(t.columns) + " as the cover's map shows, starting from " + first +
-           ", " + how + "; each page names its neighbours in its margins.";
+           std::to_string(plan_pages(t)) + ", by their rows and columns as the cover's map "
+           "shows (" + std::to_string(t.rows) + " rows, " + std::to_string(t.columns) +
+           " columns), starting from " + first + "; " + how +
+           ". Each page names its neighbours in its margins.";
 }
 
 std::string cut_step(const PlanDocument& plan) {
@@ -139,9 +145,9 @@ std::string bridle_step(const PlanDocument& plan) {
            figure(plan, "Bridle attachment from the top") + " below A and " +
            figure(plan, "Bridle attachment from the bottom") + " above C" + knots +
            ". Set the ring at the tow point, the upper leg " +
-           measured_text(line.upper_leg, unit) + " and the lower leg " +
-           measured_text(line.lower_leg, unit) + ", " + figure(plan, "Bridle triangle height") +
-           " over B, and mark the line every " + measured_text(line.mark, unit) +
+           placed_text(line.upper_leg, unit) + " and the lower leg " +
+           placed_text(line.lower_leg, unit) + ", " + figure(plan, "Bridle triangle height") +
+           " over B, and mark the line every " + placed_text(line.mark, unit) +
            " either side of the ring.";
 }
 
@@ -160,16 +166,16 @@ std::vector<std::string> plan_steps(const PlanDocument& plan) {
 std::vector<std::string> flying_notes(const PlanDocument& plan) {
     const PlanLine& line = plan.line;
     const PlanUnit& unit = *plan.unit;
-    const std::string mark = measured_text(line.mark, unit);
+    const std::string mark = placed_text(line.mark, unit);
     return {
         "Tie the flying line to the ring. As built, the tow point stands " +
             figure(plan, "Bridle triangle height") + " over B, the upper leg " +
-            measured_text(line.upper_leg, unit) + " and the lower leg " +
-            measured_text(line.lower_leg, unit) + ": a starting point to try.",
+            placed_text(line.upper_leg, unit) + " and the lower leg " +
+            placed_text(line.lower_leg, unit) + ": a starting point to try.",
         "If the kite will not climb, move the ring one mark (" + mark +
             ") towards the nose A and try again.",
         "If it dives, move the ring one mark towards the tail C.",
-        "If it spins or dives, lengthen the tail, " + measured_text(line.tail / 10, unit) +
+        "If it spins or dives, lengthen the tail, " + placed_text(line.tail / 10, unit) +
             " at a time; if it droops and flies low, shorten it.",
         "Change one thing at a time: every figure here is a starting point to try, not a rule.",
     };
