@@ -192,3 +192,10 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
                                          "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
     return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
 }
+
+std::string kit_page_svg(const PlanDocument& plan, const KitPage& page) {
+    const PlanTiling& t = plan.tiling;
+    return svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made) +
+           kite_groups(page.drawing, {0, 0}, false) + open_group(TITLE) +
+           svg_margins(page.text) + "</g>\n</svg>\n";
+}
