@@ -149,7 +149,8 @@
     view.kit.innerHTML = refused ? '' : window.planKitHtml(answer.kit);
     view.sheets.innerHTML = refused ? '' :
       sheet(`<div class="plan-cover">${answer.cover}</div>`, answer) +
-      answer.tiles.map(tile => sheet(tile.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');
+      answer.tiles.concat(answer.kit_pages)
+        .map(page => sheet(page.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');
     view.pageSize.textContent = refused ? ''
       : `@page { size: ${answer.width}mm ${answer.height}mm; margin: 0; }`;
   }

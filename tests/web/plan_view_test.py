@@ -2,15 +2,19 @@
 """The page's building plan in headless Chromium, against the plan command itself: the
 view opened by its address prints (Page.printToPDF, the page's own @page size) the
 command's number of pages on its paper, with page 2's 100 mm and 4 in bars at their
-length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100 dpi, on
-A4, Letter and A3), its summary counting the command's pages and its address following
-its fields; its SVG download is the command's SVG byte for byte; each refusal of
-the command shows in the view in the command's words; opened from the bar, or at the
-diagram by its own control (clicked, or reached by F6 and Tab), it takes the width the
-program last accepted; a field too long for the module is refused and leaves it
+length at 254 dpi; page 2's lines and the kit's pages lie where the command's PDF draws
+them (at 100 dpi, on A4, Letter and A3), its summary counting the command's pages and
+tiles and its address following its fields; its SVG download is the command's SVG byte
+for byte; its build kit for 30 cm is the command's --json (but for the step that joins
+the pages, which names the printed pages), shown in the words the command prints, every
+piece drawn; each refusal of the command, of the width, the unit, the paper, the stock
+and the ferrule, shows in the view in the command's words; opened from the bar, or at
+the diagram by its own control (clicked, or reached by F6 and Tab), it takes the width
+the program last accepted; a field too long for the module is refused and leaves it
 whole; the address follows the last of many fast edits, and a path of //; a unit written
 with the width is taken; the view holds the focus, Esc and Back close it, and the page
-printed after it is the program's; on a phone its fields and buttons are at least 44 px.
+printed after it is the program's; on a phone its fields and buttons are at least 44 px,
+and its kit's parts fit the screen's width.
 Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import json
@@ -37,6 +41,7 @@ LINE_PLANS = [SETTINGS, ("12", "in", "letter"), ("2000", "mm", "a3")]
 LINE_DPI = 100
 DARK = 100      # a grey level under this is a line's or a letter's
 NEAR = 2        # pixels: how far the page's line may stand from the command's
+KIT_PAGES = 2   # after the tiles: how to build, how to fly
 ALIKE = 0.95    # of the command's dark pixels, the least part the page has near
 
 # The command's refusals: width, unit, paper, and any more fields.
@@ -55,6 +60,16 @@ REFUSALS = [
 # The view's fields after the width, the unit and the paper that these tests set, in the
 # view's order, each with the command's option.
 MORE_FIELDS = {"stock": "--stock", "ferrule": "--ferrule"}
+
+# The build kit's lists in the view, each beside the texts of the command's JSON that it
+# shows as written: the view's part, the selector of its lines, the JSON's lines.
+KIT_LISTS = [
+    ("what to buy", "#plan-buy .plan-as-printed > li", lambda kit: kit["materials"]["text"]),
+    ("the pieces", "#plan-pieces li > p", lambda kit: [piece["text"] for piece in kit["patches"]]),
+    ("the steps", "#plan-steps li", lambda kit: kit["steps"]),
+    ("how to fly", "#plan-flying li", lambda kit: kit["flying"]),
+]
+KIT_PARTS = ["plan-buy", "plan-pieces", "plan-steps", "plan-flying"]
 
 failures = []
 
@@ -187,7 +202,8 @@ def check_long_field(b, plan, work):
         b.evaluate(f"document.getElementById('plan-form').elements.{name}.value = ''")
     open_plan(b, "45", "cm", "a4")
     said = open_plan(b, *SETTINGS)
-    check_summary("30 cm after a long paste", said, pdf_info(os.path.join(work, "cmd-a4.pdf"))[0])
+    check_summary("30 cm after a long paste", said,
+                  command(plan, *SETTINGS, os.path.join(work, "again.pdf")).stdout)
     open_plan(b, "45", "cm", "a4")
     name, svg = download(b, os.path.join(work, "after-paste"))
     if name != "tessary-kite-45cm.svg" or "45 cm" not in svg.decode():
@@ -195,12 +211,14 @@ def check_long_field(b, plan, work):
              f"{re.search(rb'<title>(.*?)</title>', svg)}")
 
 
-def check_summary(name, said, pages):
-    """The view's summary counts the command's pages: the cover and the tiles to join."""
+def check_summary(name, said, written):
+    """The view's summary counts the pages and the tiles to join as the command's line on
+    the PDF it `written` does."""
     summary = re.fullmatch(r"(\d+) pages of \S+ (portrait|landscape): a cover and (\d+) to join",
                            said)
-    if not summary or (int(summary[1]), int(summary[3])) != (pages, pages - 1):
-        fail(f"{name}: the view says {said!r}, for the command's {pages} pages")
+    wanted = re.search(r"(\d+) pages of .*\(a cover and (\d+) to join\)", written)
+    if not summary or not wanted or (summary[1], summary[3]) != (wanted[1], wanted[2]):
+        fail(f"{name}: the view says {said!r}, the command {written.strip()!r}")
 
 
 def check_prints(b, plan, work):
@@ -210,14 +228,15 @@ def check_prints(b, plan, work):
     for number, (width, unit, paper) in enumerate(LINE_PLANS):
         name = f"{width} {unit} on {paper}"
         wanted_pdf, got_pdf = (os.path.join(work, f"{who}-{paper}.pdf") for who in ("cmd", "view"))
-        if command(plan, width, unit, paper, wanted_pdf).returncode != 0:
+        run = command(plan, width, unit, paper, wanted_pdf)
+        if run.returncode != 0:
             fail(f"{name}: the plan command made no PDF")
             continue
         said = open_plan(b, width, unit, paper)
         check_address(b, name, width, unit, paper)
         printed_pdf(b, got_pdf)
         wanted, got = pdf_info(wanted_pdf), pdf_info(got_pdf)
-        check_summary(name, said, wanted[0])
+        check_summary(name, said, run.stdout)
         if got[0] != wanted[0] or any(abs(g - w) > 1 for g, w in zip(got[1], wanted[1])):
             fail(f"{name}: printed {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of "
                  f"{wanted[1]}")
@@ -228,10 +247,12 @@ def check_prints(b, plan, work):
                 if not any(abs(run - length) <= 2 for run in runs):
                     fail(f"{name}: page 2 at {DPI} dpi has no {bar} bar of {length} px "
                          f"(runs {sorted(runs)[-6:]})")
-        part = part_near(dark_pixels(wanted_pdf, 2, wanted_pdf), dark_pixels(got_pdf, 2, got_pdf))
-        if part < ALIKE:
-            fail(f"{name}: only {part:.3f} of page 2's dark pixels at {LINE_DPI} dpi have the "
-                 f"printed page's within {NEAR} px")
+        for page in (2, *range(wanted[0] - KIT_PAGES + 1, wanted[0] + 1)):
+            part = part_near(dark_pixels(wanted_pdf, page, wanted_pdf),
+                             dark_pixels(got_pdf, page, got_pdf))
+            if part < ALIKE:
+                fail(f"{name}: only {part:.3f} of page {page}'s dark pixels at {LINE_DPI} dpi "
+                     f"have the printed page's within {NEAR} px")
 
 
 def download(b, folder):
@@ -361,6 +382,50 @@ def check_double_slash(b, site):
         fail(f"at {url} the address does not follow: {b.evaluate('location.href')}")
 
 
+def joined(text):
+    """Text with every run of blanks and line breaks as one space: lines as wrapped."""
+    return " ".join(text.split())
+
+
+def check_kit(b, plan, work):
+    """The view for 30 cm on A4: its plan's JSON is the command's --json, but for the step
+    that joins the pages, which names the tiling's own pages as the printed plan does; it
+    shows every line of what to buy, of the pieces and of flying as the JSON's text, in
+    the order the command prints them, and every step as the PDF's page how to build
+    prints it; every piece is drawn, with its holes, and named for a screen reader."""
+    open_plan(b, *SETTINGS)
+    wanted = json.loads(subprocess.run([plan, *SETTINGS[:2], "--paper", SETTINGS[2], "--json"],
+                                       capture_output=True, text=True, check=True).stdout)
+    kit = b.evaluate(f"""createPlan().then(module => JSON.parse(module.ccall('plan_for_page',
+        'string', Array(7).fill('string'), {list(SETTINGS) + [''] * 4!r})).kit)""")
+    differ = sorted(key for key in set(kit) | set(wanted) if kit.get(key) != wanted.get(key))
+    other_steps = [step for step, alike in zip(kit["steps"], wanted["steps"]) if step != alike]
+    if (differ not in ([], ["steps"]) or len(other_steps) > 1
+            or len(kit["steps"]) != len(wanted["steps"])):
+        fail(f"the view's plan for 30 cm differs from the command's --json in {differ}: "
+             f"steps {other_steps}")
+    printed = joined(subprocess.run([plan, *SETTINGS[:2]], capture_output=True, text=True,
+                                    check=True).stdout)
+    pdf = os.path.join(work, "cmd-a4.pdf")
+    build_page = joined(subprocess.run(["pdftotext", "-f", str(pdf_info(pdf)[0] - 1), "-l",
+                                        str(pdf_info(pdf)[0] - 1), pdf, "-"],
+                                       capture_output=True, text=True, check=True).stdout)
+    for part, selector, texts in KIT_LISTS:
+        shown = b.evaluate(f"[...document.querySelectorAll({selector!r})].map(e => e.textContent)")
+        numbered = [f"{n}. {line}" for n, line in enumerate(shown, 1)]
+        found = (all(joined(line) in build_page for line in numbered) if part == "the steps"
+                 else joined(" ".join(shown)) in printed)
+        if not texts(kit) or shown != texts(kit) or not found:
+            fail(f"{part}: the view shows {shown}, its JSON {texts(kit)}, and the command "
+                 f"prints them {'' if found else 'not '}so")
+    drawn = b.evaluate("""[...document.querySelectorAll('#plan-pieces svg.plan-piece')].map(svg =>
+        [svg.getAttribute('aria-label'), svg.querySelector('path').getAttribute('d')])""")
+    lines = [1 + len(piece["holes"]) for piece in kit["patches"]]
+    if [d.count("M") for _, d in drawn] != lines or not all(label for label, _ in drawn):
+        fail(f"the pieces drawn have {[d.count('M') for _, d in drawn]} closed lines, the "
+             f"plan's {lines}; their labels {[label for label, _ in drawn]}")
+
+
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
@@ -370,6 +435,12 @@ def check_phone(b, url):
         .map(([name]) => name)""")
     if small:
         fail(f"on a phone these are under {MIN_CONTROL} px: {small}")
+    parts = b.evaluate("[...document.querySelectorAll('#plan-kit h2')].map(h => h.parentNode.id)")
+    wide = b.evaluate("""[...document.querySelectorAll('#plan *')]
+        .filter(e => e.getBoundingClientRect().right > innerWidth + 0.5)
+        .map(e => e.id || e.className.baseVal || e.className || e.tagName)""")
+    if parts != KIT_PARTS or wide:
+        fail(f"on a phone the kit's parts are {parts}; wider than the screen: {wide[:6]}")
 
 
 def main():
@@ -381,6 +452,7 @@ def main():
         check_download(b, plan, work)
         check_prints(b, plan, work)
         check_long_field(b, plan, work)
+        check_kit(b, plan, work)
         check_edits(b, url)
         check_bar_width(b, site.url)
         check_refusals(b, plan, work)

@@ -113,17 +113,26 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
     const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", ""));
     for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
-                            "tiles", "svg", "kit"}) {
+                            "tiles", "kit_pages", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
-    EXPECT_EQ(plan["pages"]->text, "7");
+    EXPECT_EQ(plan["pages"]->text, "8");
     EXPECT_EQ(plan["paper"]->text, "A4");
     EXPECT_EQ(plan["orientation"]->text, "portrait");
-    EXPECT_EQ(plan["width"]->text, "210.000");
+    EXPECT_EQ(plan["width"]->text, "210.0");
     EXPECT_EQ(plan["title"]->text, "Tessary Kite, spar 30 cm");
     EXPECT_EQ(plan["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0), 0u);
-    ASSERT_EQ(plan["tiles"]->items.size(), 4u);
+    ASSERT_EQ(plan["tiles"]->items.size(), 5u);
     EXPECT_EQ(plan["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
+    ASSERT_EQ(plan["kit_pages"]->items.size(), 2u);
+    EXPECT_NE(plan["kit_pages"]->items[0].text.find(": how to build"), std::string::npos);
+    EXPECT_NE(plan["kit_pages"]->items[1].text.find(": how to fly"), std::string::npos);
+    const Json& kit = *plan["kit"];
+    ASSERT_NE(kit["title"], nullptr);
+    EXPECT_EQ(kit["title"]->text, plan["title"]->text);
+    for (const char* key : {"materials", "patches", "steps", "flying"}) {
+        ASSERT_NE(kit[key], nullptr) << key;
+    }
     EXPECT_EQ(plan["svg"]->text.rfind("<?xml", 0), 0u);
 }
 
