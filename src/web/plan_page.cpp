@@ -17,7 +17,8 @@ namespace {
 // The options that the view's fields after the width and the unit give, in the order of
 // its fields. An empty one is left out, so that the command takes its default; the paper
 // is always given (an empty paper is refused as the command refuses it).
-constexpr const char* FIELD_OPTIONS[] = {"--paper", "--hem", "--overlap", "--stock", "--ferrule"};
+constexpr const char* FIELD_OPTIONS[] = {"--paper",   "--hem",         "--overlap", "--stock",
+                                         "--ferrule", "--cloth-width", "--knot"};
 
 // The arguments as the command is given them for a PDF. The width and the unit come
 // after "--", so that a field's text is never read as an option ("--help" is a width
@@ -109,8 +110,8 @@ const char* plan_choices_for_page() {
 
 const char* plan_for_page(const char* width, const char* unit, const char* paper,
                           const char* hem, const char* overlap, const char* stock,
-                          const char* ferrule) {
+                          const char* ferrule, const char* cloth_width, const char* knot) {
     static std::string answer;
-    answer = page_plan({width, unit, paper, hem, overlap, stock, ferrule});
+    answer = page_plan({width, unit, paper, hem, overlap, stock, ferrule, cloth_width, knot});
     return answer.c_str();
 }

@@ -5,8 +5,8 @@
 
 extern "C" {
 
-// The plan of `-o plan.pdf` with these arguments (an empty hem, overlap, stock or
-// ferrule takes the command's default) as JSON: {"refusal": the command's message} or {"pages",
+// The plan of `-o plan.pdf` with these arguments (an empty hem, overlap, stock, ferrule,
+// cloth width or knot takes the command's default) as JSON: {"refusal": the command's message} or {"pages",
 // "paper", "orientation", "width" and "height" of a sheet in mm, "title", "cover" (HTML),
 // "tiles" (an SVG for each tile, the pages after the cover), "kit_pages" (an SVG for each
 // page after the tiles: how to build, how to fly), "svg" (the file -o FILE.svg writes),
@@ -14,7 +14,7 @@ extern "C" {
 // The text stays the caller's until the next call.
 const char* plan_for_page(const char* width, const char* unit, const char* paper,
                           const char* hem, const char* overlap, const char* stock,
-                          const char* ferrule);
+                          const char* ferrule, const char* cloth_width, const char* knot);
 
 // The names the command takes, as JSON: {"units": ["mm", ...], "papers": ["a4", ...]}.
 const char* plan_choices_for_page();

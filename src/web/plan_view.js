@@ -9,8 +9,10 @@
 'use strict';
 {
   // The fields in the order plan_for_page takes them.
-  const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap', 'stock', 'ferrule'];
-  const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '', stock: '', ferrule: '' };
+  const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap', 'stock', 'ferrule',
+    'cloth-width', 'knot'];
+  const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '', stock: '',
+    ferrule: '', 'cloth-width': '', knot: '' };
   // The longest field the view hands the plan's module: far longer than any width or
   // length, and short enough for the module's stack, on which each field is copied.
   const LONGEST_FIELD = 100;
@@ -28,6 +30,8 @@
     <label>Overlap <input name="overlap" placeholder="default" autocapitalize="off"></label>
     <label>Stock <input name="stock" placeholder="default" autocapitalize="off"></label>
     <label>Ferrule <input name="ferrule" placeholder="default" autocapitalize="off"></label>
+    <label>Cloth width <input name="cloth-width" placeholder="default" autocapitalize="off"></label>
+    <label>Knot <input name="knot" placeholder="default" autocapitalize="off"></label>
     <datalist id="plan-units"></datalist><datalist id="plan-papers"></datalist>
   </form>
   <p id="plan-message" role="status"></p>

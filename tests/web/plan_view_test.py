@@ -1,20 +1,20 @@
 #!/usr/bin/python3
-"""The page's building plan in headless Chromium, against the plan command itself: the
-view opened by its address prints (Page.printToPDF, the page's own @page size) the
-command's number of pages on its paper, with page 2's 100 mm and 4 in bars at their
-length at 254 dpi; page 2's lines and the kit's pages lie where the command's PDF draws
-them (at 100 dpi, on A4, Letter and A3), its summary counting the command's pages and
-tiles and its address following its fields; its SVG download is the command's SVG byte
-for byte; its build kit for 30 cm is the command's --json (but for the step that joins
-the pages, which names the printed pages), shown in the words the command prints, every
-piece drawn; each refusal of the command, of the width, the unit, the paper, the stock
-and the ferrule, shows in the view in the command's words; opened from the bar, or at
-the diagram by its own control (clicked, or reached by F6 and Tab), it takes the width
-the program last accepted; a field too long for the module is refused and leaves it
-whole; the address follows the last of many fast edits, and a path of //; a unit written
-with the width is taken; the view holds the focus, Esc and Back close it, and the page
-printed after it is the program's; on a phone its fields and buttons are at least 44 px,
-and its kit's parts fit the screen's width.
+"""The page's building plan in headless Chromium, against the plan command itself: the view
+opened by its address prints (Page.printToPDF, the page's own @page size) the command's
+number of pages on its paper, with page 2's 100 mm and 4 in bars at their length at 254
+dpi; page 2's lines and the kit's pages lie where the command's PDF draws them (at 100
+dpi, on A4, Letter and A3), its summary counting the command's pages and tiles and its
+address following its fields; its SVG download is the command's SVG byte for byte; its
+build kit for 30 cm is the command's --json (but for the step that joins the pages,
+which names the printed pages), shown in the words the command prints, every piece
+drawn; each refusal of the command, of the width, the unit, the paper, the stock, the
+ferrule, the cloth width and the knot, shows in the view in the command's words; opened
+from the bar, or at the diagram by its own control (clicked, or reached by F6 and Tab),
+it takes the width the program last accepted; a field too long for the module is refused
+and leaves it whole; the address follows the last of many fast edits, and a path of //;
+a unit written with the width is taken; the view holds the focus, Esc and Back close it,
+and the page printed after it is the program's; on a phone its fields and buttons are at
+least 44 px, and its kit's parts fit the screen's width.
 Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import json
@@ -56,10 +56,13 @@ REFUSALS = [
     ("30", "cm", "a4", {"stock": "0"}),                      # a stock not above 0
     ("30", "cm", "a4", {"ferrule": "-o"}),                   # a ferrule that is no length
     ("30", "cm", "a4", {"stock": "20cm", "ferrule": "25cm"}),  # too short even with ferrules
+    ("30", "cm", "a4", {"cloth-width": "0"}),                # a bolt of no width
+    ("30", "cm", "a4", {"knot": "2000m"}),                   # a knot over 1 km
 ]
 # The view's fields after the width, the unit and the paper that these tests set, in the
 # view's order, each with the command's option.
-MORE_FIELDS = {"stock": "--stock", "ferrule": "--ferrule"}
+MORE_FIELDS = {"stock": "--stock", "ferrule": "--ferrule", "cloth-width": "--cloth-width",
+               "knot": "--knot"}
 
 # The build kit's lists in the view, each beside the texts of the command's JSON that it
 # shows as written: the view's part, the selector of its lines, the JSON's lines.
@@ -397,7 +400,8 @@ def check_kit(b, plan, work):
     wanted = json.loads(subprocess.run([plan, *SETTINGS[:2], "--paper", SETTINGS[2], "--json"],
                                        capture_output=True, text=True, check=True).stdout)
     kit = b.evaluate(f"""createPlan().then(module => JSON.parse(module.ccall('plan_for_page',
-        'string', Array(7).fill('string'), {list(SETTINGS) + [''] * 4!r})).kit)""")
+        'string', Array({5 + len(MORE_FIELDS)}).fill('string'),
+        {list(SETTINGS) + [''] * (2 + len(MORE_FIELDS))!r})).kit)""")
     differ = sorted(key for key in set(kit) | set(wanted) if kit.get(key) != wanted.get(key))
     other_steps = [step for step, alike in zip(kit["steps"], wanted["steps"]) if step != alike]
     if (differ not in ([], ["steps"]) or len(other_steps) > 1

@@ -108,10 +108,10 @@ Json parsed(std::string_view text) {
 }
 
 TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
-    const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", "", "", ""));
+    const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", "", "", "", "", ""));
     ASSERT_NE(refused["refusal"], nullptr);
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
-    const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", ""));
+    const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", "", "", ""));
     for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
                             "tiles", "kit_pages", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
@@ -139,10 +139,12 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
 // A field's text is never read as one of the command's options: what looks like one is
 // refused as the field's value, as the command refuses it after "--". And whatever a
 // field holds comes back in the refusal quoted as the command quotes it, through JSON's
-// escapes whole; the stock and the ferrule reach the command as its own options.
+// escapes whole; the stock, the ferrule, the cloth width and the knot reach the command
+// as its own options.
 TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
     const struct {
-        const char *width, *unit, *paper, *expected, *stock = "", *ferrule = "";
+        const char *width, *unit, *paper, *expected, *stock = "", *ferrule = "",
+                   *cloth_width = "", *knot = "";
     } cases[] = {
         {"--help", "cm", "a4", "the width \"--help\" is not one number"},
         {"--version", "cm", "a4", "the width \"--version\" is not one number"},
@@ -156,10 +158,13 @@ TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
         {"30", "cm", "a4", "the ferrule \"-o\" is not a length", "", "-o"},
         {"30", "cm", "a4", "the stock \"20cm\" is too short for the spine even with ferrules of "
          "\"25cm\"", "20cm", "25cm"},
+        {"30", "cm", "a4", "the cloth width \"--knot\" is not a length", "", "", "--knot"},
+        {"30", "cm", "a4", "the knot \"-1\" is not a length", "", "", "", "-1"},
     };
     for (const auto& c : cases) {
         const Json answer =
-            parsed(plan_for_page(c.width, c.unit, c.paper, "", "", c.stock, c.ferrule));
+            parsed(plan_for_page(c.width, c.unit, c.paper, "", "", c.stock, c.ferrule,
+                                 c.cloth_width, c.knot));
         ASSERT_NE(answer["refusal"], nullptr) << c.expected;
         EXPECT_EQ(answer["refusal"]->text.rfind(c.expected, 0), 0u) << answer["refusal"]->text;
     }
