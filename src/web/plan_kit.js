@@ -38,7 +38,7 @@
 
   // The bolt with the sail and every patch where the cloth's layout puts them.
   function clothSvg(cloth) {
-    const pieces = cloth.pieces || [];
+    const pieces = cloth.pieces;
     const said = `The pieces laid out on cloth ${mm(cloth.width)} wide and ` +
       `${mm(cloth.length)} long: ${pieces.map(piece => piece.name).join(', ')}`;
     const rects = pieces.map(p => `<rect x="${p.x}" y="${p.y}" width="${p.width}" ` +
@@ -49,47 +49,39 @@
   }
 
   function buyingHtml(materials) {
-    const sticks = materials.sticks || [];
-    const lines = `<ul class="plan-lines plan-as-printed">${items(materials.text || [])}</ul>`;
-    const drawn = (sticks.length ? '<h3>The sticks, with their cuts</h3>' +
-      `<ul class="plan-sticks">${sticks.map(stickHtml).join('')}</ul>` : '') +
-      (materials.cloth ? '<h3>The cloth, with its pieces</h3>' + clothSvg(materials.cloth) : '');
-    return section('plan-buy', 'What to buy', lines + drawn);
+    return section('plan-buy', 'What to buy',
+      `<ul class="plan-lines plan-as-printed">${items(materials.text)}</ul>` +
+      '<h3>The sticks, with their cuts</h3>' +
+      `<ul class="plan-sticks">${materials.sticks.map(stickHtml).join('')}</ul>` +
+      '<h3>The cloth, with its pieces</h3>' + clothSvg(materials.cloth));
   }
 
   // A closed line as SVG path data.
   const pathOf = points =>
     points.map(([x, y], i) => `${i ? 'L' : 'M'}${x} ${y}`).join('') + 'Z';
 
-  // A piece's cut line drawn small, its holes as holes, at `scale` em to the millimetre.
+  // A piece's cut line drawn small, its holes as holes, at `scale` em to the millimetre:
+  // its lines lie within (0, 0, width, height).
   function pieceSvg(patch, scale) {
-    const lines = [patch.outline || []].concat(patch.holes || []).filter(line => line.length);
-    const xs = lines.flat().map(([x]) => x), ys = lines.flat().map(([, y]) => y);
-    const left = Math.min(...xs), top = Math.min(...ys);
-    const width = Math.max(...xs) - left, height = Math.max(...ys) - top;
-    return `<svg class="plan-piece" role="img" aria-label="${escaped(`The cut line of the ` +
-      `${patch.name}`)}" viewBox="${left} ${top} ${width} ${height}" ` +
+    const { width, height } = patch;
+    const label = escaped(`The cut line of the ${patch.name}`);
+    return `<svg class="plan-piece" role="img" aria-label="${label}" ` +
+      `viewBox="0 0 ${width} ${height}" ` +
       `style="width:${(width * scale).toFixed(3)}em;height:${(height * scale).toFixed(3)}em">` +
-      `<path d="${lines.map(pathOf).join('')}"/></svg>`;
+      `<path d="${[patch.outline, ...patch.holes].map(pathOf).join('')}"/></svg>`;
   }
 
   function piecesHtml(patches) {
-    const drawn = patches.filter(patch => (patch.outline || []).length);
-    const largest = Math.max(1, ...drawn.map(patch => Math.max(patch.width, patch.height)));
+    const largest = Math.max(1, ...patches.map(patch => Math.max(patch.width, patch.height)));
     const scale = PIECE_EM / largest;
     return section('plan-pieces', 'Every piece to cut', '<ul class="plan-piece-list">' +
-      patches.map(patch => `<li>${(patch.outline || []).length ? pieceSvg(patch, scale) : ''}` +
-        `<p>${escaped(patch.text ?? patch.name)}</p></li>`).join('') + '</ul>');
+      patches.map(patch => `<li>${pieceSvg(patch, scale)}<p>${escaped(patch.text)}</p></li>`)
+        .join('') + '</ul>');
   }
 
-  // The kit's parts that the plan holds, in the order a builder takes them.
-  window.planKitHtml = kit => [
-    kit.materials && buyingHtml(kit.materials),
-    kit.patches?.length && piecesHtml(kit.patches),
-    kit.steps?.length &&
-      section('plan-steps', 'How to build', `<ol class="plan-lines">${items(kit.steps)}</ol>`),
-    kit.flying?.length && section('plan-flying', 'How to fly',
-      (kit.notice ? `<p class="plan-notice">${escaped(kit.notice)}</p>` : '') +
-      `<ul class="plan-lines">${items(kit.flying)}</ul>`),
-  ].filter(Boolean).join('');
+  // The kit's parts, in the order a builder takes them.
+  window.planKitHtml = kit => buyingHtml(kit.materials) + piecesHtml(kit.patches) +
+    section('plan-steps', 'How to build', `<ol class="plan-lines">${items(kit.steps)}</ol>`) +
+    section('plan-flying', 'How to fly', `<p class="plan-notice">${escaped(kit.notice)}</p>` +
+      `<ul class="plan-lines">${items(kit.flying)}</ul>`);
 }
