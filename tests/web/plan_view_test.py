@@ -395,7 +395,8 @@ def check_kit(b, plan, work):
     that joins the pages, which names the tiling's own pages as the printed plan does; it
     shows every line of what to buy, of the pieces and of flying as the JSON's text, in
     the order the command prints them, and every step as the PDF's page how to build
-    prints it; every piece is drawn, with its holes, and named for a screen reader."""
+    prints it; every piece is drawn, with its holes, every stick with its cuts and every
+    piece on the cloth, and a screen reader is given each drawing by name."""
     open_plan(b, *SETTINGS)
     wanted = json.loads(subprocess.run([plan, *SETTINGS[:2], "--paper", SETTINGS[2], "--json"],
                                        capture_output=True, text=True, check=True).stdout)
@@ -423,11 +424,23 @@ def check_kit(b, plan, work):
             fail(f"{part}: the view shows {shown}, its JSON {texts(kit)}, and the command "
                  f"prints them {'' if found else 'not '}so")
     drawn = b.evaluate("""[...document.querySelectorAll('#plan-pieces svg.plan-piece')].map(svg =>
-        [svg.getAttribute('aria-label'), svg.querySelector('path').getAttribute('d')])""")
+        svg.querySelector('path').getAttribute('d').split('M').length - 1)""")
     lines = [1 + len(piece["holes"]) for piece in kit["patches"]]
-    if [d.count("M") for _, d in drawn] != lines or not all(label for label, _ in drawn):
-        fail(f"the pieces drawn have {[d.count('M') for _, d in drawn]} closed lines, the "
-             f"plan's {lines}; their labels {[label for label, _ in drawn]}")
+    if drawn != lines:
+        fail(f"the pieces drawn have {drawn} closed lines, the plan's {lines}")
+    sticks = b.evaluate("""[...document.querySelectorAll('#plan-buy .plan-stick')]
+        .map(stick => stick.querySelectorAll('.plan-cut').length)""")
+    cloth = b.evaluate("document.querySelectorAll('#plan-buy .plan-cloth rect').length - 1")
+    if (sticks != [len(stick["cuts"]) for stick in kit["materials"]["sticks"]]
+            or cloth != len(kit["materials"]["cloth"]["pieces"])):
+        fail(f"what to buy draws sticks of {sticks} cuts and {cloth} pieces on the cloth, for "
+             f"the plan's {kit['materials']['sticks']} and {kit['materials']['cloth']['pieces']}")
+    named = set(b.accessible_names())
+    labels = b.evaluate("[...document.querySelectorAll('#plan-kit [role=img]')]"
+                        ".map(e => e.getAttribute('aria-label') || '')")
+    unnamed = [label or "(no label)" for label in labels if not label or joined(label) not in named]
+    if len(labels) != len(lines) + len(sticks) + 1 or unnamed:
+        fail(f"a screen reader is not given every drawing of the kit: {unnamed} of {len(labels)}")
 
 
 def check_phone(b, url):
@@ -465,9 +478,9 @@ def main():
         check_phone(b, url)
     if failures:
         sys.exit(1)
-    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG "
-          f"and {len(REFUSALS)} refusals are the command's; the bar's view takes the accepted "
-          "width; the controls fit a finger")
+    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG, "
+          f"the build kit and {len(REFUSALS)} refusals are the command's; the bar and the "
+          "diagram's control take the accepted width; the controls fit a finger")
 
 
 main()
