@@ -319,7 +319,7 @@ def check_bar_width(b, url):
     with no width yet, does not show), the view takes the width the program accepted."""
     b.navigate(url, 1024, 768)
     b.until_wait(1)
-    if b.evaluate("!document.getElementById('plan-kite').hidden"):
+    if b.evaluate("document.getElementById('plan-kite').checkVisibility()"):
         fail("the title screen shows the control for the plan of the kite drawn")
     for control, how in (("open-plan", "clicked"), ("plan-kite", "clicked"),
                          ("plan-kite", "by keyboard")):
@@ -443,6 +443,30 @@ def check_kit(b, plan, work):
         fail(f"a screen reader is not given every drawing of the kit: {unnamed} of {len(labels)}")
 
 
+def check_phone_diagram(b, url):
+    """On a phone the title screen does not show the plan's control; 30 typed on the
+    on-screen keyboard and entered, at the diagram it is in view, at least MIN_CONTROL px,
+    and a tap on it opens the view with the width 30."""
+    b.open_phone(url, *PHONE)
+    b.until_wait(1)
+    if b.evaluate("document.getElementById('plan-kite').checkVisibility()"):
+        fail("on a phone the title screen shows the control for the plan of the kite drawn")
+    b.tap_element("#picture")
+    b.insert_text("30")
+    b.tap_element("#enter")
+    wait_for(lambda: b.evaluate("kite.kind") == "anykey", "the diagram of a 30 kite")
+    x, y, width, height = b.rect("#plan-kite")
+    if (min(width, height) < MIN_CONTROL or min(x, y) < 0 or x + width > PHONE[0]
+            or y + height > PHONE[1]):
+        fail(f"on a phone at the diagram the plan's control is at {[x, y, width, height]}")
+        return
+    b.tap_element("#plan-kite")
+    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+    width = b.evaluate("document.getElementById('plan-form').elements.width.value")
+    if width != "30":
+        fail(f"on a phone the diagram's control opens the view with the width {width!r}")
+
+
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
@@ -475,6 +499,7 @@ def main():
         check_refusals(b, plan, work)
         check_modal(b, site.url, work)
         check_double_slash(b, site)
+        check_phone_diagram(b, site.url)
         check_phone(b, url)
     if failures:
         sys.exit(1)
