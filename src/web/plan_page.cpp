@@ -55,8 +55,7 @@ std::string tiles_json(const PlanDocument& plan) {
 std::string kit_pages_json(const PlanDocument& plan) {
     std::string out = "[";
     for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) {
-        const KitPage page = kit == 0 ? build_page(plan) : fly_page(plan);
-        out += (kit > 0 ? "," : "") + json_string(kit_page_svg(plan, page));
+        out += (kit > 0 ? "," : "") + json_string(kit_page_svg(plan, kit));
     }
     return out + "]";
 }

@@ -9,7 +9,7 @@ extern "C" {
 // cloth width or knot takes the command's default) as JSON: {"refusal": the command's message} or {"pages",
 // "paper", "orientation", "width" and "height" of a sheet in mm, "title", "cover" (HTML),
 // "tiles" (an SVG for each tile, the pages after the cover), "kit_pages" (an SVG for each
-// page after the tiles: how to build, how to fly), "svg" (the file -o FILE.svg writes),
+// page after the tiles: what to buy, how to build, how to fly), "svg" (the file -o FILE.svg writes),
 // "kit" (the whole plan as --json prints it: what to buy, the pieces, the steps)}.
 // The text stays the caller's until the next call.
 const char* plan_for_page(const char* width, const char* unit, const char* paper,

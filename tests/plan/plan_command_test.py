@@ -232,7 +232,8 @@ def check_catalog(pdf, pages):
           f"pdf: page labels {labels}")
     marks = [(mark["destpageposfrom1"], mark["title"]) for mark in read["outlines"]]
     check([page for page, _ in marks] == list(range(1, pages + 1)) and
-          marks[0][1].startswith("cover") and marks[1][1] == "page 2: row 1, column 3" and
+          marks[0][1].startswith("cover") and marks[1][1] == "page 2: row 1, column 1" and
+          marks[-3][1].startswith(f"page {pages - 2}: what to buy") and
           marks[-2][1].startswith(f"page {pages - 1}: how to build") and
           marks[-1][1].startswith(f"page {pages}: how to fly"),
           f"pdf: bookmarks {marks[:3]} ... {marks[-2:]}")
@@ -243,9 +244,9 @@ def check_catalog(pdf, pages):
     for page in range(2, pages + 1):
         text = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), pdf, "-"],
                               capture_output=True, text=True, check=True).stdout
-        place = r"row \d+, column \d+" if page < pages - 1 else r"How to (build|fly)"
+        place = r"row \d+, column \d+" if page < pages - 2 else r"What to buy|How to (build|fly)"
         check(re.search(rf"page {page} of {pages}: {place}", text) or
-              (page >= pages - 1 and re.search(place, text) and f"page {page} of {pages}" in text),
+              (page >= pages - 2 and re.search(place, text) and f"page {page} of {pages}" in text),
               f"pdf: page {page} does not say \"page {page} of {pages}\" with its place")
 
 
@@ -312,10 +313,10 @@ def check_tile_marks(folder):
             check(text not in " ".join(pages), f"marks {args}: {text!r}")
         for number, text in enumerate(pages, 1):
             check(made.search(text), f"marks {args}: page {number} has no date and version")
-            check(number == 1 or number >= len(pages) - 1 or
+            check(number == 1 or number >= len(pages) - 2 or
                   ("cut line" in text and "finished edge" in text),
                   f"marks {args}: page {number} has no legend")
-            for begun, label in whole:
+            for begun, label in whole if number < len(pages) - 2 else ():
                 check(text.count(begun) == len(re.findall(label, text)),
                       f"marks {args}: page {number} cuts {label!r}: {text}")
     # The smallest kite's labels stand apart on its one tile.
@@ -332,7 +333,7 @@ def check_pdf(folder):
     result = plan("1000", "mm", "-o", pdf)
     check(result.returncode == 0, f"pdf: status {result.returncode} {result.stderr}")
     info = pdf_info(pdf)
-    check(info.get("Pages", "").strip() == "22", f"pdf: pages {info.get('Pages')}")
+    check(info.get("Pages", "").strip() == "26", f"pdf: pages {info.get('Pages')}")
     check(info.get("Page size", "").split()[:3] == ["595.276", "x", "841.89"],
           f"pdf: page size {info.get('Page size')} is not A4 portrait")
     text = subprocess.run(["pdftotext", "-layout", "-f", "1", "-l", "1", pdf, "-"],
@@ -344,28 +345,28 @@ def check_pdf(folder):
     # The largest plans: 499 and 500 pages are written, 501 refused (below), the cover
     # and the kit's pages counted.
     largest = os.path.join(folder, "largest.pdf")
-    for width, pages in (("6850", "499"), ("6859.6", "500")):
-        result = plan(width, "mm", "-o", largest)
+    for width, pages in (("5848", "499"), ("5851", "500")):
+        result = plan(width, "mm", "--paper", "letter", "--overlap", "0", "-o", largest)
         check(result.returncode == 0 and pdf_info(largest).get("Pages", "").strip() == pages and
-              f": {pages} pages of A4" in result.stdout, f"pdf: {width} mm is not {pages} pages")
-    check_catalog(pdf, 22)
+              f": {pages} pages of Letter" in result.stdout, f"pdf: {width} mm is not {pages} pages")
+    check_catalog(pdf, 26)
     tiles = subprocess.run(["pdftotext", "-f", "2", "-l", "2", pdf, "-"],
                            capture_output=True, text=True, check=True).stdout
-    check("page 2 of 22: row 1, column 3" in tiles and "page 2: row 1, column 3" not in tiles and
-          "page 3: row 1, column 4" in tiles and "page 3 of 22" not in tiles and
-          "page 8: row 2, column 3" in tiles,
+    check("page 2 of 26: row 1, column 1" in tiles and "page 2: row 1, column 1" not in tiles and
+          "page 3: row 1, column 2" in tiles and "page 3 of 26" not in tiles and
+          "page 10: row 2, column 1" in tiles,
           "pdf: page 2 does not name itself, its right neighbour and the one below: " + tiles)
 
-    # Page 13 is row 3, column 2 and page 14 row 3, column 3; they share a band 10 mm
+    # Page 18 is row 3, column 2 and page 19 row 3, column 3; they share a band 10 mm
     # wide, which the sail's lower edge and its cut line cross.
     _, _, cover = pdf_page(pdf, 1, folder)
-    width, height, left = pdf_page(pdf, 13, folder)
-    _, _, right = pdf_page(pdf, 14, folder)
+    width, height, left = pdf_page(pdf, 18, folder)
+    _, _, right = pdf_page(pdf, 19, folder)
     check(abs(width - 2100) <= 1 and abs(height - 2970) <= 1,
           f"pdf: page at 254 dpi is {width} x {height}")
     # Nothing within 6 mm of the paper's edge.
     edge = 6 * PX_PER_MM
-    for name, rows in (("1", cover), ("13", left), ("14", right)):
+    for name, rows in (("1", cover), ("18", left), ("19", right)):
         border = [v for y, row in enumerate(rows) for x, v in enumerate(row)
                   if (y < edge or y >= height - edge or x < edge or x >= width - edge) and v < 250]
         check(not border, f"pdf: page {name} draws {len(border)} pixels within 6 mm of the edge")
@@ -381,11 +382,11 @@ def check_pdf(folder):
     for length, ys in bars.items():
         check(abs(len(ys) - 30) <= 2, f"pdf: the {length} px bar is {len(ys)} px high")
     # The upright bar: 100 mm down the page, as the bars measure it across.
-    for name, rows in (("1", cover), ("13", left)):
+    for name, rows in (("1", cover), ("18", left)):
         upright = upright_runs(width, rows)
         check(any(abs(l - 1000) <= 2 for l in upright),
               f"pdf: page {name} has no upright 100 mm of 1000 px: {upright}")
-    # The band: 10 mm at the right of page 13's frame, 10 mm at the left of page 14's.
+    # The band: 10 mm at the right of page 18's frame, 10 mm at the left of page 19's.
     # A column a quarter of the way into it shows the same lines on both pages.
     x_left = 2100 - 12 * PX_PER_MM - 10 * PX_PER_MM + 25
     x_right = 12 * PX_PER_MM + 25
@@ -467,8 +468,8 @@ def check_refusals(folder):
         (["2E38", "cm"], 2, "tail length does not fit in a number (Overflow)"),
         (["4", "cm"], 2, "section A-B comes out 0 cm; the smallest width that works is 4.505 cm"),
         (["20000", "mm"], 2, "pages of A4 (at most 500): choose a larger --paper, or write an SVG"),
-        (["6859.7", "mm"], 2, "would need 501 pages of A4"),
-        (["6860", "mm"], 2, "would need 501 pages of A4"),
+        (["5852", "mm", "--paper", "letter", "--overlap", "0"], 2, "would need 501 pages of Letter"),
+        (["5853", "mm", "--paper", "letter", "--overlap", "0"], 2, "would need 501 pages of Letter"),
         (["30", "cm", "--hem", "-1"], 2, 'the hem "-1" is not a length'),
         # The whole message, to its end.
         (["30", "cm", "--hem", "x"], 2, "followed by one of mm, cm, m, in, ft, or a number "
@@ -552,11 +553,14 @@ def check_refusals(folder):
     with open(target, "rb") as f:
         check(f.read() == b"older plan", "full disk spoiled the older plan")
     check_older_files(out)
-    result = subprocess.run([TOOL, "30", "cm"], stdout=open("/dev/full", "w"),
-                            stderr=subprocess.PIPE, text=True)
-    check(result.returncode == 1 and result.stderr == "tessary-kite-plan: cannot write to "
-          "standard output: No space left on device\n",
-          f"/dev/full: status {result.returncode} {result.stderr!r}")
+    # The reason of the write that failed, also when the text is longer than the buffer
+    # and fails before the flush at the end.
+    for args in (["30", "cm"], ["30", "cm", "--json"], ["1000", "mm", "--json"]):
+        result = subprocess.run([TOOL, *args], stdout=open("/dev/full", "w"),
+                                stderr=subprocess.PIPE, text=True)
+        check(result.returncode == 1 and result.stderr == "tessary-kite-plan: cannot write to "
+              "standard output: No space left on device\n",
+              f"{args} > /dev/full: status {result.returncode} {result.stderr!r}")
 
 
 def check_older_files(out):

@@ -197,10 +197,10 @@ TEST(PlanTiling, PagesWhereTheSailOrAPieceReaches) {
         std::vector<std::string> words;
         long long tiles;
     };
-    const Case cases[] = {{{"30", "cm"}, 4},
-                          {{"12", "in", "--paper", "letter"}, 3},
-                          {{"120", "cm"}, 24},
-                          {{"2000", "mm"}, 57}};
+    const Case cases[] = {{{"30", "cm"}, 5},
+                          {{"12", "in", "--paper", "letter"}, 4},
+                          {{"120", "cm"}, 28},
+                          {{"2000", "mm"}, 73}};
     for (const Case& c : cases) {
         std::vector<std::string> words = c.words;
         words.insert(words.end(), {"-o", "p.pdf"});
@@ -244,16 +244,18 @@ TEST(PlanTiling, ASailTouchingATileLeavesItOut) {
 // numbered.
 TEST(PlanTiling, AtMostFiveHundredPagesTheCoverCounted) {
     struct Case {
-        const char *width, *paper;
+        const char *width, *paper, *overlap;
         long long pages; // -1: more tiles on a side than are counted
     };
     const Case cases[] = {
-        {"6859.6", "a4", 500}, {"6859.7", "a4", 501}, {"20000", "a4", 3863}, {"1E30", "a0", -1},
+        {"5851", "letter", "0", 500}, {"5852", "letter", "0", 501}, {"20000", "a4", "10mm", 5402},
+        {"1E30", "a0", "10mm", -1},
     };
     for (const Case& c : cases) {
-        const PlanDocument plan = plan_document(
-            test_request({c.width, "mm", "--paper", c.paper, "-o", "p.pdf"}), "9.9", "2026-12-25");
-        const PlanTiling t = best_tiling(plan.shape, piece_rooms(plan), *plan.paper, 10);
+        const PlanRequest request =
+            test_request({c.width, "mm", "--paper", c.paper, "--overlap", c.overlap, "-o", "p.pdf"});
+        const PlanDocument plan = plan_document(request, "9.9", "2026-12-25");
+        const PlanTiling t = best_tiling(plan.shape, piece_rooms(plan), *plan.paper, request.overlap_mm);
         EXPECT_EQ(plan_pages(t), c.pages) << c.width;
         const bool within = c.pages >= 0 && c.pages <= PLAN_MOST_PAGES;
         EXPECT_EQ(plan_within_pages(t), within) << c.width;

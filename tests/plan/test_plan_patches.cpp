@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <map>
 #include <string>
 #include <vector>
@@ -144,14 +145,49 @@ double corner_angle(const PlanShape& s, size_t i) {
     return std::acos(((q.x - p.x) * (r.x - p.x) + (q.y - p.y) * (r.y - p.y)) / distance(p, q) / distance(p, r));
 }
 
-// How far each point of the finished edge stands inside the cut line: the allowance.
+double to_line(const Line& line, PlanPoint p) {
+    double nearest = INFINITY;
+    for (size_t i = 0; i < line.size(); ++i) nearest = std::min(nearest, to_side(p, line[i], line[(i + 1) % line.size()]));
+    return nearest;
+}
+
+// Each corner of the finished edge stands the allowance inside the cut line, and no
+// corner of the cut line more than twice that outside the edge: sharp points trimmed.
 void expect_allowance(const PlanPatch& patch, double allowance) {
-    const Line& cut = patch.cut[0];
-    for (PlanPoint p : patch.edge[0]) {
-        double nearest = INFINITY;
-        for (size_t i = 0; i < cut.size(); ++i) nearest = std::min(nearest, to_side(p, cut[i], cut[(i + 1) % cut.size()]));
-        EXPECT_NEAR(nearest, allowance, 1e-9);
-    }
+    for (PlanPoint p : patch.edge[0]) EXPECT_NEAR(to_line(patch.cut[0], p), allowance, 1e-9);
+    for (PlanPoint p : patch.cut[0]) EXPECT_LE(to_line(patch.edge[0], p), 2 * allowance + 1e-9);
+}
+
+// A triangle over the corner: two sides `leg` long at the corner's own angle.
+void expect_corner(const PlanPatch& patch, double leg, double angle, double allowance) {
+    SCOPED_TRACE(patch.name);
+    std::vector<double> lengths = sides(patch.edge[0]), want = {leg, leg, 2 * leg * std::sin(angle / 2)};
+    ASSERT_EQ(lengths.size(), 3u);
+    std::sort(lengths.begin(), lengths.end());
+    std::sort(want.begin(), want.end());
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(lengths[i], want[i], 1e-4);
+    expect_allowance(patch, allowance);
+}
+
+// The ring: its outline `band` beyond the port's rim, its hole the port's cut line (the
+// hem inside the rim, or the rim for a port under two hems), its inner edge the rim, its
+// chords well within 0.1 mm of the true circle.
+void expect_ring(const PlanPatch& ring, const PlanShape& shape, double band) {
+    const double r = shape.port_radius, hole = r >= 2 * shape.hem ? r - shape.hem : r;
+    const PlanPoint centre{ring.box.width / 2, ring.box.height / 2};
+    ASSERT_EQ(ring.cut.size(), 2u);
+    for (PlanPoint p : ring.cut[0]) EXPECT_NEAR(distance(p, centre), r + band, 1e-9);
+    for (PlanPoint p : ring.cut[1]) EXPECT_NEAR(distance(p, centre), hole, 1e-9);
+    for (PlanPoint p : ring.edge[1]) EXPECT_NEAR(distance(p, centre), r, 1e-9);
+    const double chords = static_cast<double>(ring.cut[0].size());
+    EXPECT_LT((r + band) * (1 - std::cos(std::numbers::pi / chords)), 0.011);
+}
+
+void expect_box(const PlanPatch& patch, double width, double height, double allowance) {
+    SCOPED_TRACE(patch.name);
+    EXPECT_NEAR(patch.box.width, width, 1e-9);
+    EXPECT_NEAR(patch.box.height, height, 1e-9);
+    expect_allowance(patch, allowance);
 }
 
 // The sizes as each rule reads: corner patches' sides a tenth of the spar D-E, at least
@@ -160,14 +196,14 @@ void expect_allowance(const PlanPatch& patch, double allowance) {
 // twentieth of the spar, at least 30 mm; the allowance the hem, at most 6 mm.
 TEST(PlanPatches, SizesFollowTheirRules) {
     struct Sizes {
-        double corner_a, corner_c, corner_d, band, side, allowance;
+        double corner_a, corner_d, corner_c, band, side, allowance;
     };
     const Sizes sizes[] = {
         {40, 40, 40, 20, 30, 6},                   // 30 cm: the least sizes
         {120, 120, 120, 65, 60, 6},                // 120 cm
         {200, 200, 200, 110, 100, 6},              // 200 cm
         {40, 40, 40, 20, 30, 6},                   // 12 in: least sizes, a 1/2 in hem
-        {13.4629, 16.0078, 13.4629, 20, 30, 6},    // 5 cm: corners held to half an edge
+        {13.4629, 13.4629, 16.0078, 20, 30, 6},    // 5 cm: corners held to half an edge
         {120, 120, 120, 65, 60, 0},                // no hem
         {40, 40, 40, 20, 30, 6},                   // the port too small for the hem
     };
@@ -177,44 +213,19 @@ TEST(PlanPatches, SizesFollowTheirRules) {
         const PlanShape shape = shape_of(KITES[k].width, KITES[k].unit_mm, KITES[k].hem_mm);
         const std::vector<PlanPatch> patches = plan_patches(shape);
         const Sizes& want = sizes[k];
-        const std::pair<const char*, double> corners[] = {
-            {"corner patch at A", want.corner_a}, {"corner patch at D and E", want.corner_d},
-            {"corner patch at C", want.corner_c}};
+        // The corners of the sail in order A, D, C: D's patch serves E turned over.
+        const double legs[] = {want.corner_a, want.corner_d, want.corner_c};
+        const char* names[] = {"corner patch at A", "corner patch at D and E", "corner patch at C"};
         for (size_t i = 0; i < 3; ++i) {
-            const PlanPatch& patch = named(patches, corners[i].first);
-            std::vector<double> lengths = sides(patch.edge[0]);
-            std::sort(lengths.begin(), lengths.end());
-            const double leg = corners[i].second, angle = corner_angle(shape, i);
-            // Two sides as long as the rule, at the corner's own angle.
-            const double base = 2 * leg * std::sin(angle / 2);
-            EXPECT_NEAR(lengths[0] + lengths[1] + lengths[2], 2 * leg + base, 1e-3) << patch.name;
-            EXPECT_NEAR(std::min(lengths[0], base), std::min(leg, base), 1e-3) << patch.name;
-            EXPECT_EQ(patch.count, i == 1 ? 2 : 1);
-            expect_allowance(patch, want.allowance);
+            expect_corner(named(patches, names[i]), legs[i], corner_angle(shape, i), want.allowance);
+            EXPECT_EQ(named(patches, names[i]).count, i == 1 ? 2 : 1);
         }
-        const PlanPatch& ring = named(patches, "ring around the port");
-        const double r = shape.port_radius, hole = r >= 2 * shape.hem ? r - shape.hem : r;
-        const PlanPoint centre{ring.box.width / 2, ring.box.height / 2};
-        ASSERT_EQ(ring.cut.size(), 2u);
-        for (PlanPoint p : ring.cut[0]) EXPECT_NEAR(distance(p, centre), r + want.band, 1e-9);
-        for (PlanPoint p : ring.cut[1]) EXPECT_NEAR(distance(p, centre), hole, 1e-9);
-        for (PlanPoint p : ring.edge[1]) EXPECT_NEAR(distance(p, centre), r, 1e-9);
-        // Its chords stand well within 0.1 mm of the true circle.
-        const double chords = static_cast<double>(ring.cut[0].size());
-        EXPECT_LT((r + want.band) * (1 - std::cos(M_PI / chords)), 0.011);
-        const PlanPatch& upper = named(patches, "patch at the upper bridle point");
-        EXPECT_NEAR(upper.box.width, want.side, 1e-9);
-        EXPECT_NEAR(upper.box.height, want.side, 1e-9);
-        expect_allowance(upper, want.allowance);
-        const PlanPatch& spine = named(patches, "pocket for the spine at A and C");
-        const PlanPatch& spar = named(patches, "pocket for the spar at D and E");
-        EXPECT_NEAR(spine.box.width, want.side, 1e-9);
-        EXPECT_NEAR(spine.box.height, 2 * want.side, 1e-9);
-        EXPECT_NEAR(spar.box.width, 2 * want.side, 1e-9);
-        EXPECT_NEAR(spar.box.height, want.side, 1e-9);
-        EXPECT_EQ(spine.count + spar.count, 4);
-        expect_allowance(spine, want.allowance);
-        expect_allowance(spar, want.allowance);
+        expect_ring(named(patches, "ring around the port"), shape, want.band);
+        expect_box(named(patches, "patch at the upper bridle point"), want.side, want.side, want.allowance);
+        expect_box(named(patches, "pocket for the spine at A and C"), want.side, 2 * want.side, want.allowance);
+        expect_box(named(patches, "pocket for the spar at D and E"), 2 * want.side, want.side, want.allowance);
+        EXPECT_EQ(named(patches, "pocket for the spine at A and C").count, 2);
+        EXPECT_EQ(named(patches, "pocket for the spar at D and E").count, 2);
     }
 }
 

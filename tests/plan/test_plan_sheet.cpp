@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -85,10 +86,10 @@ TEST(PlanSheet, ALeaderRunsFromThePointToEachLabelStandingAway) {
     const struct {
         std::vector<std::string> words;
         size_t leaders, labels;
-    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 0, 9},
+    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 2, 10},
                  {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 0, 9},
-                 {{"2000", "mm", "-o", "p.pdf"}, 8, 12},
-                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 4, 11}};
+                 {{"2000", "mm", "-o", "p.pdf"}, 0, 9},
+                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 3, 10}};
     for (const auto& c : cases) {
         const PlanDocument plan = tiled_plan(c.words);
         size_t leaders_seen = 0, labels = 0;
@@ -249,9 +250,26 @@ std::vector<std::pair<long long, long long>> tiles_met(const PlanTiling& t, cons
 
 PlanBox text_box(const SheetText& t) { return {t.at.x, t.at.y, t.width, t.height}; }
 
+// Whether the box and the convex outline overlap, by separating axes: the box's two and
+// the outline's four normals.
+bool meets_outline(const PlanBox& b, const std::array<PlanPoint, 4>& outline) {
+    const PlanPoint box[] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}};
+    std::vector<PlanPoint> axes = {{1, 0}, {0, 1}};
+    for (size_t i = 0; i < 4; ++i) {
+        axes.push_back({outline[(i + 1) % 4].y - outline[i].y, outline[i].x - outline[(i + 1) % 4].x});
+    }
+    for (PlanPoint axis : axes) {
+        double p0 = INFINITY, p1 = -INFINITY, q0 = INFINITY, q1 = -INFINITY;
+        for (PlanPoint p : outline) p0 = std::min(p0, axis.x * p.x + axis.y * p.y), p1 = std::max(p1, axis.x * p.x + axis.y * p.y);
+        for (PlanPoint p : box) q0 = std::min(q0, axis.x * p.x + axis.y * p.y), q1 = std::max(q1, axis.x * p.x + axis.y * p.y);
+        if (p1 <= q0 || q1 <= p0) return false;
+    }
+    return true;
+}
+
 // Each pattern piece beside the sail: its cut line within its box, the box clear of the
-// sail, its letters and labels and of every other piece's box, and wholly on kept tiles,
-// where its name stands whole on one of them.
+// sail's cut line, of its labels (on the one sheet and on every tile) and of every other
+// piece's box, and wholly on kept tiles, where its name stands whole on one of them.
 TEST(PlanSheet, EachPieceStandsWhollyOnKeptTilesClearOfTheSailAndTheOthers) {
     const std::vector<std::vector<std::string>> cases = {
         {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"},
@@ -261,16 +279,18 @@ TEST(PlanSheet, EachPieceStandsWhollyOnKeptTilesClearOfTheSailAndTheOthers) {
         const PlanDocument plan = tiled_plan(words);
         const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
         ASSERT_EQ(places.size(), plan.patches.size());
-        const PlanBox cloth = cloth_box(plan.shape);
-        std::vector<PlanBox> taken = {{cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
-                                       cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM}};
+        std::vector<PlanBox> taken;
         for (const SheetText& t : one_sheet(plan, svg_sheet(plan)).kite.texts) taken.push_back(text_box(t));
+        each_tile(plan, [&](long long, long long, const TileSheet& tile) {
+            for (const SheetText& t : tile.kite.texts) taken.push_back(text_box(t));
+        });
         for (size_t i = 0; i < places.size(); ++i) {
             const PlanPatch& patch = plan.patches[i];
             const PlanBox cut{places[i].at.x + patch.box.x, places[i].at.y + patch.box.y, patch.box.width,
                               patch.box.height};
             const std::string where = words[0] + ": " + patch.name;
             EXPECT_TRUE(within(cut, places[i].room)) << where;
+            EXPECT_FALSE(meets_outline(places[i].room, plan.shape.cut)) << where;
             for (const PlanBox& other : taken) EXPECT_FALSE(overlapping(places[i].room, other)) << where;
             taken.push_back(places[i].room);
             for (auto [row, column] : tiles_met(plan.tiling, places[i].room)) {

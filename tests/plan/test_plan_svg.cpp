@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "plan/svg/plan_html.h"
+#include "plan/model/plan_kit_pages.h"
 #include "plan/model/plan_sheet.h"
+#include "plan/svg/svg_parts.h"
 #include "plan/svg/plan_svg.h"
 #include "plan_test_plans.h"
 
@@ -143,6 +145,29 @@ TEST(PlanSvg, ThePatchesGroupHoldsEachPieceAsAClosedPathOfItsRulesSize) {
             for (const PlanPatch& patch : plan.patches) edges += patch.edge.size();
             return edges;
         }());
+    }
+}
+
+// The page's cover shows what to buy as the PDF's page of it does: every buying line and
+// the sticks drawn with their cuts; and each kit page's SVG holds the page's text.
+TEST(PlanSvg, TheCoverAndTheKitPagesShowWhatToBuy) {
+    const PlanDocument plan = tiled_plan({"200", "cm", "--stock", "82.5cm", "-o", "p.pdf"});
+    const std::string html = cover_html(plan);
+    ASSERT_FALSE(plan.figures.buying.empty());
+    for (const std::string& line : plan.figures.buying) {
+        const std::string shown = line.substr(line.find_first_not_of(' '));
+        EXPECT_EQ(count(html, ">" + shown + "</li>"), 1u) << line;
+    }
+    KiteSheet sticks;
+    sticks_drawing(sticks, plan, 0, 0, 180);
+    for (const SheetText& t : sticks.texts) EXPECT_NE(html.find(">" + t.text + "</tspan>"), std::string::npos) << t.text;
+    const std::vector<KitPage> pages = kit_pages(plan);
+    for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) {
+        const std::string svg = kit_page_svg(plan, kit);
+        for (const PageText& t : pages[size_t(kit)].text.texts) {
+            const std::string first = t.text.text.substr(0, t.text.text.find('\n'));
+            EXPECT_NE(svg.find(">" + escaped(first) + "</tspan>"), std::string::npos) << first;
+        }
     }
 }
 

@@ -39,9 +39,8 @@ TABS = 12               # more than the view has controls
 # Plans whose page 2 is compared with the command's: width, unit, paper.
 LINE_PLANS = [SETTINGS, ("12", "in", "letter"), ("2000", "mm", "a3")]
 LINE_DPI = 100
-DARK = 100      # a grey level under this is a line's or a letter's
+DARK = 100      # a pixel whose least channel is under this is a line's or a letter's
 NEAR = 2        # pixels: how far the page's line may stand from the command's
-KIT_PAGES = 2   # after the tiles: how to build, how to fly
 ALIKE = 0.95    # of the command's dark pixels, the least part the page has near
 
 # The command's refusals: width, unit, paper, and any more fields.
@@ -130,13 +129,17 @@ def printed_pdf(b, path):
 
 
 def rendered(pdf, page, dpi, prefix):
-    """A PDF's page rendered in grey at `dpi`: its width, height and pixels, row by row."""
-    subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), "-gray",
+    """A PDF's page rendered at `dpi`: its width, height and pixels, row by row, each the
+    least of its red, green and blue, so that a line is as dark in any colour (the tiles'
+    cut lines are red in the page's SVG and black in the PDF) as in black."""
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page),
                     "-singlefile", pdf, prefix], check=True)
-    with open(prefix + ".pgm", "rb") as f:
-        pgm = f.read()
-    header = re.match(rb"P5\s(\d+)\s(\d+)\s255\s", pgm)
-    return int(header[1]), int(header[2]), pgm[header.end():]
+    with open(prefix + ".ppm", "rb") as f:
+        ppm = f.read()
+    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", ppm)
+    rgb = ppm[header.end():]
+    least = bytes(map(min, rgb[0::3], rgb[1::3], rgb[2::3]))
+    return int(header[1]), int(header[2]), least
 
 
 def dark_pixels(pdf, page, prefix):
@@ -250,7 +253,8 @@ def check_prints(b, plan, work):
                 if not any(abs(run - length) <= 2 for run in runs):
                     fail(f"{name}: page 2 at {DPI} dpi has no {bar} bar of {length} px "
                          f"(runs {sorted(runs)[-6:]})")
-        for page in (2, *range(wanted[0] - KIT_PAGES + 1, wanted[0] + 1)):
+        tiles = int(re.search(r"a cover and (\d+) to join", run.stdout)[1])
+        for page in (2, *range(tiles + 2, wanted[0] + 1)):
             part = part_near(dark_pixels(wanted_pdf, page, wanted_pdf),
                              dark_pixels(got_pdf, page, got_pdf))
             if part < ALIKE:
@@ -411,10 +415,9 @@ def check_kit(b, plan, work):
              f"steps {other_steps}")
     printed = joined(subprocess.run([plan, *SETTINGS[:2]], capture_output=True, text=True,
                                     check=True).stdout)
-    pdf = os.path.join(work, "cmd-a4.pdf")
-    build_page = joined(subprocess.run(["pdftotext", "-f", str(pdf_info(pdf)[0] - 1), "-l",
-                                        str(pdf_info(pdf)[0] - 1), pdf, "-"],
-                                       capture_output=True, text=True, check=True).stdout)
+    pages = subprocess.run(["pdftotext", os.path.join(work, "cmd-a4.pdf"), "-"],
+                           capture_output=True, text=True, check=True).stdout.split("\f")
+    build_page = joined(next(page for page in pages if page.startswith("How to build")))
     for part, selector, texts in KIT_LISTS:
         shown = b.evaluate(f"[...document.querySelectorAll({selector!r})].map(e => e.textContent)")
         numbered = [f"{n}. {line}" for n, line in enumerate(shown, 1)]

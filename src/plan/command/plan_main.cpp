@@ -75,7 +75,7 @@ int run_plan_command(int argc, char** argv) {
         return refuse(error);
     }
     if (request.help) {
-        std::fputs(plan_usage().c_str(), stdout);
+        standard_output_put(plan_usage());
         return finish_output();
     }
     if (request.version) {
@@ -84,8 +84,7 @@ int run_plan_command(int argc, char** argv) {
     }
     PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
     if (request.output.empty()) {
-        const std::string text = request.json ? plan_json(plan) : figures_text(plan.figures);
-        std::fputs(text.c_str(), stdout);
+        standard_output_put(request.json ? plan_json(plan) : figures_text(plan.figures));
         return finish_output();
     }
     PlanOutput output;

@@ -103,8 +103,9 @@ double cover_text(PlanCover& cover, const PlanDocument& plan, double x, double y
 
 PagesMap pages_map(const PlanDocument& plan, const PlanBox& whole) {
     const PlanTiling& t = plan.tiling;
+    // The kit's line at the foot of the room, the grid and its letters' room over it.
     const SheetText kit = sheet_text({0, 0}, "then " + kit_pages_text(plan), 2.5);
-    const PlanBox box{whole.x, whole.y, whole.width, whole.height - kit.height - 1};
+    const PlanBox box{whole.x, whole.y, whole.width, whole.height - kit.height - 1 - 1.5 * MAP_LETTER};
     const PlanBox grid = tiles_box(t);
     const double scale = std::min(box.width / grid.width, box.height / grid.height);
     // Where a point of the kite (in millimetres from A) falls on the map.
@@ -134,8 +135,11 @@ PagesMap pages_map(const PlanDocument& plan, const PlanBox& whole) {
         const PlanPoint at = on_map({places[i].at.x + b.x, places[i].at.y + b.y});
         map.pieces.push_back({at.x, at.y, b.width * scale, b.height * scale});
     }
-    map.kit_pages = centred(box.x + box.width / 2, map.extent.y + map.extent.height, kit.text, kit.size, false);
-    map.extent.height += kit.height;
+    map.kit_pages = centred(box.x + box.width / 2, whole.y + whole.height - kit.height, kit.text, kit.size, false);
+    map.extent.height = whole.y + whole.height - map.extent.y;
+    const double right = std::max(map.extent.x + map.extent.width, map.kit_pages.at.x + map.kit_pages.width);
+    map.extent.x = std::min(map.extent.x, map.kit_pages.at.x);
+    map.extent.width = right - map.extent.x;
     return map;
 }
 

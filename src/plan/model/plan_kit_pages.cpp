@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "plan/model/plan_steps.h"
+#include "plan/model/plan_sticks.h"
 #include "plan/model/plan_text.h"
 
 namespace {
@@ -12,9 +12,10 @@ namespace {
 constexpr double HEADING = 7;
 constexpr double SUBHEADING = 4;
 constexpr double TEXT = 3.5;
+constexpr double LIST = 3;   // the pieces, the steps and the notes
 constexpr double SMALL = 2.5;
 constexpr double GAP = 3;
-constexpr double NUMBER_WIDTH = 7; // the numbers of a list, before its items
+constexpr double NUMBER_WIDTH = 6; // the numbers of a list, before its items
 constexpr double KEY_ROOM = 75;    // beside the bridle, for what its figures say
 
 void add(PageMargins& m, PlanPoint at, const std::string& text, double size, bool bold = false) {
@@ -32,8 +33,8 @@ double paragraph(PageMargins& m, double x, double y, double width, const std::st
 double numbered(PageMargins& m, double x, double y, double width,
                 const std::vector<std::string>& items) {
     for (size_t i = 0; i < items.size(); ++i) {
-        add(m, {x, y}, std::to_string(i + 1) + ".", TEXT, true);
-        y = paragraph(m, x + NUMBER_WIDTH, y, width - NUMBER_WIDTH, items[i]) + 1.5;
+        add(m, {x, y}, std::to_string(i + 1) + ".", LIST, true);
+        y = paragraph(m, x + NUMBER_WIDTH, y, width - NUMBER_WIDTH, items[i], LIST) + 1.2;
     }
     return y;
 }
@@ -56,6 +57,15 @@ double page_heading(PageMargins& m, const PlanDocument& plan, int kit, const std
     right.at.x -= right.width;
     m.texts.push_back({{0, 0}, 0, right});
     return y;
+}
+
+// A kit page begun: its bookmark ("page 8: " and what it holds) and its heading; `y` set
+// under the heading.
+KitPage begun_page(const PlanDocument& plan, int kit, const std::string& heading,
+                   const std::string& holds, double& y) {
+    KitPage page{"page " + std::to_string(kit_page(plan.tiling, kit)) + ": " + holds, {}, {}};
+    y = page_heading(page.text, plan, kit, heading);
+    return page;
 }
 
 // The texts moved down by dy.
@@ -100,15 +110,11 @@ double cloth_drawing(KiteSheet& sheet, const PlanCloth& cloth, const PlanBox& ro
 
 } // namespace
 
-std::string kit_length(const PlanDocument& plan, double millimetres) {
-    if (!plan.unit->metric) return inch_text(millimetres, false);
-    return plan_number(std::round(millimetres * 10) / 10 / plan.unit->millimetres) + " " +
-           plan.unit->name;
-}
-
 std::string kit_pages_text(const PlanDocument& plan) {
-    return "how to build (page " + std::to_string(kit_page(plan.tiling, 0)) +
-           ") and how to fly (page " + std::to_string(kit_page(plan.tiling, 1)) + ")";
+    const PlanTiling& t = plan.tiling;
+    return "what to buy (page " + std::to_string(kit_page(t, 0)) + "), how to build (page " +
+           std::to_string(kit_page(t, 1)) + ") and how to fly (page " +
+           std::to_string(kit_page(t, 2)) + ")";
 }
 
 namespace {
@@ -119,8 +125,8 @@ std::string cloth_caption(const PlanDocument& plan) {
     const PlanCloth& c = plan.cloth;
     char waste[32];
     std::snprintf(waste, sizeof waste, "%.1f", c.waste_percent);
-    std::string text = "The cloth to buy, to scale: a bolt " + kit_length(plan, c.width) +
-                       " wide, the grain along it; buy " + kit_length(plan, c.length) +
+    std::string text = "The cloth to buy, to scale: a bolt " + measured_text(c.width, *plan.unit) +
+                       " wide, the grain along it; buy " + measured_text(c.length, *plan.unit) +
                        " of it, of which " + waste + " % is waste. One " +
                        (plan.unit->metric ? "metre" : "yard") + " holds " +
                        std::to_string(c.sails_per_length) +
@@ -128,11 +134,11 @@ std::string cloth_caption(const PlanDocument& plan) {
     if (c.panels <= 1) return text;
     std::string seams;
     for (size_t i = 0; i < c.seams.size(); ++i) {
-        seams += (i == 0 ? "" : i + 1 == c.seams.size() ? " and " : ", ") + kit_length(plan, c.seams[i]);
+        seams += (i == 0 ? "" : i + 1 == c.seams.size() ? " and " : ", ") + measured_text(c.seams[i], *plan.unit);
     }
     return text + " The sail is wider than the bolt: it is cut in " + std::to_string(c.panels) +
            " panels, seamed along the grain at " + seams + " from D's side of its cut line, each panel " +
-           kit_length(plan, c.seam) + " wider at a seam.";
+           measured_text(c.seam, *plan.unit) + " wider at a seam.";
 }
 
 // The key to the numbers on the cloth: "1 sail, 2 corner patch at A".
@@ -148,34 +154,21 @@ std::string cloth_key(const PlanCloth& cloth) {
 // The largest share of a page's frame that its drawing takes.
 constexpr double DRAWING_SHARE = 0.45;
 
-// Below the drawing, from y = 0: the key, the pattern pieces and the steps.
-double build_lists(PageMargins& m, const PlanDocument& plan, double x, double width) {
-    double y = paragraph(m, x, 0, width, cloth_key(plan.cloth), SMALL) + GAP;
-    if (!plan.figures.pieces.empty()) {
-        y = subheading(m, x, y, "Pattern pieces");
-        for (const std::string& line : plan.figures.pieces) y = paragraph(m, x, y, width, line) + 1;
-        y += GAP;
-    }
-    y = subheading(m, x, y, "Steps");
-    return numbered(m, x, y, width, plan.figures.steps);
-}
-
 } // namespace
 
 KitPage build_page(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
-    KitPage page{"page " + std::to_string(kit_page(t, 0)) +
-                     ": how to build: the cloth, the pattern pieces and the steps", {}, {}};
+    double y;
+    KitPage page = begun_page(plan, 1, "How to build", "how to build: the pattern pieces and the steps", y);
     PageMargins& m = page.text;
     const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
-    const double foot = t.sheet_height - PLAN_MARGIN_BOTTOM;
-    double y = page_heading(m, plan, 0, "How to build");
-    y = paragraph(m, x, y, width, cloth_caption(plan)) + GAP;
-    const size_t lists = m.texts.size();
-    const double lists_height = build_lists(m, plan, x, width);
-    const double room = std::min(foot - y - GAP - lists_height, t.frame.height * DRAWING_SHARE);
-    y = cloth_drawing(page.drawing, plan.cloth, {x, y, width, std::max(room, 10.0)}) + GAP;
-    move_down(m, lists, y);
+    if (!plan.figures.pieces.empty()) {
+        y = subheading(m, x, y, "Pattern pieces, on the tiles beside the sail");
+        for (const std::string& line : plan.figures.pieces) y = paragraph(m, x, y, width, line, LIST) + 1;
+        y += GAP;
+    }
+    y = subheading(m, x, y, "Steps");
+    numbered(m, x, y, width, plan.figures.steps);
     add_page_end(m, t, plan.made);
     return page;
 }
@@ -242,23 +235,22 @@ std::vector<std::string> bridle_key(const PlanDocument& plan) {
     const double rise = l.tow.y - s.upper_bridle.y;
     const double out = std::sqrt(std::max(0.0, l.upper_leg * l.upper_leg - rise * rise));
     return {"The bridle from the side, to scale: the spine A-C, the spar end-on at B.",
-            "The tow point as built: " + kit_length(plan, out) + " out from the spine, over a point " +
-                kit_length(plan, l.tow.y - s.a.y) + " from A.",
-            "Legs: " + kit_length(plan, l.upper_leg) + " to the upper point, " +
-                kit_length(plan, l.lower_leg) + " to the lower; the bridle line cut " +
-                kit_length(plan, l.bridle) + " with " + kit_length(plan, l.knot) + " for a knot at each end.",
-            "Marks " + kit_length(plan, l.mark) + " apart either way of the tow point, to move the tow ring by."};
+            "The tow point as built: " + measured_text(out, *plan.unit) + " out from the spine, over a point " +
+                measured_text(l.tow.y - s.a.y, *plan.unit) + " from A.",
+            "Legs: " + measured_text(l.upper_leg, *plan.unit) + " to the upper point, " +
+                measured_text(l.lower_leg, *plan.unit) + " to the lower; the bridle line cut " +
+                measured_text(l.bridle, *plan.unit) + " with " + measured_text(l.knot, *plan.unit) + " for a knot at each end.",
+            "Marks " + measured_text(l.mark, *plan.unit) + " apart either way of the tow point, to move the tow ring by."};
 }
 
 } // namespace
 
 KitPage fly_page(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
-    KitPage page{"page " + std::to_string(kit_page(t, 1)) + ": how to fly: the tow point, its marks and the tail",
-                 {}, {}};
+    double top;
+    KitPage page = begun_page(plan, 2, "How to fly", "how to fly: the tow point, its marks and the tail", top);
     PageMargins& m = page.text;
     const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
-    const double top = page_heading(m, plan, 1, "How to fly");
     const double key_x = x + width - KEY_ROOM + 5;
     double key_y = top;
     for (const std::string& line : bridle_key(plan)) key_y = paragraph(m, key_x, key_y, KEY_ROOM - 5, line) + 2;
@@ -271,4 +263,155 @@ KitPage fly_page(const PlanDocument& plan) {
     move_down(m, notes, std::max(drawn, key_y) + GAP);
     add_page_end(m, t, plan.made);
     return page;
+}
+
+namespace {
+
+constexpr double BAR = 4;      // a stick's bar, high
+constexpr double BAR_ROW = 13; // from one bar to the next, its labels between
+
+// A length of whole tenths of a millimetre as the buying lines print it.
+std::string tenths_length(const PlanDocument& plan, long long tenths) {
+    return spar_length(tenths, *plan.unit);
+}
+
+// The name of each cut, in the sticks' order: the piece it is ("spine"), or the length
+// of a piece joined from several ("spar, 1 of 3").
+std::vector<std::vector<std::string>> cut_names(const PlanDocument& plan) {
+    std::vector<std::pair<long long, std::string>> named;
+    for (const PlanPiece& piece : plan_pieces(plan.dimensions, plan.unit->millimetres)) {
+        const std::vector<long long> lengths = piece_lengths(piece.length, plan.sticks.sticks.empty() ? piece.length : plan.sticks.sticks[0].length);
+        for (size_t i = 0; i < lengths.size(); ++i) {
+            named.push_back({lengths[i], lengths.size() == 1 ? piece.name
+                                                             : piece.name + ", " + std::to_string(i + 1) +
+                                                                   " of " + std::to_string(lengths.size())});
+        }
+    }
+    std::vector<std::vector<std::string>> names;
+    for (const PlanStick& stick : plan.sticks.sticks) {
+        names.push_back({});
+        for (long long cut : stick.cuts) {
+            const auto found = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == cut; });
+            names.back().push_back(found == named.end() ? "" : found->second);
+            if (found != named.end()) named.erase(found);
+        }
+    }
+    return names;
+}
+
+// A label centred under a stretch of bar from x0 to x1, when it fits there: the name and
+// length, else the length alone.
+void stretch_label(KiteSheet& sheet, double x0, double x1, double y, const std::string& name,
+                   const std::string& length) {
+    for (const std::string& text : {name.empty() ? length : name + " " + length, length}) {
+        SheetText t = sheet_text({0, y}, text, SMALL);
+        if (t.width > x1 - x0 - 1) continue;
+        t.at.x = (x0 + x1 - t.width) / 2;
+        sheet.texts.push_back(t);
+        return;
+    }
+}
+
+// Each stick as a bar to scale from (x, y), its cuts marked across it and named under
+// it, what is left over named too; returns the y under them.
+double stick_bars(KiteSheet& sheet, const PlanDocument& plan, double x, double y, double scale) {
+    const std::vector<std::vector<std::string>> names = cut_names(plan);
+    for (size_t s = 0; s < plan.sticks.sticks.size(); ++s) {
+        const PlanStick& stick = plan.sticks.sticks[s];
+        const double end = x + double(stick.length) / 10 * scale;
+        sheet.paths.push_back(box_path(SheetLine::Edge, {x, y, end - x, BAR}));
+        double at = x;
+        long long used = 0;
+        for (size_t c = 0; c < stick.cuts.size(); ++c) {
+            const double next = at + double(stick.cuts[c]) / 10 * scale;
+            sheet.paths.push_back({SheetLine::Mark, {{next, y - 1.5}, {next, y + BAR + 1.5}}, false});
+            stretch_label(sheet, at, next, y + BAR + 1.5, names[s][c], tenths_length(plan, stick.cuts[c]));
+            at = next;
+            used += stick.cuts[c];
+        }
+        if (used < stick.length) stretch_label(sheet, at, end, y + BAR + 1.5, "left over", tenths_length(plan, stick.length - used));
+        y += BAR_ROW;
+    }
+    return y;
+}
+
+// Each piece joined from lengths, drawn as they are joined at the same scale from (x, y),
+// a ferrule over each joint, and named; returns the y under them.
+double joined_pieces(KiteSheet& sheet, const PlanDocument& plan, double x, double y, double scale) {
+    if (plan.sticks.sticks.empty()) return y;
+    const long long stock = plan.sticks.sticks[0].length;
+    for (const PlanPiece& piece : plan_pieces(plan.dimensions, plan.unit->millimetres)) {
+        const std::vector<long long> lengths = piece_lengths(piece.length, stock);
+        if (lengths.size() < 2) continue;
+        double at = x;
+        for (size_t i = 0; i < lengths.size(); ++i) {
+            const double next = at + double(lengths[i]) / 10 * scale;
+            sheet.paths.push_back(box_path(SheetLine::Edge, {at, y, next - at, BAR}));
+            if (i + 1 < lengths.size()) {
+                const double half = double(plan.sticks.ferrule) / 20 * scale;
+                sheet.paths.push_back(box_path(SheetLine::Mark, {next - half, y - 1, 2 * half, BAR + 2}));
+            }
+            at = next;
+        }
+        const std::string ferrules = lengths.size() == 2 ? "1 ferrule" : std::to_string(lengths.size() - 1) + " ferrules";
+        stretch_label(sheet, x, at, y + BAR + 1.5, "the " + piece.name + ", " + std::to_string(lengths.size()) +
+                          " lengths joined by " + ferrules + " of " + tenths_length(plan, plan.sticks.ferrule) + ":",
+                      tenths_length(plan, piece.length));
+        y += BAR_ROW;
+    }
+    return y;
+}
+
+// The longest stick or joined piece, in millimetres.
+double longest_drawn(const PlanDocument& plan) {
+    double longest = 1;
+    for (const PlanStick& stick : plan.sticks.sticks) longest = std::max(longest, double(stick.length) / 10);
+    if (plan.sticks.sticks.empty()) return longest;
+    for (const PlanPiece& piece : plan_pieces(plan.dimensions, plan.unit->millimetres)) {
+        longest = std::max(longest, double(piece.length) / 10);
+    }
+    return longest;
+}
+
+} // namespace
+
+double sticks_drawing(KiteSheet& sheet, const PlanDocument& plan, double x, double y, double width) {
+    const double scale = width / longest_drawn(plan);
+    y = stick_bars(sheet, plan, x, y + 1.5, scale);
+    return joined_pieces(sheet, plan, x, y, scale) - 1.5;
+}
+
+// The cloth from y to the foot: its caption, its layout scaled into the room left (at
+// most a share of the frame) and the key to its numbers.
+void cloth_part(KitPage& page, const PlanDocument& plan, double y, double foot) {
+    PageMargins& m = page.text;
+    const double x = PLAN_MARGIN_SIDE, width = plan.tiling.sheet_width - 2 * PLAN_MARGIN_SIDE;
+    y = subheading(m, x, y, "The cloth, laid out");
+    y = paragraph(m, x, y, width, cloth_caption(plan), LIST) + GAP;
+    const size_t key = m.texts.size();
+    const double key_height = paragraph(m, x, 0, width, cloth_key(plan.cloth), SMALL);
+    const double room = std::min(foot - y - GAP - key_height, plan.tiling.frame.height * DRAWING_SHARE);
+    y = cloth_drawing(page.drawing, plan.cloth, {x, y, width, std::max(room, 10.0)}) + GAP;
+    move_down(m, key, y);
+}
+
+KitPage buy_page(const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
+    double y;
+    KitPage page = begun_page(plan, 0, "What to buy", "what to buy: the sticks, the cloth and the line", y);
+    PageMargins& m = page.text;
+    const double x = PLAN_MARGIN_SIDE, width = t.sheet_width - 2 * PLAN_MARGIN_SIDE;
+    y = subheading(m, x, y, "The sticks, to scale, each cut marked");
+    y = sticks_drawing(page.drawing, plan, x, y, width) + GAP;
+    for (const std::string& line : plan.figures.buying) {
+        const size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        y = paragraph(m, x + double(indent) * 2.5, y, width - double(indent) * 2.5, line.substr(indent), LIST) + 1;
+    }
+    cloth_part(page, plan, y + GAP, t.sheet_height - PLAN_MARGIN_BOTTOM);
+    add_page_end(m, t, plan.made);
+    return page;
+}
+
+std::vector<KitPage> kit_pages(const PlanDocument& plan) {
+    return {buy_page(plan), build_page(plan), fly_page(plan)};
 }

@@ -17,14 +17,19 @@ struct KitPage {
     PageMargins text;
 };
 
-// The kit's pages in order (PLAN_KIT_PAGES of them), for a tiled plan.
+// The kit's pages in order (PLAN_KIT_PAGES of them), for a tiled plan: what to buy (the
+// sticks drawn to scale with their cuts, and the buying lines), how to build, how to fly.
+KitPage buy_page(const PlanDocument& plan);
 KitPage build_page(const PlanDocument& plan);
 KitPage fly_page(const PlanDocument& plan);
+std::vector<KitPage> kit_pages(const PlanDocument& plan);
 
-// A length worked out by the plan as the plan's pages print it: to 0.1 mm in the kite's
-// metric unit ("33.6 cm"), to 1/16 in in inches ("13 1/4 in").
-std::string kit_length(const PlanDocument& plan, double millimetres);
+// The sticks drawn `width` wide from (x, y), the longest to that width: each a bar with
+// its cuts marked across it and labelled under it (the piece's name and length, or the
+// length where the name does not fit), what is left over, and each piece joined from
+// lengths, drawn joined with a ferrule over each joint. Returns the drawing's foot.
+double sticks_drawing(KiteSheet& sheet, const PlanDocument& plan, double x, double y, double width);
 
 // The kit's pages as the cover's sheet line and the map name them:
-// "how to build (page 6) and how to fly (page 7)".
+// "what to buy (page 6), how to build (page 7) and how to fly (page 8)".
 std::string kit_pages_text(const PlanDocument& plan);

@@ -30,8 +30,14 @@ PlanPoint crossing(const OffsetLine& p, const OffsetLine& q) {
     return {(p.level * q.ny - p.ny * q.level) / det, (p.nx * q.level - p.level * q.nx) / det};
 }
 
-// The x extent of the convex outline within the band y0 <= y <= y1; false when it has
-// no part there.
+// How far apart neighbouring tiles' frames stand, across and down: a frame less the
+// band they share.
+PlanPoint tile_step(const PlanTiling& tiling) {
+    return {tiling.frame.width - tiling.overlap, tiling.frame.height - tiling.overlap};
+}
+
+} // namespace
+
 bool band_extent(const std::array<PlanPoint, 4>& outline, double y0, double y1, double& x0,
                  double& x1) {
     x0 = INFINITY;
@@ -52,14 +58,6 @@ bool band_extent(const std::array<PlanPoint, 4>& outline, double y0, double y1, 
     }
     return x0 <= x1;
 }
-
-// How far apart neighbouring tiles' frames stand, across and down: a frame less the
-// band they share.
-PlanPoint tile_step(const PlanTiling& tiling) {
-    return {tiling.frame.width - tiling.overlap, tiling.frame.height - tiling.overlap};
-}
-
-} // namespace
 
 PlanShape plan_shape(const KiteGeometry& g, double unit_mm, double hem_mm) {
     PlanShape s{};

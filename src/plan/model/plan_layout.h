@@ -31,6 +31,11 @@ struct PlanBox {
     double x, y, width, height;
 };
 
+// The x extent x0..x1 of the convex outline within the band y0 <= y <= y1; false when it
+// has no part there.
+bool band_extent(const std::array<PlanPoint, 4>& outline, double y0, double y1, double& x0,
+                 double& x1);
+
 // The cut line's bounding rectangle: the sail cloth needed.
 PlanBox cloth_box(const PlanShape& shape);
 
@@ -61,14 +66,15 @@ constexpr long long PLAN_MOST_PAGES = 500;
 // Plans with more tiles than this in a row or a column are not counted page by page.
 constexpr long long PLAN_MOST_TILES = 1000000;
 
-// The pages of the kit after the tiles: how to build, how to fly.
-constexpr int PLAN_KIT_PAGES = 2;
+// The pages of the kit after the tiles: what to buy, how to build, how to fly.
+constexpr int PLAN_KIT_PAGES = 3;
 
 // The pages of the plan on this tiling: the cover, one for each tile kept and the kit's
 // pages; -1 when its tiles were not counted.
 long long plan_pages(const PlanTiling& tiling);
 
-// The page of the kit's page `kit` (0 how to build, 1 how to fly): after the last tile.
+// The page of the kit's page `kit` (0 what to buy, 1 how to build, 2 how to fly): after
+// the last tile.
 long long kit_page(const PlanTiling& tiling, int kit);
 
 // Whether the plan on this tiling has at most PLAN_MOST_PAGES pages: only such a plan

@@ -39,7 +39,7 @@ OneSheet one_sheet(const PlanDocument& plan, const SvgSheet& sheet) {
     const PlanBox whole{-a.x, -a.y, sheet.width, sheet.height};
     const PlanBox room{-a.x, SVG_TITLE - a.y, sheet.width, sheet.height - SVG_TITLE - SVG_BARS};
     const std::string title = plan.figures.title + " at full size";
-    OneSheet one{title, kite_sheet(plan.shape, plan.figures, whole, room), {},
+    OneSheet one{title, kite_sheet(plan.shape, plan.figures, whole, room, piece_rooms(plan)), {},
                  sheet_text({5, 5}, title, 4, true), {}};
     one.pieces = pieces_sheet(plan, whole, room, one.kite.texts);
     add_calibration_bars(one.bars, 5, sheet.height - SVG_BARS + 3);

@@ -1,8 +1,8 @@
 #include "plan/model/plan_patches.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "plan/model/plan_units.h"
 
@@ -39,7 +39,7 @@ Line oriented(Line line, bool clockwise) {
 // widest points are corners, and enough to stay within PATCH_CIRCLE_TRUE of it.
 int chords(double radius) {
     const double step = std::acos(std::max(-1.0, 1 - PATCH_CIRCLE_TRUE / radius));
-    const double n = std::ceil(M_PI / step);
+    const double n = std::ceil(std::numbers::pi / step);
     if (!(n < MOST_CHORDS)) return MOST_CHORDS;
     return std::max(16, (static_cast<int>(n) + 3) / 4 * 4);
 }
@@ -47,7 +47,7 @@ int chords(double radius) {
 // Points on the circle from angle `from` to `to` (radians, y down), both ends included.
 void add_arc(Line& line, PlanPoint centre, double radius, double from, double to) {
     const int n = chords(radius);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (2 * M_PI) * n)));
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / (2 * std::numbers::pi) * n)));
     for (int i = 0; i <= steps; ++i) {
         const double angle = from + (to - from) * i / steps;
         line.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
@@ -56,7 +56,7 @@ void add_arc(Line& line, PlanPoint centre, double radius, double from, double to
 
 Line circle(PlanPoint centre, double radius, bool clockwise) {
     Line line;
-    add_arc(line, centre, radius, 0, 2 * M_PI);
+    add_arc(line, centre, radius, 0, 2 * std::numbers::pi);
     line.pop_back();
     return oriented(line, clockwise);
 }
@@ -68,26 +68,32 @@ Line rectangle(double x0, double y0, double x1, double y1) {
 // The piece with its lines moved so that its cut outline's bounds start at (0, 0).
 PlanPatch piece(const std::string& name, int count, const std::string& rule,
                 std::vector<Line> cut, std::vector<Line> edge) {
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (PlanPoint p : cut[0]) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    const PlanBox box = line_bounds(cut[0]);
     for (std::vector<Line>* lines : {&cut, &edge}) {
         for (Line& line : *lines) {
-            for (PlanPoint& p : line) p = {p.x - x0, p.y - y0};
+            for (PlanPoint& p : line) p = {p.x - box.x, p.y - box.y};
         }
     }
-    return {name, count, rule, {0, 0, x1 - x0, y1 - y0}, cut, edge};
+    return {name, count, rule, {0, 0, box.width, box.height}, cut, edge};
 }
 
-// A convex outline with every side moved `by` outwards.
+// The lines nx x + ny y == level: a side of an outline, and where it is cut off.
+struct Side {
+    double nx, ny, level;
+};
+
+PlanPoint crossing(const Side& s, const Side& t) {
+    const double det = s.nx * t.ny - s.ny * t.nx;
+    return {(s.level * t.ny - s.ny * t.level) / det, (s.nx * t.level - s.level * t.nx) / det};
+}
+
+// A convex clockwise outline with every side moved `by` outwards. A sharp corner (under
+// 60°, whose point would reach more than twice `by` out) is cut off square to its
+// middle, `by` beyond the corner, as a builder trims the allowance.
 Line grown(const Line& outline, double by) {
     if (by == 0) return outline;
     const size_t n = outline.size();
-    std::vector<std::array<double, 3>> sides(n); // nx, ny, level: nx x + ny y == level
+    std::vector<Side> sides(n);
     for (size_t i = 0; i < n; ++i) {
         const PlanPoint p = outline[i], q = outline[(i + 1) % n];
         const double length = std::hypot(q.x - p.x, q.y - p.y);
@@ -95,12 +101,19 @@ Line grown(const Line& outline, double by) {
         const double nx = (q.y - p.y) / length, ny = (p.x - q.x) / length;
         sides[i] = {nx, ny, nx * p.x + ny * p.y + by};
     }
-    Line out(n);
+    Line out;
     for (size_t i = 0; i < n; ++i) {
-        const auto& s = sides[(i + n - 1) % n];
-        const auto& t = sides[i];
-        const double det = s[0] * t[1] - s[1] * t[0];
-        out[i] = {(s[2] * t[1] - s[1] * t[2]) / det, (s[0] * t[2] - s[2] * t[0]) / det};
+        const Side& s = sides[(i + n - 1) % n];
+        const Side& t = sides[i];
+        const PlanPoint p = outline[i], point = crossing(s, t);
+        if (std::hypot(point.x - p.x, point.y - p.y) <= 2 * by) {
+            out.push_back(point);
+            continue;
+        }
+        const double mx = s.nx + t.nx, my = s.ny + t.ny, m = std::hypot(mx, my);
+        const Side trim{mx / m, my / m, (mx * p.x + my * p.y) / m + by};
+        out.push_back(crossing(s, trim));
+        out.push_back(crossing(trim, t));
     }
     return out;
 }
@@ -202,6 +215,17 @@ std::vector<PlanPatch> plan_patches(const PlanShape& shape) {
 
 double port_cut_radius(const PlanShape& shape) {
     return shape.port_radius >= 2 * shape.hem ? shape.port_radius - shape.hem : shape.port_radius;
+}
+
+PlanBox line_bounds(const std::vector<PlanPoint>& line) {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (PlanPoint p : line) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 double line_area(const std::vector<PlanPoint>& line) {

@@ -35,6 +35,9 @@ std::vector<PlanPatch> plan_patches(const PlanShape& shape);
 // port is too small for a hem (a radius under two hems), when its edge is bound.
 double port_cut_radius(const PlanShape& shape);
 
+// The bounds of the points.
+PlanBox line_bounds(const std::vector<PlanPoint>& line);
+
 // The area a closed line encloses: positive when it runs clockwise as drawn (y down).
 double line_area(const std::vector<PlanPoint>& line);
 

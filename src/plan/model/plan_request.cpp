@@ -371,68 +371,79 @@ bool lengths_fit(const std::string& width, const PlanArguments& a, const PlanReq
     return true;
 }
 
-// A length of the materials as given, or the default of the kite's system.
-std::string spar_length_text(const std::optional<std::string>& given, const PlanUnit& unit,
-                             const char* metric, const char* inch) {
-    return given ? *given : unit.metric ? metric : inch;
-}
+// A length of the materials the builder may give: its option's name in refusals, where
+// the typed text is kept, its defaults in a metric unit and in inches or feet, where the
+// request keeps it, and whether 0 is taken.
+struct MaterialOption {
+    const char* what;
+    std::optional<std::string> PlanArguments::*given;
+    const char *metric, *inch;
+    double PlanRequest::*millimetres;
+    const PlanUnit* PlanRequest::*unit;
+    bool PlanRequest::*by_default;
+    bool zero_taken;
+};
 
-// A spar length of more than 0 (to a tenth of a millimetre). False, with the refusal.
-bool read_spar_length(const char* what, const std::string& text, const PlanRequest& r,
-                      double& length, const PlanUnit*& unit, std::string& error) {
-    length = length_mm(text, *r.unit, unit);
-    if (length < 0) error = not_a_length(what, text, *r.unit);
-    else if (plan_tenths(length) <= 0)
-        error = std::string("the ") + what + " " + quoted_text(text) + " must be more than 0";
+constexpr MaterialOption STOCK = {"stock", &PlanArguments::stock, PLAN_DEFAULT_METRIC_STOCK,
+                                  PLAN_DEFAULT_INCH_STOCK, &PlanRequest::stock_mm,
+                                  &PlanRequest::stock_unit, &PlanRequest::stock_default, false};
+constexpr MaterialOption FERRULE = {"ferrule", &PlanArguments::ferrule,
+                                    PLAN_DEFAULT_METRIC_FERRULE, PLAN_DEFAULT_INCH_FERRULE,
+                                    &PlanRequest::ferrule_mm, &PlanRequest::ferrule_unit,
+                                    &PlanRequest::ferrule_default, false};
+constexpr MaterialOption CLOTH = {"cloth width", &PlanArguments::cloth_width,
+                                  PLAN_DEFAULT_METRIC_CLOTH, PLAN_DEFAULT_INCH_CLOTH,
+                                  &PlanRequest::cloth_width_mm, &PlanRequest::cloth_unit,
+                                  &PlanRequest::cloth_default, false};
+// A knot of 0: the line is sewn or spliced, with no knot to allow for.
+constexpr MaterialOption KNOT = {"knot", &PlanArguments::knot, PLAN_DEFAULT_METRIC_KNOT,
+                                 PLAN_DEFAULT_INCH_KNOT, &PlanRequest::knot_mm,
+                                 &PlanRequest::knot_unit, &PlanRequest::knot_default, true};
+
+// The length as given, or the default of the kite's system, read into the request: a
+// length, more than 0 (to a tenth of a millimetre) unless 0 is taken. `text` is what was
+// read, quoted. False, with the refusal.
+bool read_material(const MaterialOption& m, const PlanArguments& a, PlanRequest& r,
+                   std::string& text, std::string& error) {
+    const std::optional<std::string>& given = a.*m.given;
+    r.*m.by_default = !given;
+    const std::string typed = given ? *given : r.unit->metric ? m.metric : m.inch;
+    text = quoted_text(typed);
+    const double length = length_mm(typed, *r.unit, r.*m.unit);
+    r.*m.millimetres = length;
+    if (length < 0) error = not_a_length(m.what, typed, *r.unit);
+    else if (!m.zero_taken && plan_tenths(length) <= 0)
+        error = std::string("the ") + m.what + " " + text + " must be more than 0";
     return error.empty();
 }
 
 // The spar stock and the ferrule, which must make the kite's spine and spar.
 bool read_sticks(const PlanArguments& a, PlanRequest& r, std::string& error) {
-    r.stock_default = !a.stock;
-    r.ferrule_default = !a.ferrule;
-    const std::string stock = spar_length_text(a.stock, *r.unit, PLAN_DEFAULT_METRIC_STOCK,
-                                               PLAN_DEFAULT_INCH_STOCK);
-    const std::string ferrule = spar_length_text(a.ferrule, *r.unit, PLAN_DEFAULT_METRIC_FERRULE,
-                                                 PLAN_DEFAULT_INCH_FERRULE);
-    if (!read_spar_length("stock", stock, r, r.stock_mm, r.stock_unit, error) ||
-        !read_spar_length("ferrule", ferrule, r, r.ferrule_mm, r.ferrule_unit, error))
+    std::string stock, ferrule;
+    if (!read_material(STOCK, a, r, stock, error) || !read_material(FERRULE, a, r, ferrule, error))
         return false;
     error = sticks_refusal(plan_pieces(r.dimensions, r.unit->millimetres),
-                           plan_tenths(r.stock_mm), plan_tenths(r.ferrule_mm), quoted_text(stock),
-                           quoted_text(ferrule));
+                           plan_tenths(r.stock_mm), plan_tenths(r.ferrule_mm), stock, ferrule);
     return error.empty();
 }
 
-// A material's length (the bolt's width, the knot): a length of at most 1 km, and more
-// than 0 unless `zero_taken`. False, with the refusal.
-bool read_material_length(const char* what, const std::string& text, bool zero_taken,
-                          const PlanRequest& r, double& length, const PlanUnit*& unit,
-                          std::string& error) {
-    length = length_mm(text, *r.unit, unit);
-    if (length < 0) error = not_a_length(what, text, *r.unit);
-    else if (!zero_taken && plan_tenths(length) <= 0)
-        error = std::string("the ") + what + " " + quoted_text(text) + " must be more than 0";
-    else if (plan_tenths(length) > PLAN_LONGEST_STOCK)
-        error = std::string("the ") + what + " " + quoted_text(text) + " is longer than 1 km";
-    return error.empty();
+// A bolt or a knot of more than 1 km is no material; the refusal, or empty.
+std::string beyond_a_kilometre(const char* what, const std::string& text, double length) {
+    return plan_tenths(length) > PLAN_LONGEST_STOCK
+               ? std::string("the ") + what + " " + text + " is longer than 1 km"
+               : "";
 }
 
-// The bolt's width, which must hold the widest piece, and the knot, of 0 or more (0: the
-// line is sewn or spliced, with no knot to allow for).
+// The bolt's width, which must hold the widest piece, and the knot, of 0 or more.
 bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) {
-    r.cloth_default = !a.cloth_width;
-    r.knot_default = !a.knot;
-    const std::string cloth = spar_length_text(a.cloth_width, *r.unit, PLAN_DEFAULT_METRIC_CLOTH,
-                                               PLAN_DEFAULT_INCH_CLOTH);
-    const std::string knot = spar_length_text(a.knot, *r.unit, PLAN_DEFAULT_METRIC_KNOT,
-                                              PLAN_DEFAULT_INCH_KNOT);
-    if (!read_material_length("cloth width", cloth, false, r, r.cloth_width_mm, r.cloth_unit,
-                              error) ||
-        !read_material_length("knot", knot, true, r, r.knot_mm, r.knot_unit, error))
+    std::string cloth, knot;
+    if (!read_material(CLOTH, a, r, cloth, error) || !read_material(KNOT, a, r, knot, error))
         return false;
+    error = beyond_a_kilometre(CLOTH.what, cloth, r.cloth_width_mm);
+    if (error.empty()) error = beyond_a_kilometre(KNOT.what, knot, r.knot_mm);
+    if (!error.empty()) return false;
     const PlanShape shape = plan_shape(kite_geometry(r.dimensions), r.unit->millimetres, r.hem_mm);
-    error = cloth_refusal(shape, plan_patches(shape), r.cloth_width_mm, quoted_text(cloth));
+    error = cloth_refusal(shape, plan_patches(shape), r.cloth_width_mm, cloth);
     return error.empty();
 }
 

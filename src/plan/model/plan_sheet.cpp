@@ -124,11 +124,15 @@ bool clear_of(const PlanBox& box, const std::vector<SheetText>& texts) {
     });
 }
 
+bool clear_of(const PlanBox& box, const std::vector<PlanBox>& boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [&](const PlanBox& b) { return apart(box, b); });
+}
+
 // Places the label in the room clear of those placed and of `others`, or, where nothing
 // is clear, at the first place inside the room; a label with no place inside the room
 // is left out.
 void place_label(KiteSheet& sheet, const LabelWish& w, const PlanBox& room,
-                 const std::vector<SheetText>& others = {}) {
+                 const std::vector<PlanBox>& others) {
     const TextSize size = text_size(w.text, w.size, w.bold);
     const std::vector<LabelPlace> places = label_places(w, size.width, size.height, room);
     const LabelPlace* chosen = nullptr;
@@ -233,11 +237,11 @@ const LegendEntry PLAN_LEGEND[4] = {
 };
 
 KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
-                     const PlanBox& bounds, const PlanBox& room) {
+                     const PlanBox& bounds, const PlanBox& room, const std::vector<PlanBox>& avoid) {
     KiteSheet sheet;
     kite_lines(sheet, shape);
     for (const LabelWish& wish : label_wishes(shape, figures)) {
-        if (contains(bounds, wish.point)) place_label(sheet, wish, room);
+        if (contains(bounds, wish.point)) place_label(sheet, wish, room, avoid);
     }
     return sheet;
 }
@@ -279,25 +283,91 @@ std::string piece_label(const PlanPatch& patch) {
     return patch.name + ": cut " + std::to_string(patch.count);
 }
 
+namespace {
+
+// What a piece's box must keep clear of: the sail's cut line, and the boxes of its letters
+// and labels where they would best stand and of the pieces placed.
+struct Taken {
+    std::array<PlanPoint, 4> sail;
+    std::vector<PlanBox> boxes;
+};
+
+// Where a box of this size may start at or right of `x` in the row at `y`, clear of
+// all taken by a gap: `x` itself, or past the first thing it meets (false, with the x past
+// it). Whatever it meets, the box is moved right past it.
+bool clear_at(const Taken& taken, double& x, double y, double width, double height) {
+    double x0, x1;
+    if (band_extent(taken.sail, y - PIECE_GAP, y + height + PIECE_GAP, x0, x1) &&
+        x < x1 + PIECE_GAP && x + width + PIECE_GAP > x0) {
+        x = x1 + PIECE_GAP;
+        return false;
+    }
+    for (const PlanBox& b : taken.boxes) {
+        if (boxes_meet({x - PIECE_GAP, y - PIECE_GAP, width + 2 * PIECE_GAP, height + 2 * PIECE_GAP}, b)) {
+            x = b.x + b.width + PIECE_GAP;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first place, by rows from the top and from the left in each, for a box of this
+// size within `area` (the sail's cut box and its letters' room) clear of all taken; false
+// when there is none.
+bool place_within(const Taken& taken, const PlanBox& area, double width, double height, PlanPoint& at) {
+    const double step = std::max(2.0, area.height / 400);
+    for (double y = area.y; y + height <= area.y + area.height; y += step) {
+        double x = area.x;
+        while (x + width <= area.x + area.width) {
+            if (clear_at(taken, x, y, width, height)) {
+                at = {x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What the sail takes: its cut line, and its letters and labels where they would stand.
+Taken sail_taken(const PlanShape& shape, const PlanFigures& figures) {
+    Taken taken{shape.cut, {}};
+    for (const LabelWish& w : label_wishes(shape, figures)) {
+        const TextSize size = text_size(w.text, w.size, w.bold);
+        taken.boxes.push_back({w.point.x + w.offset.x, w.point.y + w.offset.y, size.width, size.height});
+    }
+    return taken;
+}
+
+} // namespace
+
 std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& figures,
                                      const std::vector<PlanPatch>& patches) {
     const PlanBox cloth = cloth_box(shape);
-    const double foot = cloth.y + cloth.height;
+    const PlanBox area{cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
+                       cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM};
+    Taken taken = sail_taken(shape, figures);
+    // Those that fit nowhere in the sail's box stand in columns right of it, as high as it.
     double x = sail_right(shape, figures) + PIECE_GAP, y = cloth.y, column_width = 0;
     std::vector<PiecePlace> places;
     for (const PlanPatch& patch : patches) {
         const std::string label = piece_label(patch);
         const TextSize name = text_size(label, LABEL, false);
+        const double width = std::max(name.width, patch.box.width);
         const double height = name.height + PIECE_NAME_GAP + patch.box.height;
-        if (y > cloth.y && y + height > foot) {
-            x += column_width + PIECE_GAP;
-            y = cloth.y;
-            column_width = 0;
+        PlanPoint at;
+        if (!place_within(taken, area, width, height, at)) {
+            if (y > cloth.y && y + height > cloth.y + cloth.height) {
+                x += column_width + PIECE_GAP;
+                y = cloth.y;
+                column_width = 0;
+            }
+            at = {x, y};
+            column_width = std::max(column_width, width);
+            y += height + PIECE_GAP;
         }
-        const PlanBox room{x, y, std::max(name.width, patch.box.width), height};
-        places.push_back({{x - patch.box.x, y + name.height + PIECE_NAME_GAP - patch.box.y}, room, label});
-        column_width = std::max(column_width, room.width);
-        y += height + PIECE_GAP;
+        const PlanBox room{at.x, at.y, width, height};
+        places.push_back({{at.x - patch.box.x, at.y + name.height + PIECE_NAME_GAP - patch.box.y}, room, label});
+        taken.boxes.push_back(room);
     }
     return places;
 }
@@ -311,6 +381,8 @@ std::vector<PlanBox> piece_rooms(const PlanDocument& plan) {
 KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
                        const std::vector<SheetText>& others) {
     const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+    std::vector<PlanBox> labels;
+    for (const SheetText& t : others) labels.push_back({t.at.x, t.at.y, t.width, t.height});
     KiteSheet sheet;
     for (size_t i = 0; i < places.size(); ++i) {
         const PiecePlace& place = places[i];
@@ -326,7 +398,7 @@ KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const Pl
         add(SheetLine::Cut, patch.cut);
         add(SheetLine::Edge, patch.edge);
         const PlanPoint corner{place.room.x, place.room.y};
-        if (contains(bounds, corner)) place_label(sheet, {corner, place.label, LABEL, false, {0, 0}}, room, others);
+        if (contains(bounds, corner)) place_label(sheet, {corner, place.label, LABEL, false, {0, 0}}, room, labels);
     }
     return sheet;
 }
@@ -411,7 +483,7 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
     const PlanTiling& t = plan.tiling;
     const PlanBox frame = tile_frame_on_kite(t, row, column);
     const PlanBox room = tile_label_room(t, row, column);
-    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room), {},
+    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, piece_rooms(plan)), {},
                    {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
     tile.pieces = pieces_sheet(plan, frame, room, tile.kite.texts);
     for (const TileBand& band : tile_bands(t, row, column)) {

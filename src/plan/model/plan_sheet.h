@@ -63,9 +63,10 @@ struct KiteSheet {
 // The kite's sheet for the part of it within `bounds` (a tile's frame, or the whole
 // sheet): every line, and each label whose point lies within `bounds`, placed wholly
 // inside `room` (bounds less the bands shared with neighbours) clear of the others, with
-// a leader when it stands away from its point. Text is measured by text_size.
+// a leader when it stands away from its point, and clear of the boxes `avoid` (the
+// pattern pieces') where it can. Text is measured by text_size.
 KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
-                     const PlanBox& bounds, const PlanBox& room);
+                     const PlanBox& bounds, const PlanBox& room, const std::vector<PlanBox>& avoid = {});
 
 // A pattern piece as the tiles and the one sheet draw it beside the sail: where the
 // piece's own (0, 0) stands in the kite's millimetres, the box that it and its name

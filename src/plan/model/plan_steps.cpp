@@ -82,16 +82,15 @@ std::string pages_step(const PlanDocument& plan) {
                                   "crosses meet, and tape it"
                                 : "tape them edge to edge along their frames";
     return "Join the pages: the " + std::to_string(t.tiles) + " tiles, pages 2 to " +
-           std::to_string(plan_pages(t)) + ", by their rows and columns as the cover's map "
+           std::to_string(t.tiles + 1) + ", by their rows and columns as the cover's map "
            "shows (" + std::to_string(t.rows) + " rows, " + std::to_string(t.columns) +
            " columns), starting from " + first + "; " + how +
            ". Each page names its neighbours in its margins.";
 }
 
 std::string cut_step(const PlanDocument& plan) {
-    std::vector<std::string> names;
-    for (const PlanPatch& patch : plan.patches)
-        names.push_back(std::to_string(patch.count) + " × " + patch.name);
+    int pieces = 0;
+    for (const PlanPatch& patch : plan.patches) pieces += patch.count;
     const PlanCloth& cloth = plan.cloth;
     const std::string panels =
         cloth.panels > 1 ? " The sail is wider than the bolt: cut it in " +
@@ -99,10 +98,10 @@ std::string cut_step(const PlanDocument& plan) {
                                measured_text(cloth.seam, *plan.unit) +
                                " wider at a seam, and sew them together first."
                          : "";
-    return "Cut the sail (" + figure(plan, "Sail cloth") + ") on its cut line, and the pieces "
-           "under Pieces to cut (" +
-           joined(names, " and ") + "), the grain along the bolt: " +
-           measured_text(cloth.length, *plan.unit) + " of the bolt holds them all." + panels;
+    return "Cut the sail (" + figure(plan, "Sail cloth") + ") on its cut line, and the " +
+           std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces") +
+           " under Pieces to cut on theirs, all with the grain along the bolt: " +
+           measured_text(cloth.length, *plan.unit) + " of the bolt holds them." + panels;
 }
 
 std::string hem_step(const PlanDocument& plan) {

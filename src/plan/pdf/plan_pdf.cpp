@@ -55,10 +55,10 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
             cairo_show_page(cr);
         }
     }
-    for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) {
-        const KitPage page = kit == 0 ? build_page(plan) : fly_page(plan);
-        name_page(surface, static_cast<int>(kit_page(t, kit)), page.bookmark);
-        draw_kit_page(cr, page);
+    const std::vector<KitPage> kit = kit_pages(plan);
+    for (size_t i = 0; i < kit.size(); ++i) {
+        name_page(surface, static_cast<int>(kit_page(t, static_cast<int>(i))), kit[i].bookmark);
+        draw_kit_page(cr, kit[i]);
         cairo_show_page(cr);
     }
     return finish_plan(cr);

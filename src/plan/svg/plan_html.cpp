@@ -2,9 +2,12 @@
 // to set in its own flow, and the map of the pages as SVG in the cover's millimetres.
 #include "plan/svg/plan_html.h"
 
+#include <algorithm>
 #include <string>
 
 #include "plan/model/plan_cover.h"
+#include "plan/model/plan_kit_pages.h"
+#include "plan/svg/plan_svg.h"
 #include "plan/svg/svg_parts.h"
 
 namespace {
@@ -44,6 +47,21 @@ std::string map_svg(const PagesMap& map) {
 
 } // namespace
 
+// What to buy as the PDF's page of it shows it: the sticks drawn to scale, then the lines,
+// each indented as written.
+std::string buying_html(const PlanDocument& plan) {
+    constexpr double WIDTH = 180;
+    KiteSheet sticks;
+    const double foot = sticks_drawing(sticks, plan, 0, 0, WIDTH);
+    std::string out = "<h3>What to buy</h3>\n<div class=\"sticks\">" +
+                      drawing_svg(sticks, {-1, -1, WIDTH + 2, foot + 2}) + "</div>\n<ul class=\"buying\">\n";
+    for (const std::string& line : plan.figures.buying) {
+        const size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        out += std::string(indent > 0 ? "<li class=\"indented\">" : "<li>") + escaped(line.substr(indent)) + "</li>\n";
+    }
+    return out + "</ul>\n";
+}
+
 std::string pages_map_svg(const PlanDocument& plan) { return map_svg(plan_cover(plan).map); }
 
 std::string cover_html(const PlanDocument& plan) {
@@ -52,8 +70,8 @@ std::string cover_html(const PlanDocument& plan) {
                       escaped(cover.pages.text) + "</p>\n<table>\n" +
                       figure_rows_html(cover.dimensions) + "<tr><th colspan=\"3\">" +
                       escaped(cover.cutting_heading.text) + "</th></tr>\n" +
-                      figure_rows_html(cover.cutting) + "</table>\n<p class=\"notice\">" +
-                      escaped(cover.notice.text) + "</p>\n";
+                      figure_rows_html(cover.cutting) + "</table>\n" + buying_html(plan) +
+                      "<p class=\"notice\">" + escaped(cover.notice.text) + "</p>\n";
     for (const CoverStep& step : cover.steps) {
         out += "<h3>" + escaped(step.heading.text) + "</h3>\n<p>" + escaped(step.body.text) +
                "</p>\n";

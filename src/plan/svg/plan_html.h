@@ -6,7 +6,8 @@
 #include "plan/model/plan_document.h"
 
 // The cover as HTML for a sheet of the plan's paper: the title, the sheets, the figures
-// and the cutting list, the notice, how to print and join, and the map of the pages.
+// and the cutting list, what to buy (the sticks drawn to scale, and the buying lines, as
+// the PDF's page of them has them), the notice, how to print and join, and the map.
 std::string cover_html(const PlanDocument& plan);
 
 // The map of the pages as SVG, as the PDF's cover draws it: every tile of the grid with

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plan/model/plan_kit_pages.h"
 #include "plan/svg/plan_svg.h"
 #include "plan/svg/svg_parts.h"
 
@@ -165,6 +166,18 @@ std::string svg_margins(const PageMargins& margins) {
 
 } // namespace
 
+std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view) {
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(view.x) + " " +
+                      mm(view.y) + " " + mm(view.width) + " " + mm(view.height) +
+                      "\" font-family=\"DejaVu Sans\">\n";
+    for (SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) {
+        const std::string lines = svg_lines(drawing, {0, 0}, {kind});
+        if (!lines.empty()) out += "<g " + group_style(tile_group(kind)) + ">\n" + lines + "</g>\n";
+    }
+    for (const SheetText& t : drawing.texts) out += svg_text(t, {0, 0});
+    return out + "</svg>\n";
+}
+
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const OneSheet one = one_sheet(plan, sheet);
     return svg_head(sheet.width, sheet.height, one.title, plan.made) +
@@ -193,9 +206,11 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
     return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
 }
 
-std::string kit_page_svg(const PlanDocument& plan, const KitPage& page) {
+std::string kit_page_svg(const PlanDocument& plan, int kit) {
     const PlanTiling& t = plan.tiling;
-    return svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made) +
-           kite_groups(page.drawing, {0, 0}, false) + open_group(TITLE) +
-           svg_margins(page.text) + "</g>\n</svg>\n";
+    const std::vector<KitPage> pages = kit_pages(plan);
+    const KitPage& page = pages[static_cast<size_t>(kit)];
+    std::string out = svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made);
+    out += drawing_svg(page.drawing, {0, 0, t.sheet_width, t.sheet_height});
+    return out + open_group(TITLE) + svg_margins(page.text) + "</g>\n</svg>\n";
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "plan/model/plan_document.h"
-#include "plan/model/plan_kit_pages.h"
 #include "plan/model/plan_one_sheet.h"
 
 // The one-sheet SVG, drawn on the sheet that svg_sheet gives for the plan's shape.
@@ -15,6 +14,10 @@ std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet);
 // mm): all that the PDF's tile shows, from the same description (tile_sheet).
 std::string tile_svg(const PlanDocument& plan, long long row, long long column);
 
-// The SVG of a page of the kit after the tiles (build_page, fly_page), at full size on
-// the tiling's sheet: all that the PDF's page shows, from the same description.
-std::string kit_page_svg(const PlanDocument& plan, const KitPage& page);
+// The SVG of the kit's page `kit` (0 what to buy, 1 how to build, 2 how to fly), at full
+// size on its sheet: all that the PDF's page shows, from the same description.
+std::string kit_page_svg(const PlanDocument& plan, int kit);
+
+// A drawing of the plan's pages (the sticks, the cloth) as an SVG to set in HTML, showing
+// `view` in millimetres: each line in its kind's look, the text as text.
+std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view);

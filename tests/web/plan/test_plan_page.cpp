@@ -116,7 +116,7 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
                             "tiles", "kit_pages", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
-    EXPECT_EQ(plan["pages"]->text, "8");
+    EXPECT_EQ(plan["pages"]->text, "9");
     EXPECT_EQ(plan["paper"]->text, "A4");
     EXPECT_EQ(plan["orientation"]->text, "portrait");
     EXPECT_EQ(plan["width"]->text, "210.0");
@@ -124,9 +124,10 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     EXPECT_EQ(plan["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0), 0u);
     ASSERT_EQ(plan["tiles"]->items.size(), 5u);
     EXPECT_EQ(plan["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
-    ASSERT_EQ(plan["kit_pages"]->items.size(), 2u);
-    EXPECT_NE(plan["kit_pages"]->items[0].text.find(": how to build"), std::string::npos);
-    EXPECT_NE(plan["kit_pages"]->items[1].text.find(": how to fly"), std::string::npos);
+    ASSERT_EQ(plan["kit_pages"]->items.size(), 3u);
+    EXPECT_NE(plan["kit_pages"]->items[0].text.find(": what to buy"), std::string::npos);
+    EXPECT_NE(plan["kit_pages"]->items[1].text.find(": how to build"), std::string::npos);
+    EXPECT_NE(plan["kit_pages"]->items[2].text.find(": how to fly"), std::string::npos);
     const Json& kit = *plan["kit"];
     ASSERT_NE(kit["title"], nullptr);
     EXPECT_EQ(kit["title"]->text, plan["title"]->text);
