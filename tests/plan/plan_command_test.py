@@ -137,6 +137,10 @@ def check_table():
          ["Sail cloth, bolt width 105 cm:\n", "Bridle line: 25.3 cm (9 15/16 in),",
           "and 1 in for a knot at each end"]),
         (["30", "cm", "--knot", "0"], ["Bridle line: 20.2 cm (7 15/16 in),", "and no knots"]),
+        # The default bolt narrower than a large kite's ring: no layout, and the width it
+        # needs (a bolt given so narrow is refused).
+        (["6873", "mm"], ["  none laid out: the cloth width \"150 cm\" is too narrow for the "
+                          "ring around the port\n    (2288 mm across): use at least 2288 mm"]),
         (["1e38", "mm"], ["1E+38 mm   3.937008E+36 in", "1E+38 × 7.77E+37 mm   3.937008E+36 × "]),
         # Fractions: in the hem and overlap, and in a width in inches, apart or together.
         (["30", "cm", "--hem", "3/8in"], ["with a 3/8 in hem)"]),
@@ -210,6 +214,11 @@ def check_json():
         if line:
             check((got["upper_leg"], got["lower_leg"], got["knot"], got["bridle"]) == line,
                   f"json {args}: the line is {got}, not {line}")
+    # The widest plan: its numbers written out, finite, the cloth not laid out.
+    widest = strict_json(plan("1e38", "mm", "--json").stdout, "1e38 mm")
+    check(abs(widest["dimensions"][0]["length"] / 1e38 - 1) < 1e-6 and
+          "too narrow" in widest["materials"]["cloth"]["unlaid"] and
+          not widest["materials"]["cloth"]["pieces"], f"json 1e38 mm: {widest['materials']}")
     # A refusal: status 2, one line, and no JSON.
     for args in (["30", "cm", "--stock", "0"], ["30", "cm", "--json", "-o", "kite.pdf"]):
         result = plan(*args, "--json")
@@ -486,6 +495,9 @@ def check_refusals(folder):
         (["30", "cm", "--cloth-width=-1cm"], 2, 'the cloth width "-1cm" is not a length'),
         (["30", "cm", "--cloth-width", "wide"], 2, 'the cloth width "wide" is not a length'),
         (["30", "cm", "--cloth-width", "1001 m"], 2, 'the cloth width "1001 m" is longer than 1 km'),
+        # The ring around a 200 cm kite's port is 66 cm across.
+        (["200", "cm", "--cloth-width", "50cm"], 2,
+         'the cloth width "50cm" is too narrow for the ring around the port'),
         (["30", "cm", "--knot", "-2in"], 2, 'the knot "-2in" is not a length'),
         (["30", "cm", "--knot", ""], 2, 'the knot "" is not a length'),
         (["30", "cm", "--knot", "1001m"], 2, 'the knot "1001m" is longer than 1 km'),

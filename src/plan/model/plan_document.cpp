@@ -6,6 +6,7 @@
 #include "plan/model/plan_kit_pages.h"
 #include "plan/model/plan_sheet.h"
 #include "plan/model/plan_steps.h"
+#include "shared/quoted_text.h"
 
 std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan) {
     const std::string print =
@@ -69,7 +70,7 @@ std::vector<std::string> what_to_buy(const PlanDocument& plan, const PlanRequest
         if (row.label == "Tail") tail = &row;
     for (const std::vector<std::string>& more :
          {cloth_lines(plan.cloth, unit, {in_its_unit(r.cloth_width_mm, r.cloth_unit),
-                                         r.cloth_default}),
+                                         r.cloth_default}, plan.cloth_unlaid),
           line_lines(plan.line, unit, {in_its_unit(r.knot_mm, r.knot_unit), r.knot_default},
                      *tail)})
         lines.insert(lines.end(), more.begin(), more.end());
@@ -96,8 +97,14 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
     plan.sticks = plan_sticks(plan_pieces(request.dimensions, unit_mm),
                               plan_tenths(request.stock_mm), plan_tenths(request.ferrule_mm));
     plan.patches = plan_patches(plan.shape);
-    const double per_length = request.unit->metric ? 1000 : 914.4; // a metre, or a yard
-    plan.cloth = plan_cloth(plan.shape, plan.patches, request.cloth_width_mm, per_length);
+    const PlanUnit& cloth_unit = request.cloth_unit ? *request.cloth_unit : *request.unit;
+    plan.cloth_unlaid = cloth_refusal(plan.shape, plan.patches, request.cloth_width_mm,
+                                      quoted_text(given_length(request.cloth_width_mm, cloth_unit)),
+                                      request.unit);
+    const double per_length = request.unit->metric ? 1000 : PLAN_YARD; // a metre, or a yard
+    plan.cloth.width = request.cloth_width_mm;
+    if (plan.cloth_unlaid.empty())
+        plan.cloth = plan_cloth(plan.shape, plan.patches, request.cloth_width_mm, per_length);
     plan.line = plan_line(request.dimensions, plan.shape, unit_mm, request.knot_mm);
     plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
                                 plan.shape);

@@ -29,6 +29,7 @@ struct PlanDocument {
     PlanSticks sticks;              // the spars to buy, in tenths of a millimetre
     std::vector<PlanPatch> patches; // the pieces cut besides the sail
     PlanCloth cloth;                // the sail and the patches on the bolt
+    std::string cloth_unlaid;       // why the default bolt holds no layout, or empty
     PlanLine line;                  // the bridle and the tail
     PlanMaterialsGiven given;
     PlanTiling tiling;

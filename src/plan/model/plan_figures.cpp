@@ -86,11 +86,13 @@ std::string placed_text(double millimetres, const PlanUnit& unit) {
     return measured_length(millimetres, unit, false) + " " + unit.name;
 }
 
-std::string measured_both(double millimetres, const PlanUnit& unit) {
-    const std::string other = unit.metric
-                                  ? inch_text(millimetres, true)
-                                  : measured_length(millimetres, *plan_unit_named("mm")) + " mm";
-    return measured_text(millimetres, unit) + " (" + other + ")";
+std::string measured_both(double millimetres, const PlanUnit& unit, bool round_up) {
+    const std::string other =
+        unit.metric ? inch_text(millimetres, round_up)
+                    : measured_length(millimetres, *plan_unit_named("mm"), round_up) + " mm";
+    const std::string text = round_up ? measured_text(millimetres, unit)
+                                      : placed_text(millimetres, unit);
+    return text + " (" + other + ")";
 }
 
 namespace {
@@ -109,11 +111,12 @@ std::string percent_text(double share) {
 }
 
 // Whether a word (its punctuation aside) must stay on the line of the number before it:
-// a unit, a per cent sign or a times sign ("2 × 77 cm").
+// a unit, a per cent sign, a times sign ("2 × 77 cm") or an inch's fraction ("81 3/16").
 bool stays_with_number(const std::string& word) {
     const size_t end = word.find_last_not_of(",.;:)");
     const std::string bare = word.substr(0, end == std::string::npos ? 0 : end + 1);
-    return bare == "%" || bare == "×" || plan_unit_named(bare) != nullptr;
+    const bool fraction = bare.find('/') != std::string::npos && !bare.starts_with("-");
+    return bare == "%" || bare == "×" || fraction || plan_unit_named(bare) != nullptr;
 }
 
 // The text's words in lines of at most `columns` characters where they allow, each line
@@ -175,9 +178,13 @@ std::vector<std::string> buying_lines(const PlanSticks& sticks, const PlanUnit& 
 }
 
 std::vector<std::string> cloth_lines(const PlanCloth& cloth, const PlanUnit& unit,
-                                     const PlanGivenLength& width) {
+                                     const PlanGivenLength& width, const std::string& unlaid) {
+    const std::string heading =
+        "Sail cloth, bolt width " + said(width.text, width.by_default, "--cloth-width") + ":";
+    if (!unlaid.empty())
+        return {heading, "  none laid out: " + unlaid + " (--cloth-width sets the bolt)"};
     std::vector<std::string> lines = {
-        "Sail cloth, bolt width " + said(width.text, width.by_default, "--cloth-width") + ":",
+        heading,
         "  buy " + measured_both(cloth.length, unit) + ": the sail and every patch, the grain " +
             "along the bolt, " + percent_text(cloth.waste_percent) + " waste"};
     const int sails = cloth.sails_per_length;
@@ -186,11 +193,12 @@ std::vector<std::string> cloth_lines(const PlanCloth& cloth, const PlanUnit& uni
                                 : std::to_string(sails) + (sails == 1 ? " sail" : " sails")));
     if (cloth.panels > 1) {
         std::string seams;
-        for (double seam : cloth.seams)
-            seams += (seams.empty() ? "" : ", ") + measured_both(seam, unit);
+        for (size_t i = 0; i < cloth.seams.size(); ++i)
+            seams += (i == 0 ? "" : i + 1 == cloth.seams.size() ? " and " : ", ") +
+                     measured_both(cloth.seams[i], unit, false);
         lines.push_back("  the sail is wider than the bolt: cut it in " +
                         std::to_string(cloth.panels) + " panels, each with " +
-                        measured_both(cloth.seam, unit) + " more at a seam, and sew them " +
+                        measured_both(cloth.seam, unit, false) + " more at a seam, and sew them " +
                         "together along the grain; the seams are " + seams +
                         " across the sail from D's side of its cut line");
     }

@@ -61,9 +61,10 @@ struct PlanGivenLength {
 
 // The cloth to buy, as lines of text: the bolt's width, the length that holds the sail
 // and every patch with its waste, the sails a metre or a yard holds, the seams where the
-// sail is wider than the bolt, and the note that the cloth is a suggestion.
+// sail is wider than the bolt, and the note that the cloth is a suggestion; or, when
+// `unlaid` says why the bolt holds no layout, that.
 std::vector<std::string> cloth_lines(const PlanCloth& cloth, const PlanUnit& unit,
-                                     const PlanGivenLength& width);
+                                     const PlanGivenLength& width, const std::string& unlaid);
 
 // The line to buy, as lines of text: the bridle to cut with its legs and knots, the tail
 // (its row of the cutting list), and the notes that both are starting points and the
@@ -78,15 +79,16 @@ std::vector<std::string> piece_lines(const std::vector<PlanPatch>& patches, cons
 // A spar length of whole tenths of a millimetre in the kite's unit: "66.67 cm", "8 3/8 in".
 std::string spar_length(long long tenths, const PlanUnit& unit);
 
-// A length the plan works out (the cloth, the line), up to the next millimetre in a
-// metric unit ("30.2 cm") or the next 1/16 in ("11 7/8 in"); with the other system in
-// brackets: "30.2 cm (11 7/8 in)", "11 7/8 in (302 mm)".
+// A length the plan works out to cut (the cloth, the line), up to the next millimetre in
+// a metric unit ("30.2 cm") or the next 1/16 in ("11 7/8 in").
 std::string measured_text(double millimetres, const PlanUnit& unit);
-std::string measured_both(double millimetres, const PlanUnit& unit);
 
-// A place or a step worked out by the plan (a leg to the tow point, the marks), to the
-// nearest millimetre or 1/16 in: "6.7 cm", "2 1/4 in".
+// A place or a step worked out by the plan (a leg to the tow point, the marks, a seam),
+// to the nearest millimetre or 1/16 in: "6.7 cm", "2 1/4 in".
 std::string placed_text(double millimetres, const PlanUnit& unit);
+
+// Either, with the other system in brackets: "30.2 cm (11 7/8 in)", "11 7/8 in (302 mm)".
+std::string measured_both(double millimetres, const PlanUnit& unit, bool round_up = true);
 
 // The figures as lines of text for standard output: the rows in aligned columns, then
 // what to buy, the pieces, the numbered steps and the flying notes, a line longer than

@@ -110,18 +110,20 @@ std::string box_members(const PlanBox& box, std::vector<std::string> members) {
     return object(members);
 }
 
-std::string cloth_json(const PlanCloth& cloth, bool by_default) {
+std::string cloth_json(const PlanCloth& cloth, bool by_default, const std::string& unlaid) {
     std::vector<std::string> seams, pieces;
     for (double seam : cloth.seams) seams.push_back(json_tenths(seam));
     for (const ClothPiece& piece : cloth.pieces)
-        pieces.push_back(box_members(piece.box, {member("name", json_string(piece.name))}));
+        pieces.push_back(box_members(piece.box, {member("name", json_string(piece.name)),
+                                                 member("outline", points_json(piece.outline))}));
     return object({member("width", json_tenths(cloth.width)),
                    member("length", json_tenths(cloth.length)),
                    member("waste_percent", json_tenths(cloth.waste_percent)),
                    member("panels", std::to_string(cloth.panels)),
                    member("seam", json_tenths(cloth.seam)), member("seams", array(seams)),
                    member("sails_per_length", std::to_string(cloth.sails_per_length)),
-                   member("default", boolean(by_default)), member("pieces", array(pieces))});
+                   member("default", boolean(by_default)), member("pieces", array(pieces)),
+                   member("unlaid", json_string(unlaid))});
 }
 
 std::string line_json(const PlanLine& line, bool by_default) {
@@ -144,7 +146,7 @@ std::string materials_json(const PlanDocument& plan) {
          member("ferrules", object({member("count", std::to_string(plan.sticks.ferrules)),
                                     member("length", json_tenths(given.ferrule)),
                                     member("default", boolean(given.ferrule_default))})),
-         member("cloth", cloth_json(plan.cloth, given.cloth_default)),
+         member("cloth", cloth_json(plan.cloth, given.cloth_default, plan.cloth_unlaid)),
          member("line", line_json(plan.line, given.knot_default)),
          member("text", strings(plan.figures.buying))});
 }

@@ -434,7 +434,7 @@ std::string beyond_a_kilometre(const char* what, const std::string& text, double
                : "";
 }
 
-// The bolt's width, which must hold the widest piece, and the knot, of 0 or more.
+// The bolt's width, which, given, must hold the widest piece, and the knot, of 0 or more.
 bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) {
     std::string cloth, knot;
     if (!read_material(CLOTH, a, r, cloth, error) || !read_material(KNOT, a, r, knot, error))
@@ -442,8 +442,11 @@ bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) 
     error = beyond_a_kilometre(CLOTH.what, cloth, r.cloth_width_mm);
     if (error.empty()) error = beyond_a_kilometre(KNOT.what, knot, r.knot_mm);
     if (!error.empty()) return false;
+    // The default bolt may be too narrow for a large kite, whose plan then lays out no
+    // cloth and says so (see plan_document); a bolt given too narrow is refused.
+    if (r.cloth_default) return true;
     const PlanShape shape = plan_shape(kite_geometry(r.dimensions), r.unit->millimetres, r.hem_mm);
-    error = cloth_refusal(shape, plan_patches(shape), r.cloth_width_mm, cloth);
+    error = cloth_refusal(shape, plan_patches(shape), r.cloth_width_mm, cloth, r.unit);
     return error.empty();
 }
 

@@ -81,6 +81,8 @@ std::string pages_step(const PlanDocument& plan) {
                                 ? "lay each over its neighbour's shaded band so that the "
                                   "crosses meet, and tape it"
                                 : "tape them edge to edge along their frames";
+    // The tiles are numbered from page 2 in reading order; any pages after them are not
+    // joined.
     return "Join the pages: the " + std::to_string(t.tiles) + " tiles, pages 2 to " +
            std::to_string(t.tiles + 1) + ", by their rows and columns as the cover's map "
            "shows (" + std::to_string(t.rows) + " rows, " + std::to_string(t.columns) +
@@ -95,13 +97,16 @@ std::string cut_step(const PlanDocument& plan) {
     const std::string panels =
         cloth.panels > 1 ? " The sail is wider than the bolt: cut it in " +
                                std::to_string(cloth.panels) + " panels, each " +
-                               measured_text(cloth.seam, *plan.unit) +
+                               placed_text(cloth.seam, *plan.unit) +
                                " wider at a seam, and sew them together first."
                          : "";
     return "Cut the sail (" + figure(plan, "Sail cloth") + ") on its cut line, and the " +
            std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces") +
-           " under Pieces to cut on theirs, all with the grain along the bolt: " +
-           measured_text(cloth.length, *plan.unit) + " of the bolt holds them." + panels;
+           " under Pieces to cut on theirs, all with the grain along the bolt" +
+           (cloth.pieces.empty() ? std::string(".")
+                                 : ": " + measured_text(cloth.length, *plan.unit) +
+                                       " of the bolt holds them.") +
+           panels;
 }
 
 std::string hem_step(const PlanDocument& plan) {
