@@ -306,22 +306,62 @@ TEST(PlanCloth, EveryPieceLaidWithoutOverlapNearTheLeastLength) {
     }
 }
 
-// Sails alone in one length: the 30 cm kite's sail, 335.6 × 234.9 mm, four across and
-// four along a metre of a 150 cm bolt, three across a 104 cm one; the 12 in kite's,
-// 356.1 × 207.7 mm, four across and four along a yard of 60 in; a sail in panels counts
-// whole sails of its panels; a 2 m kite's sail does not fit in a metre.
+// The cloth two convex outlines share: the first cut by each side of the second.
+double shared(std::vector<PlanPoint> line, const std::vector<PlanPoint>& by) {
+    double turn = 0;
+    for (size_t i = 0; i < by.size(); ++i) turn += by[i].x * by[(i + 1) % by.size()].y - by[(i + 1) % by.size()].x * by[i].y;
+    for (size_t i = 0; i < by.size() && !line.empty(); ++i) {
+        const PlanPoint a = by[i], b = by[(i + 1) % by.size()];
+        auto in = [&](PlanPoint p) { return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) * turn; };
+        std::vector<PlanPoint> kept;
+        for (size_t k = 0; k < line.size(); ++k) {
+            const PlanPoint p = line[k], q = line[(k + 1) % line.size()];
+            const double dp = in(p), dq = in(q);
+            if (dp >= 0) kept.push_back(p);
+            if (dp * dq < 0) kept.push_back({p.x + (q.x - p.x) * dp / (dp - dq), p.y + (q.y - p.y) * dp / (dp - dq)});
+        }
+        line = kept;
+    }
+    return line.size() < 3 ? 0 : area_of(line);
+}
+
+// The least step across at which the sail turned half round shares no cloth with it,
+// found by halving.
+double turned_step(const std::vector<PlanPoint>& sail, double across, double high) {
+    double lo = 0, hi = across;
+    for (int i = 0; i < 60; ++i) {
+        const double step = (lo + hi) / 2;
+        std::vector<PlanPoint> turned;
+        for (PlanPoint p : sail) turned.push_back({across - p.x + step, high - p.y});
+        (shared(sail, turned) > 1e-9 ? lo : hi) = step;
+    }
+    return hi;
+}
+
+// Sails alone in one length, in rows with every other sail turned half round. The
+// 30 cm kite's sail, 335.6 × 234.9 mm, stands every 234.9 mm so turned: five across a
+// 150 cm bolt and four along a metre, three across 104 cm; the 12 in kite's, 356.1 ×
+// 207.7 mm, every 249.3 mm: five across 60 in and four along a yard; a sail in two
+// panels of 177.8 mm counts two of their boxes; a 2 m kite's sail does not fit in a metre.
 TEST(PlanCloth, SailsInOneLength) {
     struct Case {
         size_t kite;
         double width;
         int sails;
     };
-    const Case cases[] = {{0, 1500, 16}, {0, 1040, 12}, {1, 1524, 16}, {0, 185, 2}, {3, 1500, 0}};
+    const Case cases[] = {{0, 1500, 20}, {0, 1040, 12}, {1, 1524, 20}, {0, 185, 2}, {3, 1500, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(KITES[c.kite].name) + " on " + std::to_string(c.width));
         const PlanShape shape = shape_of(KITES[c.kite]);
-        EXPECT_EQ(plan_cloth(shape, plan_patches(shape), c.width, per_length(KITES[c.kite])).sails_per_length,
-                  c.sails);
+        const PlanCloth cloth = plan_cloth(shape, plan_patches(shape), c.width, per_length(KITES[c.kite]));
+        EXPECT_EQ(cloth.sails_per_length, c.sails);
+        if (cloth.panels > 1) continue;
+        const PlanBox box = cloth_box(shape);
+        std::vector<PlanPoint> sail;
+        for (PlanPoint p : shape.cut) sail.push_back({p.x - box.x, p.y - box.y});
+        const double step = turned_step(sail, box.width, box.height);
+        const double across = box.width > c.width ? 0 : 1 + std::floor((c.width - box.width) / step);
+        EXPECT_EQ(c.sails, across * std::floor(per_length(KITES[c.kite]) / box.height));
     }
 }
 

@@ -257,16 +257,54 @@ std::vector<PlanBox> layout_with(const std::vector<Piece>& pieces, const std::ve
     return boxes;
 }
 
-// How many whole sails, each its panels, a length of the bolt holds in rows of boxes as
-// large as the largest panel's.
+// The outline's extent across at height y, from `left` to `right` (a convex outline);
+// false where it does not reach.
+bool extent_at(const Line& outline, double y, double& left, double& right) {
+    left = INFINITY;
+    right = -INFINITY;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const PlanPoint p = outline[i], q = outline[(i + 1) % outline.size()];
+        double x = p.x;
+        if (p.y != y && (p.y - y) * (q.y - y) >= 0) continue;
+        if (p.y != y) x = p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return left <= right;
+}
+
+// How far apart sails stand in a row with every other one turned half round: the least
+// step at which a turned sail clears the sail before it at every height (tried at each
+// corner's height: between them both sides run straight), and at least half a sail's
+// box, so that every second one, the same way round, clears the first.
+double turned_step(const Piece& sail) {
+    Line turned;
+    for (PlanPoint p : sail.outline) turned.push_back({sail.width - p.x, sail.height - p.y});
+    double step = sail.width / 2;
+    for (const Line* line : {&sail.outline, static_cast<const Line*>(&turned)}) {
+        for (PlanPoint p : *line) {
+            double l1, r1, l2, r2;
+            if (extent_at(sail.outline, p.y, l1, r1) && extent_at(turned, p.y, l2, r2)) {
+                step = std::max(step, r1 - l2);
+            }
+        }
+    }
+    return step;
+}
+
+// How many whole sails, each its panels, a length of the bolt holds in rows: a whole
+// sail every turned step across, every other one turned; panels as boxes as large as
+// the largest panel's. Rows do not nest into each other.
 int sails_held(const std::vector<Piece>& sail, double width, double length) {
     double w = 0, h = 0;
     for (const Piece& panel : sail) {
         w = std::max(w, panel.width);
         h = std::max(h, panel.height);
     }
-    const double boxes = std::floor((width + SLACK) / w) * std::floor((length + SLACK) / h);
-    return static_cast<int>(std::min(boxes / static_cast<double>(sail.size()), double{INT_MAX}));
+    double across = std::floor((width + SLACK) / w);
+    if (sail.size() == 1 && across >= 1) across = 1 + std::floor((width - w + SLACK) / turned_step(sail[0]));
+    const double held = across * std::floor((length + SLACK) / h) / static_cast<double>(sail.size());
+    return static_cast<int>(std::min(std::floor(held), double{INT_MAX}));
 }
 
 // The length bought, up to whole centimetres for a metre's bolt or to an eighth of a

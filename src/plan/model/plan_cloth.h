@@ -23,7 +23,7 @@ struct PlanCloth {
     int panels;                // the sail in this many panels seamed along the grain; 1 whole
     double seam;               // each panel's allowance at a seam, 0 when whole
     std::vector<double> seams; // where the seams are, across the sail from D's side of its cut line
-    int sails_per_length;      // whole sails (alone) that one metre, or yard, of the bolt holds
+    int sails_per_length;      // whole sails (alone) a metre, or yard, holds, every other turned
     std::vector<ClothPiece> pieces;
     double laid;               // how far along the bolt the pieces reach
 };
