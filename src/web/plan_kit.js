@@ -36,16 +36,21 @@
       '</span></li>';
   }
 
-  // The bolt with the sail and every patch where the cloth's layout puts them.
+  // A closed line as SVG path data.
+  const pathOf = points =>
+    points.map(([x, y], i) => `${i ? 'L' : 'M'}${x} ${y}`).join('') + 'Z';
+
+  // The bolt with the sail (or its panels) and every patch, each cut line where the
+  // cloth's layout puts it.
   function clothSvg(cloth) {
     const pieces = cloth.pieces;
     const said = `The pieces laid out on cloth ${mm(cloth.width)} wide and ` +
       `${mm(cloth.length)} long: ${pieces.map(piece => piece.name).join(', ')}`;
-    const rects = pieces.map(p => `<rect x="${p.x}" y="${p.y}" width="${p.width}" ` +
-      `height="${p.height}"><title>${escaped(p.name)}</title></rect>`).join('');
+    const cuts = pieces.map(piece =>
+      `<path d="${pathOf(piece.outline)}"><title>${escaped(piece.name)}</title></path>`);
     return `<svg class="plan-cloth" role="img" aria-label="${escaped(said)}" ` +
       `viewBox="0 0 ${cloth.width} ${cloth.length}"><rect class="plan-bolt" ` +
-      `width="${cloth.width}" height="${cloth.length}"/>${rects}</svg>`;
+      `width="${cloth.width}" height="${cloth.length}"/>${cuts.join('')}</svg>`;
   }
 
   function buyingHtml(materials) {
@@ -53,12 +58,10 @@
       `<ul class="plan-lines plan-as-printed">${items(materials.text)}</ul>` +
       '<h3>The sticks, with their cuts</h3>' +
       `<ul class="plan-sticks">${materials.sticks.map(stickHtml).join('')}</ul>` +
-      '<h3>The cloth, with its pieces</h3>' + clothSvg(materials.cloth));
+      // A bolt too narrow for the default layout has none: the lines say why.
+      (materials.cloth.unlaid ? '' :
+        '<h3>The cloth, with its pieces</h3>' + clothSvg(materials.cloth)));
   }
-
-  // A closed line as SVG path data.
-  const pathOf = points =>
-    points.map(([x, y], i) => `${i ? 'L' : 'M'}${x} ${y}`).join('') + 'Z';
 
   // A piece's cut line drawn small, its holes as holes, at `scale` em to the millimetre:
   // its lines lie within (0, 0, width, height).

@@ -32,6 +32,7 @@ DPI = 254                         # 10 pixels to the millimetre
 BARS = {"100 mm": 1000, "4 in": 1016}
 PHONE = (390, 844, 3)
 MIN_CONTROL = 44
+UNLAID = ("10", "m")    # a kite whose pieces the default bolt cannot hold
 EDITS = 300             # more than the 200 address changes in 10 s that Chromium allows
 LONG_PASTE = 1_400_000  # characters pasted into a field
 TABS = 12               # more than the view has controls
@@ -400,7 +401,8 @@ def check_kit(b, plan, work):
     shows every line of what to buy, of the pieces and of flying as the JSON's text, in
     the order the command prints them, and every step as the PDF's page how to build
     prints it; every piece is drawn, with its holes, every stick with its cuts and every
-    piece on the cloth, and a screen reader is given each drawing by name."""
+    piece on the cloth (and no cloth where the default bolt holds no layout), and a screen
+    reader is given each drawing by name."""
     open_plan(b, *SETTINGS)
     wanted = json.loads(subprocess.run([plan, *SETTINGS[:2], "--paper", SETTINGS[2], "--json"],
                                        capture_output=True, text=True, check=True).stdout)
@@ -433,11 +435,21 @@ def check_kit(b, plan, work):
         fail(f"the pieces drawn have {drawn} closed lines, the plan's {lines}")
     sticks = b.evaluate("""[...document.querySelectorAll('#plan-buy .plan-stick')]
         .map(stick => stick.querySelectorAll('.plan-cut').length)""")
-    cloth = b.evaluate("document.querySelectorAll('#plan-buy .plan-cloth rect').length - 1")
+    cloth = b.evaluate("document.querySelectorAll('#plan-buy .plan-cloth path').length")
     if (sticks != [len(stick["cuts"]) for stick in kit["materials"]["sticks"]]
             or cloth != len(kit["materials"]["cloth"]["pieces"])):
         fail(f"what to buy draws sticks of {sticks} cuts and {cloth} pieces on the cloth, for "
              f"the plan's {kit['materials']['sticks']} and {kit['materials']['cloth']['pieces']}")
+    unlaid = json.loads(subprocess.run([plan, *UNLAID, "--json"], capture_output=True,
+                                       text=True, check=True).stdout)
+    shown = b.evaluate(f"""(() => {{ const kit = document.createElement('div');
+        kit.innerHTML = planKitHtml({json.dumps(unlaid)});
+        return [!!kit.querySelector('.plan-cloth'),
+                [...kit.querySelectorAll('.plan-as-printed li')].map(li => li.textContent)];
+        }})()""")
+    if not unlaid["materials"]["cloth"]["unlaid"] or shown != [False, unlaid["materials"]["text"]]:
+        fail(f"{' '.join(UNLAID)}, on a bolt too narrow to lay out: the view draws the cloth "
+             f"({shown[0]}) or shows {shown[1]}, for {unlaid['materials']['text']}")
     named = set(b.accessible_names())
     labels = b.evaluate("[...document.querySelectorAll('#plan-kit [role=img]')]"
                         ".map(e => e.getAttribute('aria-label') || '')")
