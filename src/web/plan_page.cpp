@@ -86,7 +86,8 @@ std::string page_plan(const std::vector<std::string>& fields) {
            ",\"width\":" + json_tenths(t.sheet_width) +
            ",\"height\":" + json_tenths(t.sheet_height) +
            ",\"title\":" + json_string(plan.figures.title) +
-           ",\"cover\":" + json_string(cover_html(plan)) + ",\"tiles\":" + tiles_json(plan) +
+           ",\"cover\":" + json_string(cover_html(plan)) +
+           ",\"map\":" + json_string(pages_map_svg(plan)) + ",\"tiles\":" + tiles_json(plan) +
            ",\"kit_pages\":" + kit_pages_json(plan) + ",\"svg\":" + json_string(svg) +
            ",\"kit\":" + kit_json(plan) + "}";
 }

@@ -149,7 +149,7 @@
     view.message.textContent = summary(answer);
     view.message.className = refused ? 'refused' : '';
     view.printButton.disabled = view.downloadButton.disabled = refused;
-    view.map.innerHTML = refused ? '' : answer.cover.match(/<svg[\s\S]*<\/svg>/)[0];
+    view.map.innerHTML = refused ? '' : answer.map;
     view.kit.innerHTML = refused ? '' : window.planKitHtml(answer.kit);
     view.sheets.innerHTML = refused ? '' :
       sheet(`<div class="plan-cover">${answer.cover}</div>`, answer) +

@@ -402,7 +402,7 @@ def check_kit(b, plan, work):
     the order the command prints them, and every step as the PDF's page how to build
     prints it; every piece is drawn, with its holes, every stick with its cuts and every
     piece on the cloth (and no cloth where the default bolt holds no layout), and a screen
-    reader is given each drawing by name."""
+    reader is given each drawing by name; the map of the pages stands alone above it."""
     open_plan(b, *SETTINGS)
     wanted = json.loads(subprocess.run([plan, *SETTINGS[:2], "--paper", SETTINGS[2], "--json"],
                                        capture_output=True, text=True, check=True).stdout)
@@ -428,6 +428,11 @@ def check_kit(b, plan, work):
         if not texts(kit) or shown != texts(kit) or not found:
             fail(f"{part}: the view shows {shown}, its JSON {texts(kit)}, and the command "
                  f"prints them {'' if found else 'not '}so")
+    beside = b.evaluate("""[...document.getElementById('plan-map').childNodes]
+        .filter(node => node.nodeType === Node.ELEMENT_NODE || node.textContent.trim())
+        .map(node => node.nodeName)""")
+    if beside != ["svg"]:
+        fail(f"the map of the pages is not alone in its place: {beside}")
     drawn = b.evaluate("""[...document.querySelectorAll('#plan-pieces svg.plan-piece')].map(svg =>
         svg.querySelector('path').getAttribute('d').split('M').length - 1)""")
     lines = [1 + len(piece["holes"]) for piece in kit["patches"]]

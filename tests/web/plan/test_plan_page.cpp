@@ -113,7 +113,7 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
     const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", "", "", ""));
     for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
-                            "tiles", "kit_pages", "svg", "kit"}) {
+                            "map", "tiles", "kit_pages", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
     EXPECT_EQ(plan["pages"]->text, "9");
@@ -122,6 +122,10 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     EXPECT_EQ(plan["width"]->text, "210.0");
     EXPECT_EQ(plan["title"]->text, "Tessary Kite, spar 30 cm");
     EXPECT_EQ(plan["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0), 0u);
+    const std::string& map = plan["map"]->text;
+    EXPECT_EQ(map.rfind("<svg", 0), 0u);
+    EXPECT_EQ(map.find("<svg", 1), std::string::npos) << "one SVG, the map alone";
+    EXPECT_NE(plan["cover"]->text.find(map), std::string::npos) << "the cover's own map";
     ASSERT_EQ(plan["tiles"]->items.size(), 5u);
     EXPECT_EQ(plan["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
     ASSERT_EQ(plan["kit_pages"]->items.size(), 3u);
