@@ -35,7 +35,7 @@ MIN_CONTROL = 44
 UNLAID = ("10", "m")    # a kite whose pieces the default bolt cannot hold
 EDITS = 300             # more than the 200 address changes in 10 s that Chromium allows
 LONG_PASTE = 1_400_000  # characters pasted into a field
-TABS = 12               # more than the view has controls
+TABS = 16               # more than the view has controls
 
 # Plans whose page 2 is compared with the command's: width, unit, paper.
 LINE_PLANS = [SETTINGS, ("12", "in", "letter"), ("2000", "mm", "a3")]
