@@ -326,12 +326,12 @@ def check_bar_width(b, url):
     b.until_wait(1)
     if b.evaluate("document.getElementById('plan-kite').checkVisibility()"):
         fail("the title screen shows the control for the plan of the kite drawn")
-    for control, how in (("open-plan", "clicked"), ("plan-kite", "clicked"),
-                         ("plan-kite", "by keyboard")):
-        type_width(b, url, "30")
+    for control, how, typed in (("open-plan", "clicked", "45"), ("plan-kite", "clicked", "30"),
+                                ("plan-kite", "by keyboard", "30")):
+        type_width(b, url, typed)
         said = b.evaluate(f"document.getElementById({control!r}).textContent")
-        if control == "plan-kite" and "30" not in said:
-            fail(f"at the diagram of a 30 kite the plan's control says {said!r}")
+        if control == "plan-kite" and typed not in said:
+            fail(f"at the diagram of a {typed} kite the plan's control says {said!r}")
         if how == "clicked":
             b.evaluate(f"document.getElementById({control!r}).click()")
         elif not press_by_keyboard(b, control):
@@ -339,9 +339,9 @@ def check_bar_width(b, url):
             continue
         wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
         width = b.evaluate("document.getElementById('plan-form').elements.width.value")
-        if width != "30":
-            fail(f"#{control} {how} at the diagram of a 30 kite opens the view with the width "
-                 f"{width!r}")
+        if width != typed:
+            fail(f"#{control} {how} at the diagram of a {typed} kite opens the view with the "
+                 f"width {width!r}")
 
 
 def check_modal(b, url, work):
