@@ -49,8 +49,9 @@
     const cuts = pieces.map(piece =>
       `<path d="${pathOf(piece.outline)}"><title>${escaped(piece.name)}</title></path>`);
     return `<svg class="plan-cloth" role="img" aria-label="${escaped(said)}" ` +
-      `viewBox="0 0 ${cloth.width} ${cloth.length}"><rect class="plan-bolt" ` +
-      `width="${cloth.width}" height="${cloth.length}"/>${cuts.join('')}</svg>`;
+      `viewBox="0 0 ${cloth.width} ${cloth.length}" preserveAspectRatio="xMinYMin meet">` +
+      `<rect class="plan-bolt" width="${cloth.width}" height="${cloth.length}"/>` +
+      `${cuts.join('')}</svg>`;
   }
 
   function buyingHtml(materials) {
