@@ -61,7 +61,7 @@ std::string sticks_step(const PlanDocument& plan) {
         return "Cut " + pieces + " from your stock: no sticks are worked out for lengths "
                "this long.";
     const std::vector<PlanPiece> both = plan_pieces(plan.dimensions, plan.unit->millimetres);
-    return "Cut the sticks as What to buy draws them: " + stick_cuts(plan) + ". They make " +
+    return "Cut the sticks as What to buy shows them: " + stick_cuts(plan) + ". They make " +
            pieces + "." + piece_joint(plan, both[0], "spine") + piece_joint(plan, both[1], "spar");
 }
 
@@ -102,7 +102,7 @@ std::string cut_step(const PlanDocument& plan) {
                          : "";
     return "Cut the sail (" + figure(plan, "Sail cloth") + ") on its cut line, and the " +
            std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces") +
-           " under Pieces to cut on theirs, all with the grain along the bolt" +
+           " under Pieces to cut, each on its own cut line, all with the grain along the bolt" +
            (cloth.pieces.empty() ? std::string(".")
                                  : ": " + measured_text(cloth.length, *plan.unit) +
                                        " of the bolt holds them.") +
