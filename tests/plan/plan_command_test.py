@@ -354,8 +354,9 @@ def check_pdf(folder):
     # The largest plans: 499 and 500 pages are written, 501 refused (below), the cover
     # and the kit's pages counted.
     largest = os.path.join(folder, "largest.pdf")
-    for width, pages in (("5848", "499"), ("5851", "500")):
-        result = plan(width, "mm", "--paper", "letter", "--overlap", "0", "-o", largest)
+    for width, pages in (("5903", "499"), ("5905", "500")):
+        result = plan(width, "mm", "--paper", "letter", "--overlap", "0", "--cloth-width", "100m",
+                      "-o", largest)
         check(result.returncode == 0 and pdf_info(largest).get("Pages", "").strip() == pages and
               f": {pages} pages of Letter" in result.stdout, f"pdf: {width} mm is not {pages} pages")
     check_catalog(pdf, 26)
@@ -477,8 +478,10 @@ def check_refusals(folder):
         (["2E38", "cm"], 2, "tail length does not fit in a number (Overflow)"),
         (["4", "cm"], 2, "section A-B comes out 0 cm; the smallest width that works is 4.505 cm"),
         (["20000", "mm"], 2, "pages of A4 (at most 500): choose a larger --paper, or write an SVG"),
-        (["5852", "mm", "--paper", "letter", "--overlap", "0"], 2, "would need 501 pages of Letter"),
-        (["5853", "mm", "--paper", "letter", "--overlap", "0"], 2, "would need 501 pages of Letter"),
+        (["5906", "mm", "--paper", "letter", "--overlap", "0", "--cloth-width", "100m"], 2,
+         "would need 501 pages of Letter"),
+        (["5907", "mm", "--paper", "letter", "--overlap", "0", "--cloth-width", "100m"], 2,
+         "would need 501 pages of Letter"),
         (["30", "cm", "--hem", "-1"], 2, 'the hem "-1" is not a length'),
         # The whole message, to its end.
         (["30", "cm", "--hem", "x"], 2, "followed by one of mm, cm, m, in, ft, or a number "

@@ -73,10 +73,11 @@ TEST(PlanKitPages, EveryTextFitsItsPageClearOfTheOthersAndOfTheDrawings) {
     const std::vector<std::vector<std::string>> cases = {
         {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"},
         {"200", "cm", "--stock", "82.5cm"}, {"20", "in", "--stock", "48in", "--cloth-width", "40in"},
-        {"4.505", "mm"}};
+        {"4.505", "mm"}, {"35", "cm"}}; // 20 in and 35 cm on A4 landscape
     for (std::vector<std::string> words : cases) {
         words.insert(words.end(), {"-o", "p.pdf"});
         const PlanDocument plan = tiled_plan(words);
+        EXPECT_EQ(plan.tiling.landscape, words[0] == "35" || words[0] == "20") << words[0];
         const std::vector<KitPage> pages = kit_pages(plan);
         ASSERT_EQ(pages.size(), size_t(PLAN_KIT_PAGES));
         for (int i = 0; i < PLAN_KIT_PAGES; ++i) {
@@ -138,6 +139,9 @@ std::vector<Box> cover_boxes(const PlanCover& c) {
         add(step.body.lines);
     }
     for (const SheetText& letter : c.map.letters) add(letter);
+    for (const MapTile& tile : c.map.tiles) {
+        for (const SheetText& t : tile.texts) add(t);
+    }
     add(c.map.kit_pages);
     return boxes;
 }
@@ -145,10 +149,12 @@ std::vector<Box> cover_boxes(const PlanCover& c) {
 } // namespace
 
 // The cover names the kit's pages in its sheet line and under its map; its text stays
-// within the page and apart, the map's line under the map's tiles.
+// within the page and apart (a tile's number and place off the kite's letters), the map's
+// line under the map's tiles.
 TEST(PlanKitPages, TheCoverNamesTheKitsPagesAndItsTextFits) {
     const std::vector<std::vector<std::string>> cases = {
-        {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"}, {"2000", "mm", "--paper", "a3"}};
+        {"30", "cm"}, {"12", "in", "--paper", "letter"}, {"120", "cm"}, {"2000", "mm"},
+        {"2000", "mm", "--paper", "a3"}, {"35", "cm"}}; // the last on A4 landscape
     for (std::vector<std::string> words : cases) {
         words.insert(words.end(), {"-o", "p.pdf"});
         const PlanDocument plan = tiled_plan(words);

@@ -198,7 +198,7 @@ TEST(PlanTiling, PagesWhereTheSailOrAPieceReaches) {
         long long tiles;
     };
     const Case cases[] = {{{"30", "cm"}, 5},
-                          {{"12", "in", "--paper", "letter"}, 4},
+                          {{"12", "in", "--paper", "letter"}, 3},
                           {{"120", "cm"}, 28},
                           {{"2000", "mm"}, 73}};
     for (const Case& c : cases) {
@@ -245,24 +245,28 @@ TEST(PlanTiling, ASailTouchingATileLeavesItOut) {
 TEST(PlanTiling, AtMostFiveHundredPagesTheCoverCounted) {
     struct Case {
         const char *width, *paper, *overlap;
-        long long pages; // -1: more tiles on a side than are counted
+        long long pages;
     };
     const Case cases[] = {
-        {"5851", "letter", "0", 500}, {"5852", "letter", "0", 501}, {"20000", "a4", "10mm", 5402},
-        {"1E30", "a0", "10mm", -1},
+        {"5905", "letter", "0", 500}, {"5906", "letter", "0", 501}, {"20000", "a4", "10mm", 5396},
     };
     for (const Case& c : cases) {
-        const PlanRequest request =
-            test_request({c.width, "mm", "--paper", c.paper, "--overlap", c.overlap, "-o", "p.pdf"});
+        const PlanRequest request = test_request({c.width, "mm", "--paper", c.paper, "--overlap", c.overlap,
+                                                  "--cloth-width", "100m", "-o", "p.pdf"});
         const PlanDocument plan = plan_document(request, "9.9", "2026-12-25");
         const PlanTiling t = best_tiling(plan.shape, piece_rooms(plan), *plan.paper, request.overlap_mm);
         EXPECT_EQ(plan_pages(t), c.pages) << c.width;
-        const bool within = c.pages >= 0 && c.pages <= PLAN_MOST_PAGES;
+        const bool within = c.pages <= PLAN_MOST_PAGES;
         EXPECT_EQ(plan_within_pages(t), within) << c.width;
         const int last =
             t.page_of.empty() ? 0 : *std::max_element(t.page_of.begin(), t.page_of.end());
         EXPECT_EQ(last, within ? c.pages - PLAN_KIT_PAGES : 0) << c.width;
     }
+    // More tiles on a side than are counted: not counted, not numbered.
+    const PlanTiling huge = best_tiling(shape_of("1E30", "mm", 10), {}, *plan_paper_named("a0"), 10);
+    EXPECT_EQ(plan_pages(huge), -1);
+    EXPECT_FALSE(plan_within_pages(huge));
+    EXPECT_TRUE(huge.page_of.empty());
 }
 
 // Half the shortest side of a frame, in either orientation, on every paper: the frames

@@ -86,10 +86,10 @@ TEST(PlanSheet, ALeaderRunsFromThePointToEachLabelStandingAway) {
     const struct {
         std::vector<std::string> words;
         size_t leaders, labels;
-    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 2, 10},
-                 {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 0, 9},
+    } cases[] = {{{"30", "cm", "-o", "p.pdf"}, 0, 9},
+                 {{"12", "in", "-o", "p.pdf", "--paper", "letter"}, 10, 15},
                  {{"2000", "mm", "-o", "p.pdf"}, 0, 9},
-                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 3, 10}};
+                 {{"30", "cm", "-o", "p.pdf", "--overlap", "40mm"}, 4, 10}};
     for (const auto& c : cases) {
         const PlanDocument plan = tiled_plan(c.words);
         size_t leaders_seen = 0, labels = 0;
@@ -308,6 +308,26 @@ TEST(PlanSheet, EachPieceStandsWhollyOnKeptTilesClearOfTheSailAndTheOthers) {
             }
         });
         EXPECT_GE(names, plan.patches.size()) << words[0];
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A sail's label whose best place a piece's box takes stands elsewhere, clear of it.
+TEST(PlanSheet, ASailsLabelKeepsClearOfThePiecesBoxes) {
+    const PlanDocument plan = plan_document(test_request({"30", "cm", "-o", "p.svg"}), "9.9", "2026-12-25");
+    const PlanShape& s = plan.shape;
+    const PlanBox room{-500, -500, 1000, 1000};
+    // Over the port's label as it stands with nothing in its way.
+    const PlanBox piece{s.port_centre.x + s.port_radius, s.port_centre.y - 5, 60, 10};
+    for (const std::vector<PlanBox>& avoid : {std::vector<PlanBox>{}, std::vector<PlanBox>{piece}}) {
+        const KiteSheet kite = kite_sheet(s, plan.figures, room, room, avoid);
+        const auto port = std::find_if(kite.texts.begin(), kite.texts.end(),
+                                       [&](const SheetText& t) { return t.text == plan.figures.port_label; });
+        ASSERT_NE(port, kite.texts.end());
+        EXPECT_EQ(overlapping(text_box(*port), piece), avoid.empty()) << avoid.size();
     }
 }
 

@@ -24,7 +24,7 @@ TEST(PlanSteps, SayWhatAppliesToThisKite) {
         {{"30", "cm"}, false, {"tessary-kite-plan 30 cm -o kite.pdf", "Hem the sail: fold the 1 cm"},
          {"page 2"}},
         {{"30", "cm"}, true,
-         {"the 4 tiles, pages 2 to 5", "starting from page 2: row 1, column 1", "crosses meet",
+         {"the 5 tiles, pages 2 to 6", "starting from page 2: row 1, column 1", "crosses meet",
           "from one stick of 100 cm, 30 cm and 21 cm", "5 cm of each end in its knot",
           "the upper leg 6.7 cm and the lower leg 13.4 cm, 6 cm over B", "every 0.6 cm",
           "a circle 6 cm across, its centre 15 cm below A", "Fix the tail, 96 cm long"},
@@ -32,7 +32,7 @@ TEST(PlanSteps, SayWhatAppliesToThisKite) {
         {{"30", "cm", "--overlap", "0", "--hem", "0", "--knot", "0"}, true,
          {"edge to edge", "There is no hem", "bind its edge"},
          {"crosses", "Hem the sail", "in its knot"}},
-        {{"4.505", "mm"}, true, {"no pages to join: the whole sail is on page 2"}, {"tiles"}},
+        {{"4.505", "mm", "--paper", "a3"}, true, {"no pages to join: the whole sail is on page 2"}, {"tiles"}},
         // The sticks as the search cut them, the joined pieces with their ferrules.
         {{"200", "cm", "--stock", "82.5cm"}, true,
          {"from 2 sticks of 82.5 cm, 77 cm each; from 2 sticks of 82.5 cm, 66.67 cm each; "

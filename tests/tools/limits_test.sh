@@ -112,7 +112,7 @@ for signal in TERM INT HUP QUIT PIPE; do
         what="ended by SIG$signal after ${delay}s"
         mkdir -p "$dir"
         cp "$work/plan-f/kite.pdf" "$dir/kite.pdf"
-        ended_by "$signal" "$delay" "$plan" 5851 mm --paper letter --overlap 0 -o "$dir/kite.pdf"
+        ended_by "$signal" "$delay" "$plan" 5905 mm --paper letter --overlap 0 --cloth-width 100m -o "$dir/kite.pdf"
         status=$?
         [ $status -eq 0 ] || [ $status -eq $signalled ] || fail "plan $what: status $status"
         [ $status -eq 0 ] || plan_hit=1

@@ -1,6 +1,7 @@
 #include "plan/model/plan_cover.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "plan/model/plan_kit_pages.h"
 #include "plan/model/plan_text.h"
@@ -31,10 +32,36 @@ MapTile map_tile(PlanBox box, int page, long long row, long long column) {
         tile.texts.push_back(centred(middle_x, middle_y - small / 2, "left out", small, false));
         return tile;
     }
+    // The number over the middle, the place under it.
     const double size = std::min(5.0, box.height / 4);
-    tile.texts.push_back(centred(middle_x, middle_y - size, std::to_string(page), size, true));
-    tile.texts.push_back(centred(middle_x, middle_y + 0.5, tile_place(row, column), small, false));
+    const SheetText number = centred(middle_x, 0, std::to_string(page), size, true);
+    tile.texts.push_back(centred(middle_x, middle_y - number.height, number.text, size, true));
+    tile.texts.push_back(centred(middle_x, middle_y, tile_place(row, column), small, false));
     return tile;
+}
+
+bool meets(const SheetText& p, const SheetText& q) {
+    return p.at.x < q.at.x + q.width && q.at.x < p.at.x + p.width && p.at.y < q.at.y + q.height &&
+           q.at.y < p.at.y + p.height;
+}
+
+// The tile's text moved up or down within its box, the least way, off the kite's corner
+// letters where one stands on it.
+void clear_of_letters(MapTile& tile, const std::vector<SheetText>& letters) {
+    double top = INFINITY, foot = -INFINITY;
+    for (const SheetText& t : tile.texts) top = std::min(top, t.at.y), foot = std::max(foot, t.at.y + t.height);
+    const double step = MAP_LETTER / 2;
+    for (int k = 0; k <= 12; ++k) {
+        const double dy = (k % 2 == 0 ? 1 : -1) * step * ((k + 1) / 2);
+        if (top + dy < tile.box.y || foot + dy > tile.box.y + tile.box.height) continue;
+        const bool clear = std::none_of(tile.texts.begin(), tile.texts.end(), [&](SheetText t) {
+            t.at.y += dy;
+            return std::any_of(letters.begin(), letters.end(), [&](const SheetText& l) { return meets(t, l); });
+        });
+        if (!clear) continue;
+        for (SheetText& t : tile.texts) t.at.y += dy;
+        return;
+    }
 }
 
 // A paragraph wrapped to `width` with its top left corner at `at`.
@@ -129,6 +156,7 @@ PagesMap pages_map(const PlanDocument& plan, const PlanBox& whole) {
         map.letters.push_back(centred(p.x + l.out_x * MAP_LETTER,
                                       p.y + (l.out_y - 0.5) * MAP_LETTER, l.name, MAP_LETTER, true));
     }
+    for (MapTile& tile : map.tiles) clear_of_letters(tile, map.letters);
     const std::vector<PiecePlace> places = place_pieces(k, plan.figures, plan.patches);
     for (size_t i = 0; i < places.size(); ++i) {
         const PlanBox& b = plan.patches[i].box;

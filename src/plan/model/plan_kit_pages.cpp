@@ -24,8 +24,8 @@ void add(PageMargins& m, PlanPoint at, const std::string& text, double size, boo
 
 // A paragraph wrapped to `width` from (x, y); returns the y under it.
 double paragraph(PageMargins& m, double x, double y, double width, const std::string& text,
-                 double size = TEXT, bool bold = false) {
-    add(m, {x, y}, wrapped_text(text, size, bold, width), size, bold);
+                 double size = TEXT) {
+    add(m, {x, y}, wrapped_text(text, size, false, width), size);
     return y + m.texts.back().text.height;
 }
 
@@ -87,25 +87,74 @@ std::vector<std::string> cloth_names(const PlanCloth& cloth) {
     return names;
 }
 
+// Whether the point lies inside the closed outline (by the crossings of a ray from it).
+bool inside_outline(PlanPoint p, const std::vector<PlanPoint>& outline) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const PlanPoint a = outline[i], b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
+// The bolt as a drawing shows it: scaled from `at`, along the page, or turned a quarter
+// so that its length runs across the page where that draws it larger.
+struct BoltView {
+    PlanPoint at;
+    double scale;
+    bool turned;
+    double width; // the bolt's
+    PlanPoint page(PlanPoint p) const {
+        return turned ? PlanPoint{at.x + p.y * scale, at.y + (width - p.x) * scale}
+                      : PlanPoint{at.x + p.x * scale, at.y + p.y * scale};
+    }
+};
+
+// A piece on the bolt: its cut outline (its box where it has none), solid at so small a
+// scale, and its number at the outline's middle where it fits within.
+void cloth_piece(KiteSheet& sheet, const ClothPiece& piece, const BoltView& v, int number) {
+    std::vector<PlanPoint> outline = piece.outline;
+    if (outline.size() < 3) outline = box_path(SheetLine::Cut, piece.box).points;
+    PlanPoint mean{0, 0};
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (PlanPoint& p : outline) {
+        p = v.page(p);
+        mean = {mean.x + p.x / double(outline.size()), mean.y + p.y / double(outline.size())};
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    sheet.paths.push_back({SheetLine::Edge, outline, true});
+    SheetText label = sheet_text({0, 0}, std::to_string(number), std::min(3.0, std::min(x1 - x0, y1 - y0) * 0.5));
+    if (label.size < 0.8) return;
+    // At the middle of its bounds, else at the mean of its corners, where it fits inside.
+    for (PlanPoint middle : {PlanPoint{(x0 + x1) / 2, (y0 + y1) / 2}, mean}) {
+        label.at = {middle.x - label.width / 2, middle.y - label.height / 2};
+        const PlanBox b{label.at.x - 0.3, label.at.y - 0.3, label.width + 0.6, label.height + 0.6};
+        const PlanPoint corners[] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}};
+        if (std::all_of(std::begin(corners), std::end(corners), [&](PlanPoint c) { return inside_outline(c, outline); })) {
+            sheet.texts.push_back(label);
+            return;
+        }
+    }
+}
+
 // The bolt as long as the length to buy, scaled into `room` (centred across it, from its
-// top), each piece's box on it numbered as the key below it lists them; returns the
-// drawing's foot.
+// top) and turned where that draws it larger, each piece on it numbered as the key below
+// it lists them; returns the drawing's foot.
 double cloth_drawing(KiteSheet& sheet, const PlanCloth& cloth, const PlanBox& room) {
-    const double scale = std::min(room.width / cloth.width, room.height / std::max(cloth.length, 1.0));
-    const PlanPoint at{room.x + (room.width - cloth.width * scale) / 2, room.y};
-    sheet.paths.push_back(box_path(SheetLine::Edge, {at.x, at.y, cloth.width * scale, cloth.length * scale}));
+    const double length = std::max(cloth.length, 1.0);
+    const double along = std::min(room.width / cloth.width, room.height / length);
+    const double across = std::min(room.width / length, room.height / cloth.width);
+    const bool turned = across > along;
+    const double scale = turned ? across : along;
+    const double w = (turned ? length : cloth.width) * scale, h = (turned ? cloth.width : length) * scale;
+    const BoltView v{{room.x + (room.width - w) / 2, room.y}, scale, turned, cloth.width};
+    sheet.paths.push_back(box_path(SheetLine::Mark, {v.at.x, v.at.y, w, h}));
     const std::vector<std::string> names = cloth_names(cloth);
     for (const ClothPiece& piece : cloth.pieces) {
-        const PlanBox b{at.x + piece.box.x * scale, at.y + piece.box.y * scale, piece.box.width * scale,
-                        piece.box.height * scale};
-        sheet.paths.push_back(box_path(SheetLine::Cut, b));
         const auto number = std::find(names.begin(), names.end(), piece.name) - names.begin() + 1;
-        SheetText label = sheet_text({0, 0}, std::to_string(number), std::min(3.0, b.height * 0.7));
-        if (label.width > b.width - 0.4 || label.size < 0.8) continue;
-        label.at = {b.x + (b.width - label.width) / 2, b.y + (b.height - label.height) / 2};
-        sheet.texts.push_back(label);
+        cloth_piece(sheet, piece, v, static_cast<int>(number));
     }
-    return at.y + cloth.length * scale;
+    return v.at.y + h;
 }
 
 } // namespace
@@ -232,15 +281,16 @@ double bridle_drawing(KiteSheet& sheet, const PlanDocument& plan, const PlanBox&
 std::vector<std::string> bridle_key(const PlanDocument& plan) {
     const PlanLine& l = plan.line;
     const PlanShape& s = plan.shape;
+    const PlanUnit& u = *plan.unit;
     const double rise = l.tow.y - s.upper_bridle.y;
     const double out = std::sqrt(std::max(0.0, l.upper_leg * l.upper_leg - rise * rise));
     return {"The bridle from the side, to scale: the spine A-C, the spar end-on at B.",
-            "The tow point as built: " + measured_text(out, *plan.unit) + " out from the spine, over a point " +
-                measured_text(l.tow.y - s.a.y, *plan.unit) + " from A.",
-            "Legs: " + measured_text(l.upper_leg, *plan.unit) + " to the upper point, " +
-                measured_text(l.lower_leg, *plan.unit) + " to the lower; the bridle line cut " +
-                measured_text(l.bridle, *plan.unit) + " with " + measured_text(l.knot, *plan.unit) + " for a knot at each end.",
-            "Marks " + measured_text(l.mark, *plan.unit) + " apart either way of the tow point, to move the tow ring by."};
+            "The tow point as built: " + placed_text(out, u) + " out from the spine, over a point " +
+                placed_text(l.tow.y - s.a.y, u) + " from A.",
+            "Legs: " + placed_text(l.upper_leg, u) + " to the upper point, " + placed_text(l.lower_leg, u) +
+                " to the lower; the bridle line cut " + measured_text(l.bridle, u) + " with " +
+                placed_text(l.knot, u) + " for a knot at each end.",
+            "Marks " + placed_text(l.mark, u) + " apart either way of the tow point, to move the tow ring by."};
 }
 
 } // namespace

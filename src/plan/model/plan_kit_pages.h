@@ -1,10 +1,13 @@
-// The pages of the kit after the tiles, as plain data in the page's millimetres: how to
-// build (the cloth laid out to scale, the pattern pieces, the numbered steps) and how to
-// fly (the bridle from the side, the marks to move the tow ring by, the notes). The PDF
-// draws them; every text run is measured by text_size and placed within the page.
+// The pages of the kit after the tiles, as plain data in the page's millimetres: what to
+// buy (the sticks drawn to scale with their cuts, the buying lines, the cloth laid out on
+// the bolt to scale), how to build (the pattern pieces, the numbered steps) and how to fly
+// (the bridle from the side, the marks to move the tow ring by, the numbered notes). The
+// PDF and the SVGs draw them; every text run is measured by text_size and placed within
+// the page.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_sheet.h"
@@ -17,8 +20,7 @@ struct KitPage {
     PageMargins text;
 };
 
-// The kit's pages in order (PLAN_KIT_PAGES of them), for a tiled plan: what to buy (the
-// sticks drawn to scale with their cuts, and the buying lines), how to build, how to fly.
+// The kit's pages, each for a tiled plan, and all of them in order (PLAN_KIT_PAGES).
 KitPage buy_page(const PlanDocument& plan);
 KitPage build_page(const PlanDocument& plan);
 KitPage fly_page(const PlanDocument& plan);

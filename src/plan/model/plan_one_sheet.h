@@ -21,7 +21,8 @@ constexpr double PLAN_LARGEST_SHEET = 1e6;
 bool svg_sheet_fits(const SvgSheet& sheet, std::string& error);
 
 // The one sheet as every writer of it takes it: its title, the kite at full size (from
-// the sheet's A) and the pattern pieces beside it, with their labels placed within the room left by the title and the bars,
+// the sheet's A) and the pattern pieces beside it, with their labels placed within the
+// room left by the title and the bars,
 // the title at the top, and under the kite the 100 mm and 4 in bars with their labels.
 struct OneSheet {
     std::string title;

@@ -261,6 +261,7 @@ namespace {
 
 constexpr double PIECE_GAP = 10;   // between the sail's labels and the pieces, and between pieces
 constexpr double PIECE_NAME_GAP = 1; // between a piece's name and its cut line
+constexpr double PIECE_COLUMN = 200;  // the least height of a column of pieces: a page's
 
 // How far right the sail's drawing reaches: its cut line and letters, and each label
 // where it would best stand (a crowded label steps up, down or left of that, or in).
@@ -346,7 +347,9 @@ std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& 
     const PlanBox area{cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
                        cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM};
     Taken taken = sail_taken(shape, figures);
-    // Those that fit nowhere in the sail's box stand in columns right of it, as high as it.
+    // Those that fit nowhere in the sail's box stand in columns right of it, as high as it
+    // or a page.
+    const double foot = cloth.y + std::max(cloth.height, PIECE_COLUMN);
     double x = sail_right(shape, figures) + PIECE_GAP, y = cloth.y, column_width = 0;
     std::vector<PiecePlace> places;
     for (const PlanPatch& patch : patches) {
@@ -356,7 +359,7 @@ std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& 
         const double height = name.height + PIECE_NAME_GAP + patch.box.height;
         PlanPoint at;
         if (!place_within(taken, area, width, height, at)) {
-            if (y > cloth.y && y + height > cloth.y + cloth.height) {
+            if (y > cloth.y && y + height > foot) {
                 x += column_width + PIECE_GAP;
                 y = cloth.y;
                 column_width = 0;

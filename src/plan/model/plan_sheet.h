@@ -80,9 +80,11 @@ struct PiecePlace {
 // A piece's name as the sheets label it: "corner patch at A: cut 1".
 std::string piece_label(const PlanPatch& patch);
 
-// The pieces in the order listed, in columns to the right of the sail, clear of its
-// cut line, its letters and its labels and of each other; a column runs no lower than
-// the sail's cut line but for its first piece. The one placing every sheet draws.
+// The pieces in the order listed, each at the first place by rows from the top inside
+// the sail's cut box and its letters' room that is clear of its cut line, its letters and
+// labels and the pieces placed; failing that, in columns to the right of the sail, each
+// column no lower than the sail's cut line or 200 mm, but for its first piece. The one
+// placing every sheet draws.
 std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& figures,
                                      const std::vector<PlanPatch>& patches);
 
