@@ -1,6 +1,7 @@
 // The building plan: its view, its module and its style are loaded only when it is first
 // opened, from the bar or by the address ?plan&width=30&unit=cm&paper=a4 (plan_view.js).
-// From the bar its width is the last one the program accepted, as the host handed it.
+// From the bar its width is the last one the program accepted, as the host handed it; at
+// the diagram the bar offers the plan of the kite just drawn, naming its width.
 
 function loadScript(src) {
   return new Promise((done, failed) => document.head.appendChild(Object.assign(
@@ -24,7 +25,7 @@ function openPlan(state, values) {
   if (!state.plan.loading) {
     document.head.appendChild(Object.assign(document.createElement('link'),
       { rel: 'stylesheet', href: 'plan_view.css' }));
-    state.plan.loading = loadScript('plan.js').then(() => loadScript('plan_view.js'));
+    state.plan.loading = Promise.all(['plan.js', 'plan_kit.js', 'plan_view.js'].map(loadScript));
   }
   return state.plan.loading.then(() => window.openPlanView(state, values),
     failed => whyScriptFailed(failed.target.getAttribute('src'))
@@ -40,12 +41,23 @@ function singleText(value) {
   return String(value);
 }
 
+// At the diagram, the control for the plan of the width just accepted; hidden at every
+// other wait, where the picture is not of that kite.
+function showPlanControl(state) {
+  const { planKite } = state.el;
+  const shown = state.shownWait === 'anykey' && state.acceptedWidth !== null;
+  if (shown) planKite.textContent = `Building plan for ${singleText(state.acceptedWidth)}`;
+  planKite.hidden = !shown;
+}
+
 function listenForPlan(state) {
-  state.el.openPlan.addEventListener('click', event => {
+  const openAccepted = event => {
     event.currentTarget.blur();
     const width = state.acceptedWidth;
     openPlan(state, { width: width === null ? '' : singleText(width) });
-  });
+  };
+  state.el.openPlan.addEventListener('click', openAccepted);
+  state.el.planKite.addEventListener('click', openAccepted);
   const address = new URLSearchParams(location.search);
   if (address.has('plan')) openPlan(state, Object.fromEntries(address));
 }

@@ -32,6 +32,7 @@ function firstWait(state) {
 function showWait(state, kind) {
   if (kind !== 'again') state.shownWait = kind;
   showControls(state);
+  showPlanControl(state);
   describeScreen(state);
 }
 
@@ -47,6 +48,7 @@ function runEnded(state, status) {
   ended.hidden = false;
   state.shownWait = 'end';
   showControls(state);
+  showPlanControl(state);
   describeScreen(state);
   field.blur();
   again.focus();

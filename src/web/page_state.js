@@ -23,6 +23,7 @@ function pageElements() {
     full: byId('full'), message: byId('message'), rows: byId('rows'), field: byId('typing'),
     touch: byId('touch'), keyboard: byId('keyboard'), leave: byId('leave'), bar: byId('bar'),
     keysSummary: document.querySelector('#keys > summary'), openPlan: byId('open-plan'),
+    planKite: byId('plan-kite'),
   };
 }
 

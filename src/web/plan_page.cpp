@@ -1,11 +1,12 @@
 #include "web/plan_page.h"
 
-#include <cstdio>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "plan/model/plan_document.h"
+#include "plan/model/plan_json.h"
 #include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
 #include "plan/svg/plan_html.h"
@@ -13,26 +14,11 @@
 
 namespace {
 
-// Text as a JSON string.
-std::string json(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += std::string("\\") + c;
-        else if (c == '\n') out += "\\n";
-        else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else out += c;
-    }
-    return out + "\"";
-}
-
-std::string number(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
-}
+// The options that the view's fields after the width and the unit give, in the order of
+// its fields. An empty one is left out, so that the command takes its default; the paper
+// is always given (an empty paper is refused as the command refuses it).
+constexpr const char* FIELD_OPTIONS[] = {"--paper",   "--hem",         "--overlap", "--stock",
+                                         "--ferrule", "--cloth-width", "--knot"};
 
 // The arguments as the command is given them for a PDF. The width and the unit come
 // after "--", so that a field's text is never read as an option ("--help" is a width
@@ -40,9 +26,11 @@ std::string number(double value) {
 // no argument, so that a unit written with the width is read (30cm).
 bool read_page_request(const std::vector<std::string>& fields, PlanRequest& request,
                        std::string& error) {
-    std::vector<std::string> words{"-o", "plan.pdf", "--paper", fields[2]};
-    if (!fields[3].empty()) words.insert(words.end(), {"--hem", fields[3]});
-    if (!fields[4].empty()) words.insert(words.end(), {"--overlap", fields[4]});
+    std::vector<std::string> words{"-o", "plan.pdf"};
+    for (size_t i = 0; i < std::size(FIELD_OPTIONS); ++i) {
+        const std::string& field = fields[2 + i];
+        if (i == 0 || !field.empty()) words.insert(words.end(), {FIELD_OPTIONS[i], field});
+    }
     words.insert(words.end(), {"--", fields[0]});
     if (!fields[1].empty()) words.push_back(fields[1]);
     std::vector<char*> argv;
@@ -50,43 +38,65 @@ bool read_page_request(const std::vector<std::string>& fields, PlanRequest& requ
     return read_plan_request(static_cast<int>(argv.size()), argv.data(), request, error);
 }
 
-// Every page after the cover as SVG, in page order.
+// Every tile as SVG, in page order.
 std::string tiles_json(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
     std::string out = "[";
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             if (tile_page(t, row, column) == 0) continue;
-            out += (out.size() > 1 ? "," : "") + json(tile_svg(plan, row, column));
+            out += (out.size() > 1 ? "," : "") + json_string(tile_svg(plan, row, column));
         }
     }
     return out + "]";
 }
 
+// The pages of the kit after the tiles as SVG, in page order.
+std::string kit_pages_json(const PlanDocument& plan) {
+    std::string out = "[";
+    for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) {
+        out += (kit > 0 ? "," : "") + json_string(kit_page_svg(plan, kit));
+    }
+    return out + "]";
+}
+
+// The plan as --json prints it, by the same writer, without its closing line break.
+std::string kit_json(const PlanDocument& plan) {
+    std::string kit = plan_json(plan);
+    while (!kit.empty() && kit.back() == '\n') kit.pop_back();
+    return kit;
+}
+
 std::string page_plan(const std::vector<std::string>& fields) {
     PlanRequest request;
     std::string error;
-    if (!read_page_request(fields, request, error)) return "{\"refusal\":" + json(error) + "}";
+    if (!read_page_request(fields, request, error)) {
+        return "{\"refusal\":" + json_string(error) + "}";
+    }
     PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
     if (!tile_plan_document(plan, request.overlap_mm, error)) {
-        return "{\"refusal\":" + json(error) + "}";
+        return "{\"refusal\":" + json_string(error) + "}";
     }
     const PlanTiling& t = plan.tiling;
     const SvgSheet sheet = svg_sheet(plan);
     const std::string svg = svg_sheet_fits(sheet, error) ? plan_svg(plan, sheet) : "";
-    return "{\"pages\":" + std::to_string(plan_pages(t)) + ",\"paper\":" +
-           json(plan.paper->title) + ",\"orientation\":" +
-           json(t.landscape ? "landscape" : "portrait") + ",\"width\":" +
-           number(t.sheet_width) + ",\"height\":" + number(t.sheet_height) + ",\"title\":" +
-           json(plan.figures.title) + ",\"cover\":" + json(cover_html(plan)) +
-           ",\"tiles\":" + tiles_json(plan) + ",\"svg\":" + json(svg) + "}";
+    return "{\"pages\":" + std::to_string(plan_pages(t)) +
+           ",\"paper\":" + json_string(plan.paper->title) +
+           ",\"orientation\":" + json_string(t.landscape ? "landscape" : "portrait") +
+           ",\"width\":" + json_tenths(t.sheet_width) +
+           ",\"height\":" + json_tenths(t.sheet_height) +
+           ",\"title\":" + json_string(plan.figures.title) +
+           ",\"cover\":" + json_string(cover_html(plan)) +
+           ",\"map\":" + json_string(pages_map_svg(plan)) + ",\"tiles\":" + tiles_json(plan) +
+           ",\"kit_pages\":" + kit_pages_json(plan) + ",\"svg\":" + json_string(svg) +
+           ",\"kit\":" + kit_json(plan) + "}";
 }
 
 // The names of the table's rows as a JSON list: ["mm","cm","m","in","ft"].
 template <typename Row>
 std::string json_names(std::span<const Row> rows) {
     std::string out = "[";
-    for (const Row& row : rows) out += (out.size() > 1 ? "," : "") + json(row.name);
+    for (const Row& row : rows) out += (out.size() > 1 ? "," : "") + json_string(row.name);
     return out + "]";
 }
 
@@ -99,8 +109,9 @@ const char* plan_choices_for_page() {
 }
 
 const char* plan_for_page(const char* width, const char* unit, const char* paper,
-                          const char* hem, const char* overlap) {
+                          const char* hem, const char* overlap, const char* stock,
+                          const char* ferrule, const char* cloth_width, const char* knot) {
     static std::string answer;
-    answer = page_plan({width, unit, paper, hem, overlap});
+    answer = page_plan({width, unit, paper, hem, overlap, stock, ferrule, cloth_width, knot});
     return answer.c_str();
 }

@@ -2,13 +2,17 @@
 // refusals in its own words, the map of the pages, and the plan printed by the browser,
 // one sheet to a page at full size, or its one-sheet SVG downloaded. Every rule (the
 // reading of the fields, the tiling, the figures, the sheets) is the plan command's own,
-// in plan.wasm; this script only shows what plan_for_page answers. Loaded by the page
-// (page_plan.js) when the view first opens; it keeps what it holds in the page's one
-// state, as state.plan.view, and what it declares is its own (one block).
+// in plan.wasm; this script only shows what plan_for_page answers, with the build kit as
+// plan_kit.js writes it. Loaded by the page (page_plan.js) when the view first opens; it
+// keeps what it holds in the page's one state, as state.plan.view, and what it declares
+// is its own (one block).
 'use strict';
 {
-  const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap'];
-  const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '' };
+  // The fields in the order plan_for_page takes them.
+  const FIELDS = ['width', 'unit', 'paper', 'hem', 'overlap', 'stock', 'ferrule',
+    'cloth-width', 'knot'];
+  const DEFAULTS = { width: '', unit: 'cm', paper: 'a4', hem: '', overlap: '', stock: '',
+    ferrule: '', 'cloth-width': '', knot: '' };
   // The longest field the view hands the plan's module: far longer than any width or
   // length, and short enough for the module's stack, on which each field is copied.
   const LONGEST_FIELD = 100;
@@ -24,6 +28,10 @@
     <label>Paper <input name="paper" list="plan-papers" autocapitalize="off"></label>
     <label>Hem <input name="hem" placeholder="default" autocapitalize="off"></label>
     <label>Overlap <input name="overlap" placeholder="default" autocapitalize="off"></label>
+    <label>Stock <input name="stock" placeholder="default" autocapitalize="off"></label>
+    <label>Ferrule <input name="ferrule" placeholder="default" autocapitalize="off"></label>
+    <label>Cloth width <input name="cloth-width" placeholder="default" autocapitalize="off"></label>
+    <label>Knot <input name="knot" placeholder="default" autocapitalize="off"></label>
     <datalist id="plan-units"></datalist><datalist id="plan-papers"></datalist>
   </form>
   <p id="plan-message" role="status"></p>
@@ -35,6 +43,7 @@
     <button type="button" id="plan-close">Back to the program</button>
   </div>
   <div id="plan-map"></div>
+  <div id="plan-kit"></div>
 </div>
 <div id="plan-sheets"></div>
 <style id="plan-page-size"></style>`;
@@ -50,6 +59,7 @@
     const find = selector => section.querySelector(selector);
     const view = {
       section, form: find('#plan-form'), message: find('#plan-message'), map: find('#plan-map'),
+      kit: find('#plan-kit'),
       sheets: find('#plan-sheets'), pageSize: find('#plan-page-size'),
       printButton: find('#plan-print'), downloadButton: find('#plan-download'),
       module: null, answer: null, loaded: null, addressTimer: 0,
@@ -139,10 +149,12 @@
     view.message.textContent = summary(answer);
     view.message.className = refused ? 'refused' : '';
     view.printButton.disabled = view.downloadButton.disabled = refused;
-    view.map.innerHTML = refused ? '' : answer.cover.match(/<svg[\s\S]*<\/svg>/)[0];
+    view.map.innerHTML = refused ? '' : answer.map;
+    view.kit.innerHTML = refused ? '' : window.planKitHtml(answer.kit);
     view.sheets.innerHTML = refused ? '' :
       sheet(`<div class="plan-cover">${answer.cover}</div>`, answer) +
-      answer.tiles.map(tile => sheet(tile.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');
+      answer.tiles.concat(answer.kit_pages)
+        .map(page => sheet(page.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');
     view.pageSize.textContent = refused ? ''
       : `@page { size: ${answer.width}mm ${answer.height}mm; margin: 0; }`;
   }
@@ -158,7 +170,7 @@
     if (values.width === '') return { refusal: 'Type the width of the kite.' };
     try {
       const answer = JSON.parse(view.module.ccall('plan_for_page', 'string',
-        ['string', 'string', 'string', 'string', 'string'], FIELDS.map(name => values[name])));
+        FIELDS.map(() => 'string'), FIELDS.map(name => values[name])));
       answer.fileName =
         `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
       return answer;

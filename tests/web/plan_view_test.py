@@ -1,17 +1,23 @@
 #!/usr/bin/python3
-"""The page's building plan in headless Chromium, against the plan command itself: the
-view opened by its address prints (Page.printToPDF, the page's own @page size) the
-command's number of pages on its paper, with page 2's 100 mm and 4 in bars at their
-length at 254 dpi; page 2's lines lie where the command's PDF draws them (at 100 dpi, on
-A4, Letter and A3), its summary counting the command's pages and its address following
-its fields; its SVG download is the command's SVG byte for byte; each refusal of
-the command shows in the view in the command's words; opened from the bar it takes the
-width the program last accepted; a field too long for the module is refused and leaves it
-whole; the address follows the last of many fast edits, and a path of //; a unit written
-with the width is taken; the view holds the focus, Esc and Back close it, and the page
-printed after it is the program's; on a phone its fields and buttons are at least 44 px.
+"""The page's building plan in headless Chromium, against the plan command itself: the view
+opened by its address prints (Page.printToPDF, the page's own @page size) the command's
+number of pages on its paper, with page 2's 100 mm and 4 in bars at their length at 254
+dpi; page 2's lines and the kit's pages lie where the command's PDF draws them (at 100
+dpi, on A4, Letter and A3), its summary counting the command's pages and tiles and its
+address following its fields; its SVG download is the command's SVG byte for byte; its
+build kit for 30 cm is the command's --json (but for the step that joins the pages,
+which names the printed pages), shown in the words the command prints, every piece
+drawn; each refusal of the command, of the width, the unit, the paper, the stock, the
+ferrule, the cloth width and the knot, shows in the view in the command's words; opened
+from the bar, or at the diagram by its own control (clicked, or reached by F6 and Tab),
+it takes the width the program last accepted; a field too long for the module is refused
+and leaves it whole; the address follows the last of many fast edits, and a path of //;
+a unit written with the width is taken; the view holds the focus, Esc and Back close it,
+and the page printed after it is the program's; on a phone its fields and buttons are at
+least 44 px, and its kit's parts fit the screen's width.
 Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
+import json
 import os
 import re
 import subprocess
@@ -26,18 +32,19 @@ DPI = 254                         # 10 pixels to the millimetre
 BARS = {"100 mm": 1000, "4 in": 1016}
 PHONE = (390, 844, 3)
 MIN_CONTROL = 44
+UNLAID = ("10", "m")    # a kite whose pieces the default bolt cannot hold
 EDITS = 300             # more than the 200 address changes in 10 s that Chromium allows
 LONG_PASTE = 1_400_000  # characters pasted into a field
-TABS = 12               # more than the view has controls
+TABS = 16               # more than the view has controls
 
 # Plans whose page 2 is compared with the command's: width, unit, paper.
 LINE_PLANS = [SETTINGS, ("12", "in", "letter"), ("2000", "mm", "a3")]
 LINE_DPI = 100
-DARK = 100      # a grey level under this is a line's or a letter's
+DARK = 100      # a pixel whose least channel is under this is a line's or a letter's
 NEAR = 2        # pixels: how far the page's line may stand from the command's
 ALIKE = 0.95    # of the command's dark pixels, the least part the page has near
 
-# The command's refusals: width, unit, paper.
+# The command's refusals: width, unit, paper, and any more fields.
 REFUSALS = [
     ("0", "cm", "a4"),        # not above 0
     ("abc", "cm", "a4"),      # not a number
@@ -46,7 +53,26 @@ REFUSALS = [
     ("30", "furlong", "a4"),  # an unknown unit
     ("30", "cm", "b7"),       # an unknown paper
     ("20000", "mm", "a4"),    # too many pages
+    ("30", "cm", "a4", {"stock": "0"}),                      # a stock not above 0
+    ("30", "cm", "a4", {"ferrule": "-o"}),                   # a ferrule that is no length
+    ("30", "cm", "a4", {"stock": "20cm", "ferrule": "25cm"}),  # too short even with ferrules
+    ("30", "cm", "a4", {"cloth-width": "0"}),                # a bolt of no width
+    ("30", "cm", "a4", {"knot": "2000m"}),                   # a knot over 1 km
 ]
+# The view's fields after the width, the unit and the paper that these tests set, in the
+# view's order, each with the command's option.
+MORE_FIELDS = {"stock": "--stock", "ferrule": "--ferrule", "cloth-width": "--cloth-width",
+               "knot": "--knot"}
+
+# The build kit's lists in the view, each beside the texts of the command's JSON that it
+# shows as written: the view's part, the selector of its lines, the JSON's lines.
+KIT_LISTS = [
+    ("what to buy", "#plan-buy .plan-as-printed > li", lambda kit: kit["materials"]["text"]),
+    ("the pieces", "#plan-pieces li > p", lambda kit: [piece["text"] for piece in kit["patches"]]),
+    ("the steps", "#plan-steps li", lambda kit: kit["steps"]),
+    ("how to fly", "#plan-flying li", lambda kit: kit["flying"]),
+]
+KIT_PARTS = ["plan-buy", "plan-pieces", "plan-steps", "plan-flying"]
 
 failures = []
 
@@ -56,8 +82,9 @@ def fail(message):
     failures.append(message)
 
 
-def command(plan, width, unit, paper, output):
-    return subprocess.run([plan, width, unit, "--paper", paper, "-o", output],
+def command(plan, width, unit, paper, output, fields={}):
+    options = [f"{MORE_FIELDS[name]}={value}" for name, value in fields.items()]
+    return subprocess.run([plan, width, unit, "--paper", paper, *options, "-o", output],
                           capture_output=True, text=True)
 
 
@@ -69,10 +96,13 @@ def pdf_info(path):
     return pages, (float(size[1]), float(size[2]))
 
 
-def open_plan(b, width, unit, paper):
-    """The view's fields set as typed; gives what the view then says (it answers at once)."""
+def open_plan(b, width, unit, paper, fields={}):
+    """The view's fields set as typed, those of MORE_FIELDS not in `fields` emptied; gives
+    what the view then says (it answers at once)."""
+    values = {"width": width, "unit": unit, "paper": paper,
+              **{name: fields.get(name, "") for name in MORE_FIELDS}}
     return b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
-        Object.entries({{width: {width!r}, unit: {unit!r}, paper: {paper!r}}})
+        Object.entries({json.dumps(values)})
           .forEach(([name, value]) => {{ form.elements[name].value = value; }});
         form.dispatchEvent(new Event('input'));
         return document.getElementById('plan-message').textContent; }})()""")
@@ -100,13 +130,17 @@ def printed_pdf(b, path):
 
 
 def rendered(pdf, page, dpi, prefix):
-    """A PDF's page rendered in grey at `dpi`: its width, height and pixels, row by row."""
-    subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), "-gray",
+    """A PDF's page rendered at `dpi`: its width, height and pixels, row by row, each the
+    least of its red, green and blue, so that a line is as dark in any colour (the tiles'
+    cut lines are red in the page's SVG and black in the PDF) as in black."""
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page),
                     "-singlefile", pdf, prefix], check=True)
-    with open(prefix + ".pgm", "rb") as f:
-        pgm = f.read()
-    header = re.match(rb"P5\s(\d+)\s(\d+)\s255\s", pgm)
-    return int(header[1]), int(header[2]), pgm[header.end():]
+    with open(prefix + ".ppm", "rb") as f:
+        ppm = f.read()
+    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", ppm)
+    rgb = ppm[header.end():]
+    least = bytes(map(min, rgb[0::3], rgb[1::3], rgb[2::3]))
+    return int(header[1]), int(header[2]), least
 
 
 def dark_pixels(pdf, page, prefix):
@@ -133,9 +167,10 @@ def part_near(wanted, got):
     return found / max(1, len(wanted[2]))
 
 
-def check_address(b, name, width, unit, paper):
+def check_address(b, name, width, unit, paper, fields={}):
     """The address follows the view's fields, soon after the last edit."""
-    wanted = f"?plan&width={width}&unit={unit}&paper={paper}"
+    wanted = f"?plan&width={width}&unit={unit}&paper={paper}" + "".join(
+        f"&{name}={fields[name]}" for name in MORE_FIELDS if name in fields)
     if not b.becomes(f"location.search === {wanted!r}", 2):
         fail(f"{name}: the address is {b.evaluate('location.search')!r}, not {wanted!r}")
 
@@ -174,7 +209,8 @@ def check_long_field(b, plan, work):
         b.evaluate(f"document.getElementById('plan-form').elements.{name}.value = ''")
     open_plan(b, "45", "cm", "a4")
     said = open_plan(b, *SETTINGS)
-    check_summary("30 cm after a long paste", said, pdf_info(os.path.join(work, "cmd-a4.pdf"))[0])
+    check_summary("30 cm after a long paste", said,
+                  command(plan, *SETTINGS, os.path.join(work, "again.pdf")).stdout)
     open_plan(b, "45", "cm", "a4")
     name, svg = download(b, os.path.join(work, "after-paste"))
     if name != "tessary-kite-45cm.svg" or "45 cm" not in svg.decode():
@@ -182,12 +218,14 @@ def check_long_field(b, plan, work):
              f"{re.search(rb'<title>(.*?)</title>', svg)}")
 
 
-def check_summary(name, said, pages):
-    """The view's summary counts the command's pages: the cover and the tiles to join."""
+def check_summary(name, said, written):
+    """The view's summary counts the pages and the tiles to join as the command's line on
+    the PDF it `written` does."""
     summary = re.fullmatch(r"(\d+) pages of \S+ (portrait|landscape): a cover and (\d+) to join",
                            said)
-    if not summary or (int(summary[1]), int(summary[3])) != (pages, pages - 1):
-        fail(f"{name}: the view says {said!r}, for the command's {pages} pages")
+    wanted = re.search(r"(\d+) pages of .*\(a cover and (\d+) to join\)", written)
+    if not summary or not wanted or (summary[1], summary[3]) != (wanted[1], wanted[2]):
+        fail(f"{name}: the view says {said!r}, the command {written.strip()!r}")
 
 
 def check_prints(b, plan, work):
@@ -197,14 +235,15 @@ def check_prints(b, plan, work):
     for number, (width, unit, paper) in enumerate(LINE_PLANS):
         name = f"{width} {unit} on {paper}"
         wanted_pdf, got_pdf = (os.path.join(work, f"{who}-{paper}.pdf") for who in ("cmd", "view"))
-        if command(plan, width, unit, paper, wanted_pdf).returncode != 0:
+        run = command(plan, width, unit, paper, wanted_pdf)
+        if run.returncode != 0:
             fail(f"{name}: the plan command made no PDF")
             continue
         said = open_plan(b, width, unit, paper)
         check_address(b, name, width, unit, paper)
         printed_pdf(b, got_pdf)
         wanted, got = pdf_info(wanted_pdf), pdf_info(got_pdf)
-        check_summary(name, said, wanted[0])
+        check_summary(name, said, run.stdout)
         if got[0] != wanted[0] or any(abs(g - w) > 1 for g, w in zip(got[1], wanted[1])):
             fail(f"{name}: printed {got[0]} pages of {got[1]} pt, the command's {wanted[0]} of "
                  f"{wanted[1]}")
@@ -215,10 +254,13 @@ def check_prints(b, plan, work):
                 if not any(abs(run - length) <= 2 for run in runs):
                     fail(f"{name}: page 2 at {DPI} dpi has no {bar} bar of {length} px "
                          f"(runs {sorted(runs)[-6:]})")
-        part = part_near(dark_pixels(wanted_pdf, 2, wanted_pdf), dark_pixels(got_pdf, 2, got_pdf))
-        if part < ALIKE:
-            fail(f"{name}: only {part:.3f} of page 2's dark pixels at {LINE_DPI} dpi have the "
-                 f"printed page's within {NEAR} px")
+        tiles = int(re.search(r"a cover and (\d+) to join", run.stdout)[1])
+        for page in (2, *range(tiles + 2, wanted[0] + 1)):
+            part = part_near(dark_pixels(wanted_pdf, page, wanted_pdf),
+                             dark_pixels(got_pdf, page, got_pdf))
+            if part < ALIKE:
+                fail(f"{name}: only {part:.3f} of page {page}'s dark pixels at {LINE_DPI} dpi "
+                     f"have the printed page's within {NEAR} px")
 
 
 def download(b, folder):
@@ -243,30 +285,63 @@ def check_download(b, plan, work):
 
 
 def check_refusals(b, plan, work):
-    for width, unit, paper in REFUSALS:
-        run = command(plan, width, unit, paper, os.path.join(work, "refused.pdf"))
+    for width, unit, paper, *more in REFUSALS:
+        fields = more[0] if more else {}
+        name = f"{width} {unit} on {paper} {fields or ''}"
+        run = command(plan, width, unit, paper, os.path.join(work, "refused.pdf"), fields)
         wanted = run.stderr.strip().removeprefix("tessary-kite-plan: ")
-        open_plan(b, width, unit, paper)
+        open_plan(b, width, unit, paper, fields)
         shown = b.evaluate("document.getElementById('plan-message').textContent")
         if run.returncode != 2 or shown != wanted:
-            fail(f"{width} {unit} on {paper}: the view says {shown!r}, the command "
+            fail(f"{name}: the view says {shown!r}, the command "
                  f"(status {run.returncode}) {wanted!r}")
-        check_address(b, f"{width} {unit} on {paper}", width, unit, paper)
+        check_address(b, name, width, unit, paper, fields)
+
+
+def type_width(b, url, width):
+    """The program opened at `url`, `width` typed and entered: it shows its diagram."""
+    b.navigate(url, 1024, 768)
+    b.until_wait(1)
+    for digit in width:
+        b.key(digit, "Digit" + digit, digit, key_code=ord(digit))
+    b.key("Enter", "Enter", "\r", key_code=13)
+    wait_for(lambda: b.evaluate("kite.kind") == "anykey", f"the diagram of a {width} kite")
+
+
+def press_by_keyboard(b, control):
+    """F6 to the bar, Tab to the control, Enter; False when Tab never reaches it."""
+    b.key("F6", "F6", key_code=117)
+    for _ in range(TABS):
+        if b.evaluate(f"document.activeElement.id === {control!r}"):
+            b.key("Enter", "Enter", "\r", key_code=13)
+            return True
+        b.key("Tab", "Tab", key_code=9)
+    return False
 
 
 def check_bar_width(b, url):
-    """Opened from the bar, the view takes the width the program last accepted."""
+    """Opened from the bar, or at the diagram by its own control (which the title screen,
+    with no width yet, does not show), the view takes the width the program accepted."""
     b.navigate(url, 1024, 768)
     b.until_wait(1)
-    for key, code, text, key_code in (("4", "Digit4", "4", 52), ("5", "Digit5", "5", 53),
-                                      ("Enter", "Enter", "\r", 13)):
-        b.key(key, code, text, key_code=key_code)
-    wait_for(lambda: b.evaluate("kite.kind") == "anykey", "the diagram of a 45 kite")
-    b.evaluate("document.getElementById('open-plan').click()")
-    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
-    width = b.evaluate("document.getElementById('plan-form').elements.width.value")
-    if width != "45":
-        fail(f"opened from the bar after a width of 45, the view's width is {width!r}")
+    if b.evaluate("document.getElementById('plan-kite').checkVisibility()"):
+        fail("the title screen shows the control for the plan of the kite drawn")
+    for control, how, typed in (("open-plan", "clicked", "45"), ("plan-kite", "clicked", "30"),
+                                ("plan-kite", "by keyboard", "30")):
+        type_width(b, url, typed)
+        said = b.evaluate(f"document.getElementById({control!r}).textContent")
+        if control == "plan-kite" and typed not in said:
+            fail(f"at the diagram of a {typed} kite the plan's control says {said!r}")
+        if how == "clicked":
+            b.evaluate(f"document.getElementById({control!r}).click()")
+        elif not press_by_keyboard(b, control):
+            fail(f"F6 and Tab at the diagram never reach #{control}")
+            continue
+        wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+        width = b.evaluate("document.getElementById('plan-form').elements.width.value")
+        if width != typed:
+            fail(f"#{control} {how} at the diagram of a {typed} kite opens the view with the "
+                 f"width {width!r}")
 
 
 def check_modal(b, url, work):
@@ -315,6 +390,103 @@ def check_double_slash(b, site):
         fail(f"at {url} the address does not follow: {b.evaluate('location.href')}")
 
 
+def joined(text):
+    """Text with every run of blanks and line breaks as one space: lines as wrapped."""
+    return " ".join(text.split())
+
+
+def check_kit(b, plan, work):
+    """The view for 30 cm on A4: its plan's JSON is the command's --json, but for the step
+    that joins the pages, which names the tiling's own pages as the printed plan does; it
+    shows every line of what to buy, of the pieces and of flying as the JSON's text, in
+    the order the command prints them, and every step as the PDF's page how to build
+    prints it; every piece is drawn, with its holes, every stick with its cuts and every
+    piece on the cloth (and no cloth where the default bolt holds no layout), and a screen
+    reader is given each drawing by name; the map of the pages stands alone above it."""
+    open_plan(b, *SETTINGS)
+    wanted = json.loads(subprocess.run([plan, *SETTINGS[:2], "--paper", SETTINGS[2], "--json"],
+                                       capture_output=True, text=True, check=True).stdout)
+    kit = b.evaluate(f"""createPlan().then(module => JSON.parse(module.ccall('plan_for_page',
+        'string', Array({5 + len(MORE_FIELDS)}).fill('string'),
+        {list(SETTINGS) + [''] * (2 + len(MORE_FIELDS))!r})).kit)""")
+    differ = sorted(key for key in set(kit) | set(wanted) if kit.get(key) != wanted.get(key))
+    other_steps = [step for step, alike in zip(kit["steps"], wanted["steps"]) if step != alike]
+    if (differ not in ([], ["steps"]) or len(other_steps) > 1
+            or len(kit["steps"]) != len(wanted["steps"])):
+        fail(f"the view's plan for 30 cm differs from the command's --json in {differ}: "
+             f"steps {other_steps}")
+    printed = joined(subprocess.run([plan, *SETTINGS[:2]], capture_output=True, text=True,
+                                    check=True).stdout)
+    pages = subprocess.run(["pdftotext", os.path.join(work, "cmd-a4.pdf"), "-"],
+                           capture_output=True, text=True, check=True).stdout.split("\f")
+    build_page = joined(next(page for page in pages if page.startswith("How to build")))
+    for part, selector, texts in KIT_LISTS:
+        shown = b.evaluate(f"[...document.querySelectorAll({selector!r})].map(e => e.textContent)")
+        numbered = [f"{n}. {line}" for n, line in enumerate(shown, 1)]
+        found = (all(joined(line) in build_page for line in numbered) if part == "the steps"
+                 else joined(" ".join(shown)) in printed)
+        if not texts(kit) or shown != texts(kit) or not found:
+            fail(f"{part}: the view shows {shown}, its JSON {texts(kit)}, and the command "
+                 f"prints them {'' if found else 'not '}so")
+    beside = b.evaluate("""[...document.getElementById('plan-map').childNodes]
+        .filter(node => node.nodeType === Node.ELEMENT_NODE || node.textContent.trim())
+        .map(node => node.nodeName)""")
+    if beside != ["svg"]:
+        fail(f"the map of the pages is not alone in its place: {beside}")
+    drawn = b.evaluate("""[...document.querySelectorAll('#plan-pieces svg.plan-piece')].map(svg =>
+        svg.querySelector('path').getAttribute('d').split('M').length - 1)""")
+    lines = [1 + len(piece["holes"]) for piece in kit["patches"]]
+    if drawn != lines:
+        fail(f"the pieces drawn have {drawn} closed lines, the plan's {lines}")
+    sticks = b.evaluate("""[...document.querySelectorAll('#plan-buy .plan-stick')]
+        .map(stick => stick.querySelectorAll('.plan-cut').length)""")
+    cloth = b.evaluate("document.querySelectorAll('#plan-buy .plan-cloth path').length")
+    if (sticks != [len(stick["cuts"]) for stick in kit["materials"]["sticks"]]
+            or cloth != len(kit["materials"]["cloth"]["pieces"])):
+        fail(f"what to buy draws sticks of {sticks} cuts and {cloth} pieces on the cloth, for "
+             f"the plan's {kit['materials']['sticks']} and {kit['materials']['cloth']['pieces']}")
+    unlaid = json.loads(subprocess.run([plan, *UNLAID, "--json"], capture_output=True,
+                                       text=True, check=True).stdout)
+    shown = b.evaluate(f"""(() => {{ const kit = document.createElement('div');
+        kit.innerHTML = planKitHtml({json.dumps(unlaid)});
+        return [!!kit.querySelector('.plan-cloth'),
+                [...kit.querySelectorAll('.plan-as-printed li')].map(li => li.textContent)];
+        }})()""")
+    if not unlaid["materials"]["cloth"]["unlaid"] or shown != [False, unlaid["materials"]["text"]]:
+        fail(f"{' '.join(UNLAID)}, on a bolt too narrow to lay out: the view draws the cloth "
+             f"({shown[0]}) or shows {shown[1]}, for {unlaid['materials']['text']}")
+    named = set(b.accessible_names())
+    labels = b.evaluate("[...document.querySelectorAll('#plan-kit [role=img]')]"
+                        ".map(e => e.getAttribute('aria-label') || '')")
+    unnamed = [label or "(no label)" for label in labels if not label or joined(label) not in named]
+    if len(labels) != len(lines) + len(sticks) + 1 or unnamed:
+        fail(f"a screen reader is not given every drawing of the kit: {unnamed} of {len(labels)}")
+
+
+def check_phone_diagram(b, url):
+    """On a phone the title screen does not show the plan's control; 30 typed on the
+    on-screen keyboard and entered, at the diagram it is in view, at least MIN_CONTROL px,
+    and a tap on it opens the view with the width 30."""
+    b.open_phone(url, *PHONE)
+    b.until_wait(1)
+    if b.evaluate("document.getElementById('plan-kite').checkVisibility()"):
+        fail("on a phone the title screen shows the control for the plan of the kite drawn")
+    b.tap_element("#picture")
+    b.insert_text("30")
+    b.tap_element("#enter")
+    wait_for(lambda: b.evaluate("kite.kind") == "anykey", "the diagram of a 30 kite")
+    x, y, width, height = b.rect("#plan-kite")
+    if (min(width, height) < MIN_CONTROL or min(x, y) < 0 or x + width > PHONE[0]
+            or y + height > PHONE[1]):
+        fail(f"on a phone at the diagram the plan's control is at {[x, y, width, height]}")
+        return
+    b.tap_element("#plan-kite")
+    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+    width = b.evaluate("document.getElementById('plan-form').elements.width.value")
+    if width != "30":
+        fail(f"on a phone the diagram's control opens the view with the width {width!r}")
+
+
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
@@ -324,6 +496,12 @@ def check_phone(b, url):
         .map(([name]) => name)""")
     if small:
         fail(f"on a phone these are under {MIN_CONTROL} px: {small}")
+    parts = b.evaluate("[...document.querySelectorAll('#plan-kit h2')].map(h => h.parentNode.id)")
+    wide = b.evaluate("""[...document.querySelectorAll('#plan *')]
+        .filter(e => e.getBoundingClientRect().right > innerWidth + 0.5)
+        .map(e => e.id || e.className.baseVal || e.className || e.tagName)""")
+    if parts != KIT_PARTS or wide:
+        fail(f"on a phone the kit's parts are {parts}; wider than the screen: {wide[:6]}")
 
 
 def main():
@@ -335,17 +513,19 @@ def main():
         check_download(b, plan, work)
         check_prints(b, plan, work)
         check_long_field(b, plan, work)
+        check_kit(b, plan, work)
         check_edits(b, url)
         check_bar_width(b, site.url)
         check_refusals(b, plan, work)
         check_modal(b, site.url, work)
         check_double_slash(b, site)
+        check_phone_diagram(b, site.url)
         check_phone(b, url)
     if failures:
         sys.exit(1)
-    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG "
-          f"and {len(REFUSALS)} refusals are the command's; the bar's view takes the accepted "
-          "width; the controls fit a finger")
+    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG, "
+          f"the build kit and {len(REFUSALS)} refusals are the command's; the bar and the "
+          "diagram's control take the accepted width; the controls fit a finger")
 
 
 main()

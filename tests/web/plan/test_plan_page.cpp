@@ -56,18 +56,29 @@ bool read_string(std::string_view s, size_t& at, std::string& out) {
     return at++ < s.size();
 }
 
+void skip_blanks(std::string_view s, size_t& at) {
+    while (at < s.size() && std::string_view(" \n\t\r").find(s[at]) != std::string_view::npos) {
+        ++at;
+    }
+}
+
 // The members of an object or the items of an array, from its opening bracket.
 bool read_container(std::string_view s, size_t& at, Json& out) {
     const bool object = s[at] == '{';
     const char close = object ? '}' : ']';
     ++at;
+    skip_blanks(s, at);
     for (bool first = true; at < s.size() && s[at] != close; first = false) {
         if (!first && s[at++] != ',') return false;
         std::string key;
         Json value;
+        skip_blanks(s, at);
         if (object && !read_string(s, at, key)) return false;
+        skip_blanks(s, at);
         if (object && (at >= s.size() || s[at++] != ':')) return false;
+        skip_blanks(s, at);
         if (!read_value(s, at, value)) return false;
+        skip_blanks(s, at);
         if (object) out.members.emplace_back(key, value);
         else out.items.push_back(value);
     }
@@ -97,32 +108,48 @@ Json parsed(std::string_view text) {
 }
 
 TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
-    const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", ""));
+    const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", "", "", "", "", ""));
     ASSERT_NE(refused["refusal"], nullptr);
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
-    const Json plan = parsed(plan_for_page("30", "cm", "a4", "", ""));
+    const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", "", "", ""));
     for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
-                            "tiles", "svg"}) {
+                            "map", "tiles", "kit_pages", "svg", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
     EXPECT_EQ(plan["pages"]->text, "9");
     EXPECT_EQ(plan["paper"]->text, "A4");
     EXPECT_EQ(plan["orientation"]->text, "portrait");
-    EXPECT_EQ(plan["width"]->text, "210.000");
+    EXPECT_EQ(plan["width"]->text, "210.0");
     EXPECT_EQ(plan["title"]->text, "Tessary Kite, spar 30 cm");
     EXPECT_EQ(plan["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0), 0u);
+    const std::string& map = plan["map"]->text;
+    EXPECT_EQ(map.rfind("<svg", 0), 0u);
+    EXPECT_EQ(map.find("<svg", 1), std::string::npos) << "one SVG, the map alone";
+    EXPECT_NE(plan["cover"]->text.find(map), std::string::npos) << "the cover's own map";
     ASSERT_EQ(plan["tiles"]->items.size(), 5u);
     EXPECT_EQ(plan["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
+    ASSERT_EQ(plan["kit_pages"]->items.size(), 3u);
+    EXPECT_NE(plan["kit_pages"]->items[0].text.find(": what to buy"), std::string::npos);
+    EXPECT_NE(plan["kit_pages"]->items[1].text.find(": how to build"), std::string::npos);
+    EXPECT_NE(plan["kit_pages"]->items[2].text.find(": how to fly"), std::string::npos);
+    const Json& kit = *plan["kit"];
+    ASSERT_NE(kit["title"], nullptr);
+    EXPECT_EQ(kit["title"]->text, plan["title"]->text);
+    for (const char* key : {"materials", "patches", "steps", "flying"}) {
+        ASSERT_NE(kit[key], nullptr) << key;
+    }
     EXPECT_EQ(plan["svg"]->text.rfind("<?xml", 0), 0u);
 }
 
 // A field's text is never read as one of the command's options: what looks like one is
 // refused as the field's value, as the command refuses it after "--". And whatever a
 // field holds comes back in the refusal quoted as the command quotes it, through JSON's
-// escapes whole.
+// escapes whole; the stock, the ferrule, the cloth width and the knot reach the command
+// as its own options.
 TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
     const struct {
-        const char *width, *unit, *paper, *expected;
+        const char *width, *unit, *paper, *expected, *stock = "", *ferrule = "",
+                   *cloth_width = "", *knot = "";
     } cases[] = {
         {"--help", "cm", "a4", "the width \"--help\" is not one number"},
         {"--version", "cm", "a4", "the width \"--version\" is not one number"},
@@ -132,9 +159,17 @@ TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
         {"3\\0", "cm", "a4", "the width \"3\\\\0\" is not one number"},
         {"30", "cm", "a\"4\\", "unknown paper \"a\\\"4\\\\\""},
         {"30", "cm", "a4\n\t\x01", "unknown paper \"a4\\n\\t\\x01\""},
+        {"30", "cm", "a4", "the stock \"--help\" is not a length", "--help"},
+        {"30", "cm", "a4", "the ferrule \"-o\" is not a length", "", "-o"},
+        {"30", "cm", "a4", "the stock \"20cm\" is too short for the spine even with ferrules of "
+         "\"25cm\"", "20cm", "25cm"},
+        {"30", "cm", "a4", "the cloth width \"--knot\" is not a length", "", "", "--knot"},
+        {"30", "cm", "a4", "the knot \"-1\" is not a length", "", "", "", "-1"},
     };
     for (const auto& c : cases) {
-        const Json answer = parsed(plan_for_page(c.width, c.unit, c.paper, "", ""));
+        const Json answer =
+            parsed(plan_for_page(c.width, c.unit, c.paper, "", "", c.stock, c.ferrule,
+                                 c.cloth_width, c.knot));
         ASSERT_NE(answer["refusal"], nullptr) << c.expected;
         EXPECT_EQ(answer["refusal"]->text.rfind(c.expected, 0), 0u) << answer["refusal"]->text;
     }
