@@ -98,9 +98,9 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
                               plan_tenths(request.stock_mm), plan_tenths(request.ferrule_mm));
     plan.patches = plan_patches(plan.shape);
     const PlanUnit& cloth_unit = request.cloth_unit ? *request.cloth_unit : *request.unit;
-    const std::string bolt = given_length(request.cloth_width_mm, cloth_unit);
+    plan.bolt = given_length(request.cloth_width_mm, cloth_unit);
     plan.cloth_unlaid = cloth_refusal(plan.shape, plan.patches, request.cloth_width_mm,
-                                      quoted_text(bolt), request.unit);
+                                      quoted_text(plan.bolt), request.unit);
     const double per_length = request.unit->metric ? 1000 : PLAN_YARD; // a metre, or a yard
     plan.cloth.width = request.cloth_width_mm;
     if (plan.cloth_unlaid.empty())
@@ -109,7 +109,7 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
     plan.figures = plan_figures(request.dimensions, *request.unit, *request.hem_unit,
                                 plan.shape);
     plan.figures.buying = what_to_buy(plan, request);
-    plan.figures.shopping = shopping_rows(plan.sticks, plan.cloth, bolt,
+    plan.figures.shopping = shopping_rows(plan.sticks, plan.cloth, plan.bolt,
                                           plan.cloth_unlaid.empty(), plan.line, *request.unit);
     plan.figures.pieces = piece_lines(plan.patches, *request.unit);
     plan.figures.steps = plan_steps(plan);

@@ -32,6 +32,7 @@ struct PlanDocument {
     std::string cloth_unlaid;       // why the default bolt holds no layout, or empty
     PlanLine line;                  // the bridle and the tail
     PlanMaterialsGiven given;
+    std::string bolt;               // the bolt's width as given: "150 cm"
     PlanTiling tiling;
     std::string version;            // the program's
     std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"

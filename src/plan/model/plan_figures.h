@@ -61,7 +61,8 @@ struct PlanGivenLength {
 };
 
 // What to buy in short, as rows of the cover's table: the sticks of the stock, the
-// ferrules, the length of the bolt `bolt` wide as given ("150 cm"; none when it holds no layout) and the bridle line.
+// ferrules, the length of the bolt `bolt` wide as given ("150 cm"; none when it holds no
+// layout) and the bridle line.
 std::vector<PlanFigure> shopping_rows(const PlanSticks& sticks, const PlanCloth& cloth,
                                       const std::string& bolt, bool cloth_laid,
                                       const PlanLine& line, const PlanUnit& unit);

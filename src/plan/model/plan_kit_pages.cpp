@@ -175,7 +175,7 @@ std::string cloth_caption(const PlanDocument& plan) {
     const PlanCloth& c = plan.cloth;
     char waste[32];
     std::snprintf(waste, sizeof waste, "%.1f", c.waste_percent);
-    std::string text = "The cloth to buy, to scale: a bolt " + measured_text(c.width, *plan.unit) +
+    std::string text = "The cloth to buy, to scale: a bolt " + plan.bolt +
                        " wide, the grain along it; buy " + measured_text(c.length, *plan.unit) +
                        " of it, of which " + waste + " % is waste. One " +
                        (plan.unit->metric ? "metre" : "yard") + " holds " +
