@@ -12,11 +12,12 @@ cp "$out/001.png" docs/diagram.png
 cp "$out/002.png" docs/bridle.png
 echo "docs/title.png docs/diagram.png docs/bridle.png"
 
-# The plan of the same kite in cm: its cover and a tile, as pdftoppm prints them.
+# The plan of the same kite in cm: its cover, a tile and what to buy, as pdftoppm prints them.
 build/tessary-kite-plan 30 cm -o "$out/kite.pdf" >/dev/null
 pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$out/kite.pdf" docs/plan-cover
 pdftoppm -r 60 -png -f 3 -l 3 -singlefile "$out/kite.pdf" docs/plan-tile
-echo "docs/plan-cover.png docs/plan-tile.png"
+pdftoppm -r 60 -png -f 7 -l 7 -singlefile "$out/kite.pdf" docs/plan-buy
+echo "docs/plan-cover.png docs/plan-tile.png docs/plan-buy.png"
 
 # The page in a browser, as scripts/web.sh builds it.
 scripts/web.sh --no-serve
