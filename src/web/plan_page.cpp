@@ -41,23 +41,22 @@ bool read_page_request(const std::vector<std::string>& fields, PlanRequest& requ
 // Every tile as SVG, in page order.
 std::string tiles_json(const PlanDocument& plan) {
     const PlanTiling& t = plan.tiling;
-    std::string out = "[";
+    std::vector<std::string> tiles;
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             if (tile_page(t, row, column) == 0) continue;
-            out += (out.size() > 1 ? "," : "") + json_string(tile_svg(plan, row, column));
+            tiles.push_back(json_string(tile_svg(plan, row, column)));
         }
     }
-    return out + "]";
+    return json_array(tiles);
 }
 
 // The pages of the kit after the tiles as SVG, in page order.
 std::string kit_pages_json(const PlanDocument& plan) {
-    std::string out = "[";
-    for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) {
-        out += (kit > 0 ? "," : "") + json_string(kit_page_svg(plan, kit));
-    }
-    return out + "]";
+    std::vector<std::string> pages;
+    for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit)
+        pages.push_back(json_string(kit_page_svg(plan, kit)));
+    return json_array(pages);
 }
 
 // The plan as --json prints it, by the same writer, without its closing line break.
@@ -95,9 +94,9 @@ std::string page_plan(const std::vector<std::string>& fields) {
 // The names of the table's rows as a JSON list: ["mm","cm","m","in","ft"].
 template <typename Row>
 std::string json_names(std::span<const Row> rows) {
-    std::string out = "[";
-    for (const Row& row : rows) out += (out.size() > 1 ? "," : "") + json_string(row.name);
-    return out + "]";
+    std::vector<std::string> names;
+    for (const Row& row : rows) names.push_back(json_string(row.name));
+    return json_array(names);
 }
 
 } // namespace

@@ -50,28 +50,26 @@ std::string plan_pages_text(const PlanDocument& plan) {
 
 namespace {
 
-// A length in the unit it was given in: "100 cm", "82.5 cm", "48 in".
-std::string given_length(double millimetres, const PlanUnit& unit) {
+// A length in the unit it was given in, the kite's when it was a bare number: "100 cm",
+// "82.5 cm", "48 in".
+std::string given_length(double millimetres, const PlanUnit* given, const PlanUnit& kite) {
+    const PlanUnit& unit = given != nullptr ? *given : kite;
     return plan_number(millimetres / unit.millimetres) + " " + unit.name;
 }
 
 // Every line of what to buy: the sticks and ferrules, the cloth, the line and the tail.
 std::vector<std::string> what_to_buy(const PlanDocument& plan, const PlanRequest& r) {
     const PlanUnit& unit = *plan.unit;
-    auto in_its_unit = [&](double millimetres, const PlanUnit* given) {
-        return given_length(millimetres, given != nullptr ? *given : unit);
-    };
-    const PlanSparStock spar = {in_its_unit(r.stock_mm, r.stock_unit),
-                                in_its_unit(r.ferrule_mm, r.ferrule_unit), r.stock_default,
-                                r.ferrule_default};
+    const PlanSparStock spar = {given_length(r.stock_mm, r.stock_unit, unit),
+                                given_length(r.ferrule_mm, r.ferrule_unit, unit),
+                                r.stock_default, r.ferrule_default};
     std::vector<std::string> lines = buying_lines(plan.sticks, unit, spar);
     const PlanFigure* tail = &plan.figures.cutting.back();
     for (const PlanFigure& row : plan.figures.cutting)
         if (row.label == "Tail") tail = &row;
     for (const std::vector<std::string>& more :
-         {cloth_lines(plan.cloth, unit, {in_its_unit(r.cloth_width_mm, r.cloth_unit),
-                                         r.cloth_default}, plan.cloth_unlaid),
-          line_lines(plan.line, unit, {in_its_unit(r.knot_mm, r.knot_unit), r.knot_default},
+         {cloth_lines(plan.cloth, unit, {plan.bolt, r.cloth_default}, plan.cloth_unlaid),
+          line_lines(plan.line, unit, {given_length(r.knot_mm, r.knot_unit, unit), r.knot_default},
                      *tail)})
         lines.insert(lines.end(), more.begin(), more.end());
     return lines;
@@ -97,8 +95,7 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
     plan.sticks = plan_sticks(plan_pieces(request.dimensions, unit_mm),
                               plan_tenths(request.stock_mm), plan_tenths(request.ferrule_mm));
     plan.patches = plan_patches(plan.shape);
-    const PlanUnit& cloth_unit = request.cloth_unit ? *request.cloth_unit : *request.unit;
-    plan.bolt = given_length(request.cloth_width_mm, cloth_unit);
+    plan.bolt = given_length(request.cloth_width_mm, request.cloth_unit, *request.unit);
     plan.cloth_unlaid = cloth_refusal(plan.shape, plan.patches, request.cloth_width_mm,
                                       quoted_text(plan.bolt), request.unit);
     const double per_length = request.unit->metric ? 1000 : PLAN_YARD; // a metre, or a yard

@@ -31,6 +31,12 @@ std::string json_tenths(double value) {
     return text;
 }
 
+std::string json_array(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (const std::string& item : items) out += (out.size() > 1 ? "," : "") + item;
+    return out + "]";
+}
+
 namespace {
 
 // A JSON object of these members, each already "key":value.
@@ -40,11 +46,6 @@ std::string object(const std::vector<std::string>& members) {
     return out + "}";
 }
 
-std::string array(const std::vector<std::string>& items) {
-    std::string out = "[";
-    for (const std::string& item : items) out += (out.size() > 1 ? "," : "") + item;
-    return out + "]";
-}
 
 std::string member(const char* key, const std::string& value) {
     return json_string(key) + ":" + value;
@@ -53,7 +54,7 @@ std::string member(const char* key, const std::string& value) {
 std::string strings(const std::vector<std::string>& texts) {
     std::vector<std::string> items;
     for (const std::string& text : texts) items.push_back(json_string(text));
-    return array(items);
+    return json_array(items);
 }
 
 std::string boolean(bool value) { return value ? "true" : "false"; }
@@ -77,13 +78,13 @@ std::string figure_json(const PlanFigure& row) {
 std::string figures_json(const std::vector<PlanFigure>& rows) {
     std::vector<std::string> items;
     for (const PlanFigure& row : rows) items.push_back(figure_json(row));
-    return array(items);
+    return json_array(items);
 }
 
 std::string points_json(const std::vector<PlanPoint>& points) {
     std::vector<std::string> items;
-    for (const PlanPoint& p : points) items.push_back(array({json_tenths(p.x), json_tenths(p.y)}));
-    return array(items);
+    for (const PlanPoint& p : points) items.push_back(json_array({json_tenths(p.x), json_tenths(p.y)}));
+    return json_array(items);
 }
 
 // The sticks, those with the same cuts as one entry with their count.
@@ -98,9 +99,9 @@ std::string sticks_json(const PlanSticks& sticks) {
         for (long long cut : stick.cuts) cuts.push_back(json_tenths(double(cut) / 10));
         items.push_back(object({member("length", json_tenths(double(stick.length) / 10)),
                                 member("count", std::to_string(same - i)),
-                                member("cuts", array(cuts))}));
+                                member("cuts", json_array(cuts))}));
     }
-    return array(items);
+    return json_array(items);
 }
 
 std::string box_members(const PlanBox& box, std::vector<std::string> members) {
@@ -120,9 +121,9 @@ std::string cloth_json(const PlanCloth& cloth, bool by_default, const std::strin
                    member("length", json_tenths(cloth.length)),
                    member("waste_percent", json_tenths(cloth.waste_percent)),
                    member("panels", std::to_string(cloth.panels)),
-                   member("seam", json_tenths(cloth.seam)), member("seams", array(seams)),
+                   member("seam", json_tenths(cloth.seam)), member("seams", json_array(seams)),
                    member("sails_per_length", std::to_string(cloth.sails_per_length)),
-                   member("default", boolean(by_default)), member("pieces", array(pieces)),
+                   member("default", boolean(by_default)), member("pieces", json_array(pieces)),
                    member("unlaid", json_string(unlaid))});
 }
 
@@ -131,7 +132,7 @@ std::string line_json(const PlanLine& line, bool by_default) {
                    member("knot", json_tenths(line.knot)),
                    member("upper_leg", json_tenths(line.upper_leg)),
                    member("lower_leg", json_tenths(line.lower_leg)),
-                   member("tow", array({json_tenths(line.tow.x), json_tenths(line.tow.y)})),
+                   member("tow", json_array({json_tenths(line.tow.x), json_tenths(line.tow.y)})),
                    member("tow_height", json_tenths(line.tow_height)),
                    member("tail", json_tenths(line.tail)), member("mark", json_tenths(line.mark)),
                    member("default", boolean(by_default))});
@@ -165,9 +166,9 @@ std::string patches_json(const PlanDocument& plan) {
              member("height", json_tenths(patch.box.height)),
              member("outline", points_json(patch.cut.empty() ? std::vector<PlanPoint>{}
                                                              : patch.cut[0])),
-             member("holes", array(holes)), member("text", json_string(text))}));
+             member("holes", json_array(holes)), member("text", json_string(text))}));
     }
-    return array(items);
+    return json_array(items);
 }
 
 } // namespace

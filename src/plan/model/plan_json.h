@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plan/model/plan_document.h"
 
@@ -13,6 +14,9 @@ std::string plan_json(const PlanDocument& plan);
 // Text as a JSON string: the quote, the backslash and every control character escaped,
 // the rest (UTF-8) as it is.
 std::string json_string(const std::string& text);
+
+// A JSON array of these items, each already JSON.
+std::string json_array(const std::vector<std::string>& items);
 
 // A number to one decimal ("300.0", "71.3"): lengths in millimetres and shares in per
 // cent. A value that is not finite, which no plan the command takes has, is written 0.

@@ -19,9 +19,9 @@ struct PlanRequest {
     double stock_mm, ferrule_mm;               // the spar stock bought, and its ferrule
     const PlanUnit *stock_unit, *ferrule_unit; // the units they were given in
     bool stock_default, ferrule_default;       // not given: the unit system's default
-    double cloth_width_mm = 1500, knot_mm = 50;   // the bolt's width, the bridle's knots
-    const PlanUnit *cloth_unit = nullptr, *knot_unit = nullptr;
-    bool cloth_default = true, knot_default = true;
+    double cloth_width_mm, knot_mm;            // the bolt's width, the bridle's knots
+    const PlanUnit *cloth_unit, *knot_unit;    // the units they were given in
+    bool cloth_default, knot_default;          // not given: the unit system's default
     bool json;                  // --json: the whole plan as JSON on standard output
 };
 
