@@ -180,3 +180,54 @@ TEST(PlanKitPages, TheCoverNamesTheKitsPagesAndItsTextFits) {
         }
     }
 }
+
+namespace {
+
+// The page's text runs joined, their line breaks as spaces.
+std::string page_words(const KitPage& page) {
+    std::string words;
+    for (const PageText& t : page.text.texts) words += t.text.text + " ";
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    return words;
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+} // namespace
+
+// The cover's short table of what to buy and the kit's pages say the figures of the
+// buying lines: the count of sticks of the stock, the ferrules, the cloth to buy on the
+// bolt as given, the bridle line; the side view's key the tow point and the knot as the
+// steps say them.
+TEST(PlanKitPages, TheCoverAndTheKitPagesGiveTheBuyingLinesFigures) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"30", "cm"}, {"200", "cm", "--stock", "82.5cm"}, {"12", "in", "--paper", "letter"},
+        {"30", "cm", "--cloth-width", "1.04m", "--knot", "3cm"}};
+    for (std::vector<std::string> words : cases) {
+        words.insert(words.end(), {"-o", "p.pdf"});
+        const PlanDocument plan = tiled_plan(words);
+        const std::vector<CoverRow>& rows = plan_cover(plan).buying;
+        const std::vector<std::string>& lines = plan.figures.buying;
+        ASSERT_EQ(rows.size(), 4u) << words[0];
+        const PlanSticks& s = plan.sticks;
+        const std::string stock = rows[0].value.text.substr(rows[0].value.text.find(" × ") + 4);
+        EXPECT_EQ(rows[0].value.text, std::to_string(s.sticks.size()) + " × " + stock) << words[0];
+        EXPECT_TRUE(holds(lines, "Spar sticks, stock " + stock)) << words[0] << ": " << stock;
+        EXPECT_EQ(rows[1].value.text, s.ferrules == 0 ? "none"
+                                                      : std::to_string(s.ferrules) + " × " +
+                                                            spar_length(s.ferrule, *plan.unit))
+            << words[0];
+        EXPECT_EQ(rows[2].label.text, "Sail cloth, a bolt " + plan.bolt + " wide") << words[0];
+        EXPECT_TRUE(holds(lines, "  buy " + rows[2].value.text + " (")) << rows[2].value.text;
+        EXPECT_TRUE(holds(lines, "Bridle line: " + rows[3].value.text + " (")) << rows[3].value.text;
+        const std::string buy = page_words(buy_page(plan));
+        EXPECT_NE(buy.find("a bolt " + plan.bolt + " wide"), std::string::npos) << buy;
+        const std::string fly = page_words(fly_page(plan));
+        const std::string knot = spar_length(plan_tenths(plan.line.knot), *plan.unit);
+        EXPECT_NE(fly.find(" with " + knot + " for a knot at each end"), std::string::npos) << fly;
+        EXPECT_TRUE(holds(plan.figures.steps, knot + " of each end in its knot")) << knot;
+    }
+}
