@@ -9,8 +9,8 @@
 #include "plan/model/plan_json.h"
 #include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
-#include "plan/svg/plan_html.h"
-#include "plan/svg/plan_svg.h"
+#include "plan/writers/plan_html.h"
+#include "plan/writers/plan_svg.h"
 
 namespace {
 

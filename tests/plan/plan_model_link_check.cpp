@@ -7,8 +7,8 @@
 
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_request.h"
-#include "plan/svg/plan_html.h"
-#include "plan/svg/plan_svg.h"
+#include "plan/writers/plan_html.h"
+#include "plan/writers/plan_svg.h"
 
 int main(int argc, char** argv) {
     PlanRequest request;

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "plan/svg/plan_html.h"
+#include "plan/writers/plan_html.h"
 #include "plan/model/plan_kit_pages.h"
 #include "plan/model/plan_sheet.h"
-#include "plan/svg/svg_parts.h"
-#include "plan/svg/plan_svg.h"
+#include "plan/writers/svg_parts.h"
+#include "plan/writers/plan_svg.h"
 #include "plan_test_plans.h"
 
 namespace {

@@ -3,7 +3,7 @@
 # own folder or of a layer below it, and a front end (the window, the scripted host,
 # the page, the plan) never includes another front end's files; the frames tool stands
 # on the scripted host. The plan's folder is two layers and a front end: its model
-# (plan/model) and the writers that need no drawing library (plan/svg) stand below the
+# (plan/model) and the writers that need no drawing library (plan/writers) stand below the
 # front ends, so that the page's plan adapter may use them; its PDF writer and its
 # command are the plan's front end. Prints every include that breaks this and fails if
 # there is one.
@@ -28,7 +28,7 @@ layer_of() {
     screens)  echo 7 ;; # the screens and their outline table
     flow)     echo 8 ;; # the screens in order, the one catch of a failure
     plan/model) echo 9 ;; # the plan's model: request, layout, figures, sheet descriptions
-    plan/svg) echo 10 ;; # the plan's writers with no drawing library
+    plan/writers) echo 10 ;; # the plan's writers with no drawing library
     window | scripted | web | plan) echo "$FRONT_ENDS" ;;
     frames)   echo $((FRONT_ENDS + 1)) ;; # the frames tool, on the scripted host
     *)        echo "layers: no layer for the folder $1" >&2; exit 2 ;;
@@ -39,7 +39,7 @@ layer_of() {
 # cairo-free writers the first two.
 folder_of() {
   case "$1" in
-    plan/model/* | plan/svg/*) echo "${1%/*}" ;;
+    plan/model/* | plan/writers/*) echo "${1%/*}" ;;
     *) echo "${1%%/*}" ;;
   esac
 }
@@ -52,7 +52,7 @@ host_may_include() { # FILE INCLUDED, FILE relative to src/
   case "$2" in
     host/* | base/* | shared/* | flow/program.h | "${1%%/*}"/*) return 0 ;;
     scripted/*) [ "${1%%/*}" = frames ] ;;
-    plan/model/* | plan/svg/*) [ "${1%%/*}" = web ] ;;
+    plan/model/* | plan/writers/*) [ "${1%%/*}" = web ] ;;
     *) return 1 ;;
   esac
 }

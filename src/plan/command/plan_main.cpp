@@ -10,7 +10,7 @@
 #include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
 #include "plan/pdf/plan_pdf.h"
-#include "plan/svg/plan_svg.h"
+#include "plan/writers/plan_svg.h"
 #include "shared/command_output.h"
 #include "shared/quoted_text.h"
 #include "shared/version.h"

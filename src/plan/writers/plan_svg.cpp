@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "plan/model/plan_kit_pages.h"
-#include "plan/svg/plan_svg.h"
-#include "plan/svg/svg_parts.h"
+#include "plan/writers/plan_svg.h"
+#include "plan/writers/svg_parts.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The cover for the page, from the cover's description: its text as HTML, for the page
 // to set in its own flow, and the map of the pages as SVG in the cover's millimetres.
-#include "plan/svg/plan_html.h"
+#include "plan/writers/plan_html.h"
 
 #include <algorithm>
 #include <string>
 
 #include "plan/model/plan_cover.h"
 #include "plan/model/plan_kit_pages.h"
-#include "plan/svg/plan_svg.h"
-#include "plan/svg/svg_parts.h"
+#include "plan/writers/plan_svg.h"
+#include "plan/writers/svg_parts.h"
 
 namespace {
 

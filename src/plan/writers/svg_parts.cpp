@@ -1,4 +1,4 @@
-#include "plan/svg/svg_parts.h"
+#include "plan/writers/svg_parts.h"
 
 #include <algorithm>
 #include <cstdio>
