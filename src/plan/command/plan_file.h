@@ -5,12 +5,9 @@
 // ended that process) before any file of ours exists.
 #pragma once
 
-#include <functional>
 #include <string>
 
-// Makes the whole file's bytes in memory; false, with the reason in `error`, when it
-// could not.
-using PlanWriter = std::function<bool(std::string& bytes, std::string& error)>;
+#include "plan/writers/plan_files.h"
 
 // Writes the file at `path` with the bytes `write` makes apart (make_bytes_apart).
 // False, with the reason in `error`, when they could not be made or the file could not

@@ -7,10 +7,9 @@
 #include "plan/command/plan_help.h"
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_json.h"
-#include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
 #include "plan/pdf/plan_pdf.h"
-#include "plan/writers/plan_svg.h"
+#include "plan/writers/plan_files.h"
 #include "shared/command_output.h"
 #include "shared/quoted_text.h"
 #include "shared/version.h"
@@ -25,29 +24,10 @@ int refuse(const std::string& message) {
 // Standard output written whole, or the run fails.
 int finish_output() { return standard_output_written("tessary-kite-plan") ? 0 : 1; }
 
-// A plan's file as it is to be written, and the line that says what it holds.
-struct PlanOutput {
-    PlanWriter writer;
-    std::string summary;
-};
-
-// The one-sheet SVG; false, with the refusal, when the sheet is too large.
-bool svg_output(const PlanDocument& plan, PlanOutput& output, std::string& error) {
-    const SvgSheet sheet = svg_sheet(plan);
-    if (!svg_sheet_fits(sheet, error)) return false;
-    output.writer = [&plan, sheet](std::string& bytes, std::string&) {
-        bytes = plan_svg(plan, sheet);
-        return true;
-    };
-    output.summary = "one sheet of " + millimetre_text(sheet.width) + " × " +
-                     millimetre_text(sheet.height);
-    return true;
-}
-
 // The tiled PDF, its tiling chosen; false, with the refusal, when it has too many pages.
-bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::string& error) {
+bool pdf_output(PlanDocument& plan, double overlap_mm, PlanFile& output, std::string& error) {
     if (!tile_plan_document(plan, overlap_mm, error)) return false;
-    output.writer = [&plan](std::string& bytes, std::string& error) {
+    output.write = [&plan](std::string& bytes, std::string& error) {
         return write_plan_pdf(plan, bytes, error);
     };
     output.summary = std::to_string(plan_pages(plan.tiling)) + " pages of " +
@@ -56,15 +36,18 @@ bool pdf_output(PlanDocument& plan, double overlap_mm, PlanOutput& output, std::
     return true;
 }
 
-// Writes the file and says what it holds; status 1 when it could not be written.
-int write_output(const std::string& path, const PlanOutput& output) {
+// Writes the file and says what it holds, and gives its warnings; status 1 when it could
+// not be written.
+int write_output(const std::string& path, const PlanFile& output) {
     std::string error;
-    if (!write_plan_file(path, output.writer, error)) {
+    if (!write_plan_file(path, output.write, error)) {
         std::fprintf(stderr, "tessary-kite-plan: %s could not be written: %s\n",
                      quoted_text(path).c_str(), error.c_str());
         return 1;
     }
     std::printf("%s: %s\n", shown_name(path).c_str(), output.summary.c_str());
+    for (const std::string& warning : output.warnings)
+        std::fprintf(stderr, "tessary-kite-plan: warning: %s\n", warning.c_str());
     return finish_output();
 }
 
@@ -84,12 +67,14 @@ int run_plan_command(int argc, char** argv) {
     }
     PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
     if (request.output.empty()) {
-        standard_output_put(request.json ? plan_json(plan) : figures_text(plan.figures));
+        standard_output_put(request.form == PlanForm::Json ? plan_json(plan)
+                                                           : figures_text(plan.figures));
         return finish_output();
     }
-    PlanOutput output;
-    const bool ready = request.svg ? svg_output(plan, output, error)
-                                   : pdf_output(plan, request.overlap_mm, output, error);
+    PlanFile output;
+    const bool ready = request.form == PlanForm::TiledPdf
+                           ? pdf_output(plan, request.overlap_mm, output, error)
+                           : text_plan_file(request, plan, output, error);
     return ready ? write_output(request.output, output) : refuse(error);
 }
 

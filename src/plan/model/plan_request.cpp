@@ -196,7 +196,9 @@ bool looks_like_option(std::string_view arg) {
 struct PlanArguments {
     std::vector<std::string> operands;
     std::string paper = PLAN_DEFAULT_PAPER, overlap = PLAN_DEFAULT_OVERLAP;
-    std::optional<std::string> hem, stock, ferrule, cloth_width, knot;
+    std::optional<std::string> hem, stock, ferrule, cloth_width, knot, line_width;
+    std::optional<std::string> sheet;
+    bool json = false, projector = false;
 };
 
 // The options whose value is a length with a default of its own, and where each is kept.
@@ -206,7 +208,28 @@ constexpr std::pair<const char*, std::optional<std::string> PlanArguments::*> LE
     {"--ferrule", &PlanArguments::ferrule},
     {"--cloth-width", &PlanArguments::cloth_width},
     {"--knot", &PlanArguments::knot},
+    {"--line-width", &PlanArguments::line_width},
+    {"--sheet", &PlanArguments::sheet},
 };
+
+// The options that are a word alone, and where each is kept.
+constexpr std::pair<const char*, bool PlanArguments::*> ARGUMENT_FLAGS[] = {
+    {"--json", &PlanArguments::json},
+    {"--projector", &PlanArguments::projector},
+};
+constexpr std::pair<const char*, bool PlanRequest::*> REQUEST_FLAGS[] = {
+    {"--laser", &PlanRequest::laser},
+    {"--light", &PlanRequest::light_ground},
+};
+
+// Whether the argument is one of the flags, which is then set.
+bool flag_option(std::string_view arg, PlanArguments& a, PlanRequest& r) {
+    for (const auto& [name, field] : ARGUMENT_FLAGS)
+        if (arg == name) return a.*field = true;
+    for (const auto& [name, field] : REQUEST_FLAGS)
+        if (arg == name) return r.*field = true;
+    return false;
+}
 
 // Whether argv[i] is one of LENGTH_OPTIONS with its value, which is then kept.
 bool length_option(int argc, char** argv, int& i, PlanArguments& a) {
@@ -249,9 +272,7 @@ bool read_arguments(int argc, char** argv, PlanArguments& a, PlanRequest& r, std
             a.paper = value;
         } else if (option_value(argc, argv, i, "--overlap", value)) {
             a.overlap = value;
-        } else if (length_option(argc, argv, i, a)) {
-        } else if (arg == "--json") {
-            r.json = true;
+        } else if (length_option(argc, argv, i, a) || flag_option(arg, a, r)) {
         } else {
             error = "unknown option or missing value: " + quoted_text(arg) + USAGE_HINT;
             return false;
@@ -332,22 +353,43 @@ bool read_lengths(const PlanArguments& a, PlanRequest& r, std::string& error) {
     return true;
 }
 
-// The file's kind by its ending: .svg or .pdf, in either case. The JSON goes to standard
-// output only, so it is never asked for with a file.
-bool read_output(PlanRequest& r, std::string& error) {
-    if (r.json && !r.output.empty()) {
+// The form's refusal when an option is given that only another form takes, or empty.
+std::string option_for_another_form(const PlanArguments& a, const PlanRequest& r) {
+    const bool pdf = r.form == PlanForm::TiledPdf || r.form == PlanForm::SheetPdf ||
+                     r.form == PlanForm::ProjectorPdf;
+    if (a.sheet && a.projector) return "--sheet and --projector each make a one-page PDF: give one of them";
+    if (a.sheet && !pdf) return "--sheet makes a PDF: give -o FILE.pdf with it";
+    if (a.projector && !pdf) return "--projector makes a PDF: give -o FILE.pdf with it";
+    if (r.laser && r.form != PlanForm::Svg) return "--laser is for the one-sheet SVG: give -o FILE.svg with it";
+    if ((r.light_ground || a.line_width) && r.form != PlanForm::ProjectorPdf)
+        return std::string(r.light_ground ? "--light" : "--line-width") +
+               " is for the projector's PDF: give --projector -o FILE.pdf with it";
+    return "";
+}
+
+// The form by the file's ending (.pdf, .svg or .dxf, in either case) and the options
+// that choose one. The JSON goes to standard output only, so it is never asked for with
+// a file.
+bool read_output(const PlanArguments& a, PlanRequest& r, std::string& error) {
+    if (a.json && !r.output.empty()) {
         error = "--json prints the plan on standard output: give it without -o (or > " +
                 quoted_text(r.output) + " to keep it in a file)";
         return false;
     }
-    if (r.output.empty()) return true;
-    r.svg = ends_with_any_case(r.output, ".svg");
-    if (!r.svg && !ends_with_any_case(r.output, ".pdf")) {
-        error = "the file " + quoted_text(r.output) + " must end in .pdf (the tiled plan) or .svg "
-                "(the kite on one sheet)";
+    if (r.output.empty()) r.form = a.json ? PlanForm::Json : PlanForm::Table;
+    else if (ends_with_any_case(r.output, ".svg")) r.form = PlanForm::Svg;
+    else if (ends_with_any_case(r.output, ".dxf")) r.form = PlanForm::Dxf;
+    else if (ends_with_any_case(r.output, ".pdf"))
+        r.form = a.sheet ? PlanForm::SheetPdf : a.projector ? PlanForm::ProjectorPdf : PlanForm::TiledPdf;
+    else {
+        error = "the file " + quoted_text(r.output) + " must end in .pdf (the tiled plan, or one "
+                "sheet with --sheet or --projector), .svg (the kite on one sheet) or .dxf (its cut "
+                "lines for a cutting machine)";
         return false;
     }
-    return true;
+    if (a.sheet) r.sheet = *a.sheet;
+    error = option_for_another_form(a, r);
+    return error.empty();
 }
 
 // Whether a length fits in a number as the plan prints it (the screens' single precision).
@@ -395,6 +437,10 @@ constexpr MaterialOption CLOTH = {"cloth width", &PlanArguments::cloth_width,
                                   PLAN_DEFAULT_METRIC_CLOTH, PLAN_DEFAULT_INCH_CLOTH,
                                   &PlanRequest::cloth_width_mm, &PlanRequest::cloth_unit,
                                   &PlanRequest::cloth_default, false};
+// The projector's lines.
+constexpr MaterialOption LINE = {"line width", &PlanArguments::line_width, PLAN_DEFAULT_METRIC_LINE,
+                                 PLAN_DEFAULT_INCH_LINE, &PlanRequest::line_mm,
+                                 &PlanRequest::line_unit, &PlanRequest::line_default, false};
 // A knot of 0: the line is sewn or spliced, with no knot to allow for.
 constexpr MaterialOption KNOT = {"knot", &PlanArguments::knot, PLAN_DEFAULT_METRIC_KNOT,
                                  PLAN_DEFAULT_INCH_KNOT, &PlanRequest::knot_mm,
@@ -436,8 +482,9 @@ std::string beyond_a_kilometre(const char* what, const std::string& text, double
 
 // The bolt's width, which, given, must hold the widest piece, and the knot, of 0 or more.
 bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) {
-    std::string cloth, knot;
-    if (!read_material(CLOTH, a, r, cloth, error) || !read_material(KNOT, a, r, knot, error))
+    std::string cloth, knot, line;
+    if (!read_material(CLOTH, a, r, cloth, error) || !read_material(KNOT, a, r, knot, error) ||
+        !read_material(LINE, a, r, line, error))
         return false;
     error = beyond_a_kilometre(CLOTH.what, cloth, r.cloth_width_mm);
     if (error.empty()) error = beyond_a_kilometre(KNOT.what, knot, r.knot_mm);
@@ -459,7 +506,7 @@ bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error
     if (r.help || r.version) return true;
     std::string width;
     return read_width_and_unit(a, width, r, error) && read_paper(a, r, error) &&
-           read_lengths(a, r, error) && read_output(r, error) && read_width(width, r, error) &&
+           read_lengths(a, r, error) && read_output(a, r, error) && read_width(width, r, error) &&
            lengths_fit(width, a, r, error) && read_sticks(a, r, error) &&
            read_materials(a, r, error);
 }

@@ -7,13 +7,30 @@
 #include "kite/dimensions.h"
 #include "plan/model/plan_units.h"
 
+// The form a plan is made in: by the output's ending and the options that choose one.
+enum class PlanForm {
+    Table,        // no -o: the figures, what to buy and the steps on standard output
+    Json,         // --json: the whole plan as JSON on standard output
+    TiledPdf,     // -o FILE.pdf: a cover, the tiles to join and the kit's pages
+    SheetPdf,     // -o FILE.pdf --sheet NAME: the whole plan on one sheet, for a copy shop
+    ProjectorPdf, // -o FILE.pdf --projector: one full-size page to project onto cloth
+    Svg,          // -o FILE.svg: the whole kite on one sheet (--laser: for a laser cutter)
+    Dxf,          // -o FILE.dxf: the cut lines for cutting machines, in millimetres
+};
+
 struct PlanRequest {
     bool help, version;
     KiteDimensions dimensions;  // of the width, in its unit
     const PlanUnit* unit;
     const PlanPaper* paper;
     std::string output;         // empty: the table on standard output
-    bool svg;                   // the output ends in .svg (else .pdf)
+    PlanForm form;
+    std::string sheet;          // --sheet's name as typed ("a0", "roll:914mm", "900x1200mm")
+    bool laser;                 // --laser: the SVG's cut lines as a laser cutter takes them
+    bool light_ground;          // --light: the projector's dark lines on a light ground
+    double line_mm;             // --line-width: the projector's lines, in mm
+    const PlanUnit* line_unit;  // the unit it was given in
+    bool line_default;          // not given: the unit system's default
     double hem_mm, overlap_mm;
     const PlanUnit* hem_unit;   // the unit the hem was given in
     double stock_mm, ferrule_mm;               // the spar stock bought, and its ferrule
@@ -22,7 +39,6 @@ struct PlanRequest {
     double cloth_width_mm, knot_mm;            // the bolt's width, the bridle's knots
     const PlanUnit *cloth_unit, *knot_unit;    // the units they were given in
     bool cloth_default, knot_default;          // not given: the unit system's default
-    bool json;                  // --json: the whole plan as JSON on standard output
 };
 
 // What the options are when they are not given, each as it would be typed: the paper,
@@ -43,6 +59,9 @@ constexpr const char* PLAN_DEFAULT_METRIC_CLOTH = "150 cm";
 constexpr const char* PLAN_DEFAULT_INCH_CLOTH = "60 in";
 constexpr const char* PLAN_DEFAULT_METRIC_KNOT = "5 cm";
 constexpr const char* PLAN_DEFAULT_INCH_KNOT = "2 in";
+// The width of the projector's lines, likewise: thick enough to see on cloth.
+constexpr const char* PLAN_DEFAULT_METRIC_LINE = "1 mm";
+constexpr const char* PLAN_DEFAULT_INCH_LINE = "1/32 in";
 
 // Reads the arguments after the command's name. False, with the message in `error`,
 // when they do not make a plan.
