@@ -107,7 +107,7 @@ TEST(PdfPage, TurnedTextTurnsAboutItsPivot) {
         PdfPage page = pdf_page(100, 100);
         pdf_text(page, sheet_text({0, 0}, "100 mm", 2.5), PDF_BLACK, {20, 30}, c.turns);
         EXPECT_NE(page.content.find(c.matrix), std::string::npos) << c.turns;
-        EXPECT_TRUE(page.content.ends_with("ET Q\n")) << c.turns;
+        EXPECT_TRUE(page.content.ends_with("ET\nQ\n")) << c.turns;
     }
 }
 
@@ -168,4 +168,14 @@ TEST(PdfPage, WalksASheetAndItsMarginsAsTheTilesDrawThem) {
     EXPECT_NE(c.find("5 50 100 3 re f\n"), std::string::npos);   // the 100 mm bar
     EXPECT_NE(c.find("5 57 101.6 3 re f\n"), std::string::npos); // the 4 in bar
     EXPECT_NE(c.find("(4 in) Tj"), std::string::npos);
+}
+
+TEST(PdfPage, AFrameHoldsWhatIsDrawnInItAndEnds) {
+    PdfPage page = pdf_page(100, 100);
+    pdf_begin_frame(page, {30, 40}, 1);
+    pdf_box(page, {0, 0, 5, 5}, PDF_BLACK);
+    pdf_end_frame(page);
+    pdf_box(page, {0, 0, 5, 5}, PDF_BLACK);
+    const std::string drawn = page.content.substr(page.content.find('\n') + 1);
+    EXPECT_EQ(drawn, "q 0 1 -1 0 30 40 cm\n0 0 0 rg 0 0 5 5 re f\nQ\n0 0 0 rg 0 0 5 5 re f\n");
 }
