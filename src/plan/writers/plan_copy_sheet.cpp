@@ -1,6 +1,42 @@
+#include "plan/model/plan_copy_sheet.h"
+#include "plan/writers/pdf_page.h"
 #include "plan/writers/plan_files.h"
 
-bool sheet_pdf_file(const PlanRequest&, const PlanDocument&, PlanFile&, std::string& error) {
-    error = "this form of the plan is not made yet";
-    return false;
+namespace {
+
+// The day in "made 2026-12-25 by tessary-kite-plan 1.1", or empty.
+std::string made_day(const std::string& made) {
+    return made.rfind("made ", 0) == 0 ? made.substr(5, 10) : "";
+}
+
+std::string copy_sheet_pdf(const PlanDocument& plan, const CopySheetPage& sheet) {
+    PdfPage page = pdf_page(sheet.width, sheet.height);
+    pdf_begin_frame(page, sheet.kite_pivot, sheet.kite_turns);
+    pdf_sheet(page, sheet.kite);
+    pdf_sheet(page, sheet.pieces);
+    pdf_end_frame(page);
+    pdf_margins(page, sheet.page);
+    const std::string program = "tessary-kite-plan " + plan.version;
+    const std::string subject = "The full-size building plan of a Tessary kite of spar " +
+                                plan.figures.dimensions[0].value + " on one sheet " +
+                                plan_number(sheet.width) + " × " + plan_number(sheet.height) +
+                                " mm (" + sheet.sheet.name + ")";
+    return pdf_bytes(page, {plan_pdf_title(plan), subject, program, program, made_day(plan.made)});
+}
+
+} // namespace
+
+bool sheet_pdf_file(const PlanRequest& request, const PlanDocument& plan, PlanFile& file,
+                    std::string& error) {
+    CopySheet sheet;
+    CopySheetPage page;
+    if (!read_copy_sheet(request.sheet, sheet, error) || !copy_sheet_page(plan, sheet, page, error))
+        return false;
+    file.write = [&plan, page](std::string& bytes, std::string&) {
+        bytes = copy_sheet_pdf(plan, page);
+        return true;
+    };
+    file.summary = "one sheet of " + plan_number(page.width) + " × " + plan_number(page.height) +
+                   " mm (" + sheet.name + (page.kite_turns != 0 ? ", the kite turned a quarter" : "") + ")";
+    return true;
 }
