@@ -109,7 +109,9 @@ def check_a0(folder):
 def check_inch_square(folder):
     pdf = os.path.join(folder, "inch.pdf")
     result = plan("12", "in", "--sheet", "36x48in", "-o", pdf)
-    check(result.returncode == 0, f"36x48in: {result.returncode} {result.stderr!r}")
+    # A sheet named by its size is not named twice.
+    check(result.returncode == 0 and result.stdout == f"{pdf}: one sheet of 914.4 × 1219.2 mm\n",
+          f"36x48in: {result.returncode} {result.stdout!r} {result.stderr!r}")
     if result.returncode != 0:
         return
     pages, width, height = page_size_mm(pdf)
