@@ -29,7 +29,8 @@ std::string size_text(double width, double height) {
 double sheet_length(std::string_view text, const PlanUnit*& unit) {
     size_t name_length = 0;
     if (plan_unit_ending(text, name_length) == nullptr) return -1;
-    return option_length_mm(text, *plan_units().data(), unit);
+    // With its unit given, the length takes no other: the first unit stands in for one.
+    return option_length_mm(text, plan_units()[0], unit);
 }
 
 // "900x1200mm", "36 x 48 in", "90cmx1.2m": the first side takes the second's unit when
@@ -57,7 +58,8 @@ bool refuse_sheet(const std::string& typed, const std::string& why, std::string&
 // page's.
 bool sides_sound(const std::string& typed, const CopySheet& sheet, bool roll, std::string& error) {
     if (!(sheet.width > 0) || (!roll && !(sheet.height > 0)))
-        return refuse_sheet(typed, "has a side of 0: give sides above 0, as in 900x1200mm", error);
+        return refuse_sheet(typed, std::string("has a side of 0: give sides above 0, as in ") +
+                                       (roll ? "roll:914mm" : "900x1200mm"), error);
     if (sheet.width > COPY_SHEET_LARGEST_SIDE || sheet.height > COPY_SHEET_LARGEST_SIDE)
         return refuse_sheet(typed, "is larger than a PDF page may be: its sides stay within 200 in (" +
                                        plan_number(COPY_SHEET_LARGEST_SIDE) + " mm)", error);
@@ -190,15 +192,14 @@ void check_column(PageMargins& m, const PlanDocument& plan, double x, double y) 
 // The figures and the checks from (x, y), in two columns, the day made under them; its
 // size.
 PlanPoint figures_panel(PageMargins& m, const PlanDocument& plan, double x, double y) {
-    PageMargins figures, checks;
-    figure_column(figures, plan, x, y);
-    const PlanPoint left = far_corner(figures);
+    PageMargins panel, checks;
+    figure_column(panel, plan, x, y);
+    const PlanPoint left = far_corner(panel);
     check_column(checks, plan, left.x + COLUMN, y);
-    const PlanPoint right = far_corner(checks);
-    append(m, figures);
-    append(m, checks);
-    put(m, {x, std::max(left.y, right.y) + 4}, plan.made, SMALL);
-    const PlanPoint far = far_corner(m);
+    append(panel, checks);
+    put(panel, {x, far_corner(panel).y + 4}, plan.made, SMALL);
+    append(m, panel);
+    const PlanPoint far = far_corner(panel);
     return {far.x - x, far.y - y};
 }
 
