@@ -154,6 +154,7 @@ TEST(PdfPage, InfoHasADateOnlyFromTheDayItIsGiven) {
 TEST(PdfPage, WalksASheetAndItsMarginsAsTheTilesDrawThem) {
     KiteSheet sheet;
     sheet.paths.push_back({SheetLine::Cut, {{0, 0}, {10, 0}, {10, 10}}, true});
+    sheet.paths.push_back({SheetLine::Cut, {{20, 0}, {30, 0}}, false, 2.5}); // a run cut from a line
     sheet.circles.push_back({SheetLine::Mark, {5, 5}, 1.5});
     sheet.texts.push_back(sheet_text({1, 1}, "A", 6, true));
     PageMargins margins;
@@ -163,6 +164,7 @@ TEST(PdfPage, WalksASheetAndItsMarginsAsTheTilesDrawThem) {
     pdf_margins(page, margins);
     const std::string& c = page.content;
     EXPECT_NE(c.find("[4 2] 0 d"), std::string::npos); // the cut line's dashes
+    EXPECT_NE(c.find("[4 2] 2.5 d"), std::string::npos); // and the run's, where it starts in them
     EXPECT_EQ(count(c, " c\n"), 4u);
     EXPECT_NE(c.find("(A) Tj"), std::string::npos);
     EXPECT_NE(c.find("5 50 100 3 re f\n"), std::string::npos);   // the 100 mm bar

@@ -29,10 +29,13 @@ struct LineStyle {
 };
 LineStyle line_style(SheetLine kind);
 
+// A line through its points; a dashed one starts `dash_offset` mm into its dashes, so that
+// a run cut out of a longer line keeps the dashes it has there.
 struct SheetPath {
     SheetLine kind;
     std::vector<PlanPoint> points;
     bool closed;
+    double dash_offset = 0;
 };
 
 struct SheetCircle {

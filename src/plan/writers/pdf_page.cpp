@@ -191,7 +191,7 @@ void pdf_text(PdfPage& page, const SheetText& text, PdfColour colour, PlanPoint 
 
 void pdf_sheet(PdfPage& page, const KiteSheet& sheet, PdfColour colour) {
     for (const SheetPath& path : sheet.paths) {
-        pdf_path(page, path.points, path.closed, line_style(path.kind), colour);
+        pdf_path(page, path.points, path.closed, line_style(path.kind), colour, path.dash_offset);
     }
     for (const SheetCircle& c : sheet.circles) {
         pdf_circle(page, c.centre, c.radius, line_style(c.kind), colour);
@@ -201,7 +201,7 @@ void pdf_sheet(PdfPage& page, const KiteSheet& sheet, PdfColour colour) {
 
 void pdf_margins(PdfPage& page, const PageMargins& margins, PdfColour colour) {
     for (const SheetPath& path : margins.paths) {
-        pdf_path(page, path.points, path.closed, line_style(path.kind), colour);
+        pdf_path(page, path.points, path.closed, line_style(path.kind), colour, path.dash_offset);
     }
     for (const PlanBox& box : margins.solids) pdf_box(page, box, colour);
     for (const PageText& t : margins.texts) pdf_text(page, t.text, colour, t.pivot, t.turns);
