@@ -198,7 +198,11 @@ TEST(PlanCopySheet, TheChecksAreThereAtTheirSizes) {
         EXPECT_TRUE(has(100, 3) && has(101.6, 3)) << unit << ": the 100 mm and 4 in bars";
         EXPECT_TRUE(has(2, 100)) << unit << ": the upright bar";
         EXPECT_TRUE(has(side, 1) && has(1, side)) << unit << ": the test square's sides";
-        EXPECT_EQ(page.page.paths.size(), 4u) << unit << ": the legend's samples";
+        for (const char* kind : {"cut line", "finished edge", "spine and spar", "marks: B"}) {
+            EXPECT_TRUE(std::any_of(page.page.texts.begin(), page.page.texts.end(), [&](const PageText& t) {
+                return t.text.text.starts_with(kind);
+            })) << unit << ": the legend has no " << kind;
+        }
     }
 }
 

@@ -175,8 +175,8 @@ void test_square(PageMargins& m, double x, double y, double side, const std::str
 // bars, and the test square (4 in for a kite in inches) with the upright 100 mm bar
 // beside it, labelled along it.
 void check_column(PageMargins& m, const PlanDocument& plan, double x, double y) {
-    add_legend(m, x, y, 3.4);
-    y += 4 * 3.4 + 5;
+    add_legend(m, plan.shape, x, y, 3.4);
+    y = far_corner(m).y + 5;
     add_calibration_bars(m, x, y);
     y += 7 + 3 + 7;
     const bool metric = plan.unit->metric;

@@ -131,9 +131,10 @@ struct PageMargins {
 // under the first: what a builder measures to check the print's scale.
 void add_calibration_bars(PageMargins& margins, double x, double y);
 
-// The legend of the line kinds (PLAN_LEGEND) from (x, y) down, each a sample of the
-// line and its name, in rows `row` apart: as the tiles draw it.
-void add_legend(PageMargins& margins, double x, double y, double row);
+// The legend of the line kinds the plan of this shape draws (PLAN_LEGEND), from (x, y)
+// down in rows `row` apart: each kind's sample and its name after it, as the tiles draw
+// it.
+void add_legend(PageMargins& margins, const PlanShape& shape, double x, double y, double row);
 
 // What every page ends with: the 100 mm and 4 in bars under the frame, the upright bar
 // beside it with its label, and `made` turned along the foot of the right margin.
