@@ -94,6 +94,10 @@ def check_a0(folder):
     qpdf = subprocess.run(["qpdf", "--check", pdf], capture_output=True, text=True)
     check(qpdf.returncode == 0 and "No syntax or stream encoding errors" in qpdf.stdout,
           f"a0: qpdf --check: {qpdf.stdout} {qpdf.stderr}")
+    again = os.path.join(folder, "again.pdf")
+    plan("30", "cm", "--sheet", "a0", "-o", again)
+    with open(pdf, "rb") as first, open(again, "rb") as second:
+        check(first.read() == second.read(), "a0: the same plan made twice differs")
     text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout
     for words in ("Tessary Kite, spar 30 cm: building plan", "Cutting list", "Sail cloth",
                   "test square", "100 × 100 mm", "finished edge", "made 20", "corner patch at A"):
