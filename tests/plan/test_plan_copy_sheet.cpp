@@ -231,3 +231,13 @@ TEST(PlanCopySheet, AKiteTooLargeIsRefusedNamingTheSmallestSheetThatHoldsIt) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
+
+TEST(PlanCopySheet, TheWayOutARefusalNamesHoldsThePlan) {
+    for (const auto& [width, sheet] : {std::pair{"200", "a0"}, std::pair{"80", "a0"}, std::pair{"30", "a2"}}) {
+        const std::string error = refusal({width, "cm"}, sheet);
+        const size_t at = error.find("--sheet ");
+        ASSERT_NE(at, std::string::npos) << error;
+        const std::string named = error.substr(at + 8, error.find_first_of(") ", at + 8) - at - 8);
+        laid_out({width, "cm"}, named); // must hold it
+    }
+}
