@@ -81,12 +81,18 @@ def near(lengths, length):
     return sum(1 for l in lengths if abs(l - length) <= 2)
 
 
+def made(what, pdf, args, summary):
+    """The plan written as asked, saying so in the summary (a pattern); its match, or None."""
+    result = plan(*args, "-o", pdf)
+    said = re.fullmatch(re.escape(pdf) + ": " + summary + "\n", result.stdout)
+    check(result.returncode == 0 and said and not result.stderr,
+          f"{what}: {result.returncode} {result.stdout!r} {result.stderr!r}")
+    return said if result.returncode == 0 else None
+
+
 def check_a0(folder):
     pdf = os.path.join(folder, "a0.pdf")
-    result = plan("30", "cm", "--sheet", "a0", "-o", pdf)
-    check(result.returncode == 0 and result.stdout == f"{pdf}: one sheet of 841 × 1189 mm (A0)\n",
-          f"a0: {result.returncode} {result.stdout!r} {result.stderr!r}")
-    if result.returncode != 0:
+    if not made("a0", pdf, ["30", "cm", "--sheet", "a0"], re.escape("one sheet of 841 × 1189 mm (A0)")):
         return
     pages, width, height = page_size_mm(pdf)
     check(pages == 1 and abs(width - 841) < 0.05 and abs(height - 1189) < 0.05,
@@ -112,11 +118,8 @@ def check_a0(folder):
 
 def check_inch_square(folder):
     pdf = os.path.join(folder, "inch.pdf")
-    result = plan("12", "in", "--sheet", "36x48in", "-o", pdf)
     # A sheet named by its size is not named twice.
-    check(result.returncode == 0 and result.stdout == f"{pdf}: one sheet of 914.4 × 1219.2 mm\n",
-          f"36x48in: {result.returncode} {result.stdout!r} {result.stderr!r}")
-    if result.returncode != 0:
+    if not made("36x48in", pdf, ["12", "in", "--sheet", "36x48in"], re.escape("one sheet of 914.4 × 1219.2 mm")):
         return
     pages, width, height = page_size_mm(pdf)
     check(abs(width - 914.4) < 0.05 and abs(height - 1219.2) < 0.05, f"36x48in: {width} x {height} mm")
@@ -129,15 +132,13 @@ def check_inch_square(folder):
 
 def check_roll(folder):
     pdf = os.path.join(folder, "roll.pdf")
-    result = plan("100", "cm", "--sheet", "roll:914mm", "-o", pdf)
-    said = re.fullmatch(re.escape(pdf) + r": one sheet of 914 × (\d+) mm \(a roll 914 mm wide, "
-                        r"the kite turned a quarter\)\n", result.stdout)
-    check(result.returncode == 0 and said, f"roll: {result.returncode} {result.stdout!r} {result.stderr!r}")
-    if result.returncode != 0:
+    said = made("roll", pdf, ["100", "cm", "--sheet", "roll:914mm"],
+                r"one sheet of 914 × (\d+) mm \(a roll 914 mm wide, the kite turned a quarter\)")
+    if not said:
         return
     pages, width, height = page_size_mm(pdf)
     check(pages == 1 and abs(width - 914) < 0.05, f"roll: {pages} pages {width:.2f} mm wide")
-    check(said and abs(height - int(said.group(1))) < 0.05, f"roll: {height:.2f} mm long")
+    check(abs(height - int(said.group(1))) < 0.05, f"roll: {height:.2f} mm long")
     # As long as the plan: the lowest thing drawn stands the 10 mm margin over the page's
     # foot, and up to 3 mm more, the line under the day's letters and a pixel.
     stem = os.path.join(folder, "roll")
