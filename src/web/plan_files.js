@@ -11,14 +11,14 @@
   const FILES_HTML = `
 <form id="plan-file-form" autocomplete="off">
   <div class="plan-buttons">
-    <button type="button" id="plan-download" data-form="svg">Download SVG</button>
-    <button type="button" id="plan-download-laser" data-form="laser">
+    <button type="button" id="plan-download" data-form="svg" disabled>Download SVG</button>
+    <button type="button" id="plan-download-laser" data-form="laser" disabled>
       Download laser SVG</button>
-    <button type="button" id="plan-download-dxf" data-form="dxf">Download DXF</button>
+    <button type="button" id="plan-download-dxf" data-form="dxf" disabled>Download DXF</button>
   </div>
   <div class="plan-buttons">
     <label>Sheet <input name="sheet" list="plan-sheet-names" autocapitalize="off"></label>
-    <button type="button" id="plan-download-sheet" data-form="sheet">
+    <button type="button" id="plan-download-sheet" data-form="sheet" disabled>
       Download PDF for one sheet</button>
   </div>
   <div class="plan-buttons">
@@ -26,7 +26,7 @@
       <option value="">light on dark</option><option value="light">dark on light</option>
     </select></label>
     <label>Line width <input name="line-width" placeholder="default" autocapitalize="off"></label>
-    <button type="button" id="plan-download-projector" data-form="projector">
+    <button type="button" id="plan-download-projector" data-form="projector" disabled>
       Download projector PDF</button>
   </div>
   <datalist id="plan-sheet-names"></datalist>
