@@ -7,7 +7,6 @@
 
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_json.h"
-#include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
 #include "plan/writers/plan_files.h"
 #include "plan/writers/plan_html.h"
@@ -24,7 +23,7 @@ std::string file_bytes;
 constexpr const char* FIELD_OPTIONS[] = {"--paper",   "--hem",         "--overlap", "--stock",
                                          "--ferrule", "--cloth-width", "--knot"};
 
-// The arguments as the command is given them: `output` (-o FILE and the options of its
+// The arguments as the command is given them: `words` (-o FILE and the options of its
 // form) and then the fields. The width and the unit come after "--", so that a field's
 // text is never read as an option ("--help" is a width that is not a number, as it is
 // for tessary-kite-plan -- --help cm); an empty unit is no argument, so that a unit
