@@ -16,7 +16,7 @@ it takes the width the program last accepted; a field too long for the module is
 and leaves it whole; the address follows the last of many fast edits, and a path of //;
 a unit written with the width is taken; the view holds the focus, Esc and Back close it,
 and the page printed after it is the program's; on a phone its fields and buttons are at
-least 44 px, and its kit's parts fit the screen's width.
+least 44 px (the files' too), and its kit's parts fit the screen's width.
 Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import json
@@ -570,7 +570,7 @@ def check_phone_diagram(b, url):
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
-    small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan button')]
+    small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan select, #plan button')]
         .map(e => [e.name || e.id, e.getBoundingClientRect()])
         .filter(([, r]) => r.width < {MIN_CONTROL} || r.height < {MIN_CONTROL})
         .map(([name]) => name)""")
