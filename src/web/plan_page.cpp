@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/model/plan_copy_sheet.h"
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_json.h"
 #include "plan/model/plan_request.h"
@@ -150,16 +151,6 @@ std::string page_file(const std::vector<std::string>& words,
            ",\"warnings\":" + json_array(warnings) + "}";
 }
 
-// The sheets the view offers for the one-sheet PDF, as the command's help names them:
-// the A sizes a copy shop prints and the common roll widths. Any other the command reads
-// (a roll of another width, WxH) may be typed.
-struct PageSheet {
-    const char* name;
-};
-constexpr PageSheet PAGE_SHEETS[] = {
-    {"a0"}, {"a1"}, {"a2"}, {"roll:610mm"}, {"roll:914mm"}, {"roll:1067mm"}, {"roll:36in"},
-};
-
 // The names of the table's rows as a JSON list: ["mm","cm","m","in","ft"].
 template <typename Row>
 std::string json_names(std::span<const Row> rows) {
@@ -168,12 +159,20 @@ std::string json_names(std::span<const Row> rows) {
     return json_array(names);
 }
 
+// The sheets the view offers for the one-sheet PDF, those a refusal names, smallest
+// first; any other the command reads (a roll of another width, WxH) may be typed.
+std::string sheet_names() {
+    std::vector<std::string> names;
+    for (const char* name : COPY_SHEET_OFFERED) names.push_back(json_string(name));
+    return json_array(names);
+}
+
 } // namespace
 
 const char* plan_choices_for_page() {
     static const std::string choices =
         "{\"units\":" + json_names(plan_units()) + ",\"papers\":" + json_names(plan_papers()) +
-        ",\"sheets\":" + json_names(std::span<const PageSheet>(PAGE_SHEETS)) + "}";
+        ",\"sheets\":" + sheet_names() + "}";
     return choices.c_str();
 }
 
