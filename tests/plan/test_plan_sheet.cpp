@@ -325,6 +325,39 @@ TEST(PlanSheet, TheBarsMeasureExactlyAHundredMillimetresAndFourInches) {
     EXPECT_EQ(m.texts[1].text.at.x, inches.x + inches.width + 2);
 }
 
+// The one sheet has the tiles' upright bar: 100 mm high and 2 mm wide under the title,
+// its label turned beside it, every line and label of the drawing right of it and the
+// bars at the foot under it, even for a kite lower than the bar.
+TEST(PlanSheet, TheOneSheetHasAnUprightBarClearOfTheDrawing) {
+    for (const char* width : {"4.505", "30", "120"}) {
+        const PlanDocument plan = plan_document(test_request({width, "cm", "-o", "p.svg"}), "9.9", "2026-12-25");
+        const SvgSheet sheet = svg_sheet(plan);
+        const OneSheet one = one_sheet(plan, sheet);
+        const auto upright = std::find_if(one.bars.solids.begin(), one.bars.solids.end(),
+                                          [](const PlanBox& b) { return b.height > b.width; });
+        ASSERT_NE(upright, one.bars.solids.end()) << width;
+        EXPECT_EQ(upright->height, 100.0) << width;
+        EXPECT_EQ(upright->width, 2.0) << width;
+        EXPECT_GE(upright->y, one.title_text.at.y + one.title_text.height) << width;
+        for (const PlanBox& bar : one.bars.solids) {
+            if (&bar != &*upright) {
+                EXPECT_GT(bar.y, upright->y + upright->height) << width;
+            }
+        }
+        EXPECT_EQ(std::count_if(one.bars.texts.begin(), one.bars.texts.end(), [](const PageText& t) {
+                      return t.turns != 0 && t.text.text == "100 mm";
+                  }), 1) << width;
+        const double right = upright->x + upright->width;
+        for (const KiteSheet* drawing : {&one.kite, &one.pieces}) {
+            for (const SheetPath& p : drawing->paths) {
+                for (PlanPoint q : p.points) EXPECT_GT(q.x + sheet.a.x, right) << width;
+            }
+            for (const SheetCircle& c : drawing->circles) EXPECT_GT(c.centre.x - c.radius + sheet.a.x, right) << width;
+            for (const SheetText& t : drawing->texts) EXPECT_GT(t.at.x + sheet.a.x, right) << width << t.text;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

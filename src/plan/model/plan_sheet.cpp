@@ -520,12 +520,15 @@ void add_legend(PageMargins& m, const PlanShape& shape, double x, double y, doub
     }
 }
 
+void add_upright_bar(PageMargins& m, const PlanBox& bar) {
+    m.solids.push_back(bar);
+    add_text(m, {bar.x - 2.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL, false,
+             TextAlign::Centre);
+}
+
 void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) {
     add_calibration_bars(m, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
-    const PlanBox bar = upright_bar(t.sheet_height);
-    m.solids.push_back(bar);
-    add_text(m, {PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL,
-             false, TextAlign::Centre);
+    add_upright_bar(m, upright_bar(t.sheet_height));
     add_text(m, {t.sheet_width - PLAN_PAPER_EDGE - 0.5, t.sheet_height - PLAN_MARGIN_BOTTOM}, 1,
              {0, 0}, made, SMALL, false, TextAlign::Right);
 }

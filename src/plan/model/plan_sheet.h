@@ -141,6 +141,11 @@ void add_calibration_bars(PageMargins& margins, double x, double y);
 // a bar with a ring on it, so that it never looks like a line of the sail.
 void add_legend(PageMargins& margins, const PlanShape& shape, double x, double y, double row);
 
+// The upright bar (a box 100 mm high) with "100 mm" turned along its left side, its
+// label's top 2.5 mm left of the bar: what a builder measures to check the print's
+// scale from top to foot.
+void add_upright_bar(PageMargins& margins, const PlanBox& bar);
+
 // What every page ends with: the 100 mm and 4 in bars under the frame, the upright bar
 // beside it with its label, and `made` turned along the foot of the right margin.
 void add_page_end(PageMargins& margins, const PlanTiling& tiling, const std::string& made);
