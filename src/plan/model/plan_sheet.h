@@ -14,11 +14,11 @@
 enum class SheetLine {
     Cut,     // the cut line outside the finished edge: the sail's, and the port's inside its rim
     Edge,    // the finished edge of the sail
-    CutEdge, // a cut line that is its finished edge too, with no hem: one line, cut on it
-    Centre, // the spine and spar as centre lines
-    Mark,   // B, the port's rim and cross, the bridle points, the grain arrow
-    Fine,   // the port's centre cross, and leaders from a label to what it names
-    Align,  // the alignment crosses in the bands a tile shares with its neighbours
+    CutEdge, // a cut line on the finished edge (no hem, or a port too small for one): one line
+    Centre,  // the spine and spar as centre lines
+    Mark,    // B, the port's rim and cross, the bridle points, the grain arrow
+    Fine,    // the port's centre cross, and leaders from a label to what it names
+    Align,   // the alignment crosses in the bands a tile shares with its neighbours
 };
 
 // A line of this kind as every writer draws it: its width, its dashes (empty when
@@ -97,8 +97,9 @@ std::vector<PlanBox> piece_rooms(const PlanDocument& plan);
 // port takes none) is one line (CutEdge), in the cut lines' place.
 std::vector<SheetPath> piece_lines(const PlanPatch& patch);
 
-// The pieces whose boxes meet `bounds`: each one's lines (piece_lines); and the name of each whose box's corner lies within `bounds`, placed
-// wholly inside `room` clear of `others` (the sail's labels).
+// The pieces whose boxes meet `bounds`: each one's lines (piece_lines); and the name of
+// each whose box's corner lies within `bounds`, placed wholly inside `room` clear of
+// `others` (the sail's labels).
 KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
                        const std::vector<SheetText>& others);
 
