@@ -200,6 +200,8 @@ TEST(PlanSvg, PrintedSheetsAreBlackAndAnUnhemmedCutIsOneSolidLine) {
         EXPECT_NE(cut.find("stroke=\"#e00000\""), std::string::npos) << hem;
         EXPECT_EQ(count(cut, "<path"), 1u) << hem;
         EXPECT_EQ(count(cut, "<circle"), 1u) << hem; // the port's cut
+        // Styled by the group alone, as a machine's profile styles it.
+        EXPECT_EQ(count(cut, "stroke"), count(cut.substr(0, cut.find('>')), "stroke")) << hem;
         EXPECT_EQ(count(group_text(svg, "finished-edge"), "<path"), hemmed ? 1u : 0u) << hem;
         EXPECT_EQ(count(group_text(svg, "patches-edge"), "<path") > 0, hemmed) << hem;
     }

@@ -71,9 +71,11 @@ std::string open_group(const SvgTextGroup& g) {
 
 // A line's own attributes within a group of the kind `group`: where its look differs
 // from the group's, its width, its dashes (the centre lines' everywhere; none where the
-// group's are) and its corners.
+// group's are) and its corners. On the one sheet every line of the cut group takes the
+// group's look, the line on the finished edge too: a machine cuts them all alike, as
+// the group says.
 std::string line_attributes(SheetLine kind, SheetLine group, bool printed) {
-    if (kind == group) return "";
+    if (kind == group || (!printed && group == SheetLine::Cut)) return "";
     const LineStyle own = line_style(kind), theirs = line_style(group);
     std::string out = " stroke-width=\"" + mm(own.width) + "\"";
     if (!own.dashes.empty()) out += dash_attribute(own.dashes);
