@@ -163,11 +163,12 @@ TEST(PlanSheet, TheLegendShowsTheLinesDrawnEachInALookOfItsOwn) {
                           : std::vector<std::string>{"cut line on the finished edge (no hem)"};
         ASSERT_EQ(names.size(), expected.size() + 2) << hem;
         for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i], expected[i]) << hem;
-        // One sample a row, but for the marks' bar and ring.
+        // One sample a row, but for the marks' bar and ring and the centre line's dash,
+        // dot and dash.
         size_t marks = 0;
         for (const SheetPath& p : legend.paths) marks += p.kind == SheetLine::Mark;
         EXPECT_EQ(marks, 2u) << hem;
-        EXPECT_EQ(legend.paths.size(), expected.size() + 3) << hem;
+        EXPECT_EQ(legend.paths.size(), expected.size() + 5) << hem;
     }
     EXPECT_GE(line_style(SheetLine::Edge).width, 1.5 * line_style(SheetLine::Mark).width);
     EXPECT_EQ(line_style(SheetLine::CutEdge).width, line_style(SheetLine::Edge).width);

@@ -512,6 +512,12 @@ void add_legend(PageMargins& m, const PlanShape& shape, double x, double y, doub
                 ring.points.push_back({x + 5 + 1.2 * std::cos(angle), middle + 1.2 * std::sin(angle)});
             }
             m.paths.push_back(std::move(ring));
+        } else if (entry.kind == SheetLine::Centre) {
+            // Its dash, dot and dash whole in the sample's width, where the line's own
+            // pattern (an 8 mm dash first) would show only a dash.
+            for (auto [from, to] : {std::pair{0.0, 3.75}, std::pair{5.25, 6.25}, std::pair{7.75, 10.0}}) {
+                m.paths.push_back({entry.kind, {{x + from, middle}, {x + to, middle}}, false});
+            }
         } else {
             m.paths.push_back({entry.kind, {{x, middle}, {x + 10, middle}}, false});
         }
