@@ -173,7 +173,7 @@ void test_square(PageMargins& m, double x, double y, double side, const std::str
 
 // What a builder checks the print by, from (x, y) down: the legend, the 100 mm and 4 in
 // bars, and the test square (4 in for a kite in inches) with the upright 100 mm bar
-// beside it, labelled along it.
+// beside it, labelled along it as the tiles' is.
 void check_column(PageMargins& m, const PlanDocument& plan, double x, double y) {
     add_legend(m, plan.shape, x, y, 3.4);
     y = far_corner(m).y + 5;
@@ -182,11 +182,7 @@ void check_column(PageMargins& m, const PlanDocument& plan, double x, double y) 
     const bool metric = plan.unit->metric;
     const double side = metric ? 100 : 101.6;
     test_square(m, x, y, side, metric ? "100 × 100 mm" : "4 × 4 in");
-    const PlanBox upright{x + side + 5, y + side - 100, 2, 100};
-    m.solids.push_back(upright);
-    SheetText label = sheet_text({0, 0}, "100 mm", SMALL);
-    label.at.x -= label.width / 2;
-    m.texts.push_back({{upright.x + upright.width + 1, upright.y + 50}, -1, label});
+    add_upright_bar(m, {x + side + 7, y + side - 100, 2, 100});
 }
 
 // The figures and the checks from (x, y), in two columns, the day made under them; its
