@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/model/plan_projector.h"
+#include "plan/writers/plan_files.h"
 #include "plan_test_plans.h"
 
 namespace {
@@ -95,17 +96,22 @@ TEST(PlanProjector, KiteWholeOnTheLeastPageUnderTheTitle) {
             right = std::max(right, t.at.x + t.width);
         }
         const PlanBox cloth = cloth_box(plan.shape);
+        // From the kite's millimetres onto the page.
         std::vector<PlanBox> boxes = piece_rooms(plan);
         boxes.push_back({cloth.x - PLAN_LETTER_ROOM, cloth.y - PLAN_LETTER_ROOM,
                          cloth.width + 2 * PLAN_LETTER_ROOM, cloth.height + 2 * PLAN_LETTER_ROOM});
+        for (PlanBox& b : boxes) b = {b.x + s.a.x, b.y + s.a.y, b.width, b.height};
         for (const KiteSheet* k : {&s.kite, &s.pieces}) {
             for (const SheetText& t : k->texts) boxes.push_back({t.at.x, t.at.y, t.width, t.height});
         }
+        // The sail's cut line, moved with the rest.
+        EXPECT_NEAR(s.kite.paths[0].points[0].x, plan.shape.cut[0].x + s.a.x, 1e-9) << what;
+        EXPECT_NEAR(s.kite.paths[0].points[0].y, plan.shape.cut[0].y + s.a.y, 1e-9) << what;
         for (const PlanBox& b : boxes) {
-            EXPECT_TRUE(box_within(b.x + s.a.x, b.y + s.a.y, b.width, b.height, 0, band, s.width, s.height))
+            EXPECT_TRUE(box_within(b.x, b.y, b.width, b.height, 0, band, s.width, s.height))
                 << what << ": a box at " << b.x << ", " << b.y;
-            right = std::max(right, b.x + s.a.x + b.width);
-            foot = std::max(foot, b.y + s.a.y + b.height);
+            right = std::max(right, b.x + b.width);
+            foot = std::max(foot, b.y + b.height);
         }
         EXPECT_EQ(plan.patches.empty(), s.pieces.paths.empty()) << what;
         // Beyond what it holds, at most a bold step and the drawing's margin.
@@ -132,13 +138,19 @@ TEST(PlanProjector, GroundAndInkAsAsked) {
 }
 
 // The kite's main lines are --line-width wide, or its unit's default; the others keep
-// their proportion to them, dashes too, so that the cut line looks as it does in print.
+// their proportion to them. The dashes grow with a line from the print's up to twice
+// them, so that a thin line is dashed as in print and a thick one's dashes stay short
+// enough for a small piece.
 TEST(PlanProjector, LinesAsWideAsAsked) {
     struct Case {
         std::vector<std::string> extra;
         double width;
+        double dash_scale; // the dashes against the print's
     };
-    const Case cases[] = {{{}, 1}, {{"--line-width", "2.5mm"}, 2.5}, {{"--line-width", "0.1 mm"}, 0.1}};
+    const Case cases[] = {{{}, 1, 2},
+                          {{"--line-width", "2.5mm"}, 2.5, 2},
+                          {{"--line-width", "0.45 mm"}, 0.45, 1.5},
+                          {{"--line-width", "0.1 mm"}, 0.1, 1}};
     for (const Case& c : cases) {
         std::vector<std::string> words{"30", "cm", "-o", "p.pdf", "--projector"};
         words.insert(words.end(), c.extra.begin(), c.extra.end());
@@ -151,7 +163,7 @@ TEST(PlanProjector, LinesAsWideAsAsked) {
         const LineStyle cut = projector_line_style(SheetLine::Cut, s.line_width);
         ASSERT_EQ(cut.dashes.size(), print.dashes.size());
         for (size_t i = 0; i < cut.dashes.size(); ++i) {
-            EXPECT_NEAR(cut.dashes[i] / cut.width, print.dashes[i] / print.width, 1e-9);
+            EXPECT_NEAR(cut.dashes[i], print.dashes[i] * c.dash_scale, 1e-9) << c.width;
         }
         EXPECT_LT(projector_line_style(SheetLine::Fine, s.line_width).width, c.width);
     }
@@ -203,6 +215,71 @@ TEST(PlanProjector, ScaleWordsInTheGridsUnit) {
         const std::string& words = s.texts[1].text;
         EXPECT_NE(words.find("on a page of " + size), std::string::npos) << words;
         for (const std::string& part : c.parts) EXPECT_NE(words.find(part), std::string::npos) << words;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The file's bytes for these arguments, or the refusal as its error.
+bool projector_file(const std::vector<std::string>& words, std::string& bytes, PlanFile& file,
+                    std::string& error) {
+    const PlanRequest request = test_request(words);
+    const PlanDocument plan = plan_document(request, "9.9", "2026-12-25");
+    return text_plan_file(request, plan, file, error) && file.write(bytes, error);
+}
+
+// The file fills the page with the ground first, draws the grid's fine and bold lines
+// over it and the kite over them in the ink, its main lines as wide as asked.
+TEST(PlanProjector, FileDrawsGroundThenGridThenKite) {
+    struct Case {
+        std::vector<std::string> extra;
+        const char *ground, *ink, *width;
+    };
+    const Case cases[] = {{{}, "0 0 0", "1 1 1", "1"},
+                          {{"--light", "--line-width", "2.5mm"}, "1 1 1", "0 0 0", "2.5"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> words{"30", "cm", "-o", "p.pdf", "--projector"};
+        words.insert(words.end(), c.extra.begin(), c.extra.end());
+        const ProjectorSheet s = projector_of(words);
+        std::string bytes, error;
+        PlanFile file;
+        ASSERT_TRUE(projector_file(words, bytes, file, error)) << error;
+        const std::string size = projector_size_text(s);
+        EXPECT_EQ(file.summary.rfind("one page of " + size + " for a projector", 0), 0u) << file.summary;
+        EXPECT_EQ(bytes.rfind("%PDF-1.4", 0), 0u);
+        const size_t ground = bytes.find(std::string(c.ground) + " rg 0 0 600 300 re f");
+        const size_t grid = bytes.find(" RG 0.3 w");
+        const size_t kite = bytes.find(std::string(c.ink) + " RG " + c.width + " w");
+        ASSERT_NE(ground, std::string::npos) << c.ground;
+        ASSERT_NE(kite, std::string::npos) << c.width;
+        EXPECT_LT(ground, grid);
+        EXPECT_LT(grid, kite);
+        size_t fine = 0, bold = 0;
+        for (const GridLine& g : s.grid) (g.bold ? bold : fine) += 1;
+        EXPECT_EQ(count(bytes, " RG 0.3 w"), fine);
+        EXPECT_EQ(count(bytes, " RG 0.6 w"), bold);
+        EXPECT_NE(bytes.find("(Grid every 50 mm, bold every 100 mm"), std::string::npos);
+    }
+}
+
+// A page whose side would pass a PDF page's 200 in is refused in one line that names
+// the tiled PDF; a kite whose page stays within it is made.
+TEST(PlanProjector, PageBeyondAPdfPagesSideRefused) {
+    struct Case {
+        const char* width;
+        bool made;
+    };
+    for (const Case& c : {Case{"300", true}, Case{"689", false}}) {
+        std::string bytes, error;
+        PlanFile file;
+        const bool made = projector_file({c.width, "cm", "-o", "p.pdf", "--projector"}, bytes, file, error);
+        EXPECT_EQ(made, c.made) << c.width << ": " << error;
+        if (made) continue;
+        EXPECT_NE(error.find("larger than a PDF page's 200 in (5080 mm)"), std::string::npos) << error;
+        EXPECT_NE(error.find("leave out --projector"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 

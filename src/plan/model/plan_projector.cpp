@@ -18,6 +18,9 @@ constexpr double TITLE_BAND = 24;
 constexpr double TEXT_EDGE = 6;
 constexpr double TITLE_SIZE = 6;
 constexpr double WORDS_SIZE = 4;
+// The dashes grow with the line up to this many times the print's, so that a small
+// piece's cut line keeps several dashes on each side; a thinner line keeps the print's.
+constexpr double PROJECTOR_LONGEST_DASHES = 2;
 
 // The least whole number of steps that reaches `length`.
 double whole_steps(double length, double step) { return std::ceil(length / step - 1e-9) * step; }
@@ -66,6 +69,15 @@ std::vector<SheetText> title_texts(const PlanDocument& plan, const ProjectorShee
             sheet_text({TEXT_EDGE, 4 + TITLE_SIZE * 1.4}, words, WORDS_SIZE)};
 }
 
+// The sheet moved by `by`: from the kite's millimetres onto the page.
+KiteSheet moved(KiteSheet sheet, PlanPoint by) {
+    auto move = [by](PlanPoint& p) { p = {p.x + by.x, p.y + by.y}; };
+    for (SheetPath& path : sheet.paths) std::for_each(path.points.begin(), path.points.end(), move);
+    for (SheetCircle& c : sheet.circles) move(c.centre);
+    for (SheetText& t : sheet.texts) move(t.at);
+    return sheet;
+}
+
 } // namespace
 
 std::string projector_line_refusal(double line_mm, const std::string& quoted) {
@@ -80,7 +92,7 @@ LineStyle projector_line_style(SheetLine kind, double line_width) {
     LineStyle style = line_style(kind);
     const double scale = line_width / line_style(SheetLine::Edge).width;
     style.width *= scale;
-    for (double& dash : style.dashes) dash *= scale;
+    for (double& dash : style.dashes) dash *= std::clamp(scale, 1.0, PROJECTOR_LONGEST_DASHES);
     return style;
 }
 
@@ -118,7 +130,8 @@ ProjectorSheet projector_sheet(const PlanDocument& plan, const PlanRequest& requ
     s.grid = grid_lines(s.width, s.height, s.step);
     const PlanBox whole{-s.a.x, -s.a.y, s.width, s.height};
     const PlanBox room{-s.a.x, TITLE_BAND - s.a.y, s.width, s.height - TITLE_BAND};
-    s.kite = kite_sheet(plan.shape, plan.figures, whole, room, piece_rooms(plan));
-    s.pieces = pieces_sheet(plan, whole, room, s.kite.texts);
+    const KiteSheet kite = kite_sheet(plan.shape, plan.figures, whole, room, piece_rooms(plan));
+    s.pieces = moved(pieces_sheet(plan, whole, room, kite.texts), s.a);
+    s.kite = moved(kite, s.a);
     return s;
 }

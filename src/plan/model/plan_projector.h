@@ -37,7 +37,7 @@ struct ProjectorSheet {
     double line_width;      // the kite's main lines (--line-width)
     std::vector<GridLine> grid;
     PlanPoint a;            // where the kite's A stands: a crossing of the grid
-    KiteSheet kite;         // in the kite's millimetres, from A
+    KiteSheet kite;         // its lines and labels, on the page
     KiteSheet pieces;       // the pattern pieces beside the sail, likewise
     std::vector<SheetText> texts; // the title and the scale's words, on the page
 };
@@ -48,7 +48,8 @@ struct ProjectorSheet {
 ProjectorSheet projector_sheet(const PlanDocument& plan, const PlanRequest& request);
 
 // A line of this kind as the projector draws it: the plan's own style (line_style)
-// scaled so that its main lines are `line_width` wide, dashes and all.
+// scaled so that its main lines are `line_width` wide, the others in proportion; its
+// dashes scaled likewise, but never shorter than the print's nor longer than twice them.
 LineStyle projector_line_style(SheetLine kind, double line_width);
 
 // The page's size as its summary and its scale's words give it: "1100 × 1400 mm", or
