@@ -50,7 +50,7 @@ TEST(PlanProjector, GridCoversThePageAndItsCornersAreBoldCrossings) {
         ASSERT_GT(across, 0) << what << ": width " << s.width;
         ASSERT_GT(down, 0) << what << ": height " << s.height;
         std::vector<double> xs, ys;
-        for (const GridLine& g : s.grid) {
+        for (const GridLine& g : projector_grid(s)) {
             const bool upright = g.from.x == g.to.x;
             const double at = upright ? g.from.x : g.from.y;
             // From edge to edge of the page.
@@ -257,7 +257,7 @@ TEST(PlanProjector, FileDrawsGroundThenGridThenKite) {
         EXPECT_LT(ground, grid);
         EXPECT_LT(grid, kite);
         size_t fine = 0, bold = 0;
-        for (const GridLine& g : s.grid) (g.bold ? bold : fine) += 1;
+        for (const GridLine& g : projector_grid(s)) (g.bold ? bold : fine) += 1;
         EXPECT_EQ(count(bytes, " RG 0.3 w"), fine);
         EXPECT_EQ(count(bytes, " RG 0.6 w"), bold);
         EXPECT_NE(bytes.find("(Grid every 50 mm, bold every 100 mm"), std::string::npos);

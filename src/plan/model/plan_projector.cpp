@@ -43,20 +43,6 @@ std::string grid_length(double millimetres, bool inches) {
                   : plan_number(std::round(millimetres)) + " mm";
 }
 
-// Every line of the grid, across and down, every step from the page's edge, each
-// bold step's line bold: the page's sides are bold lines too.
-std::vector<GridLine> grid_lines(double width, double height, double step) {
-    std::vector<GridLine> grid;
-    const long long across = std::llround(width / step), down = std::llround(height / step);
-    for (long long i = 0; i <= across; ++i) {
-        grid.push_back({{i * step, 0}, {i * step, height}, i % 2 == 0});
-    }
-    for (long long j = 0; j <= down; ++j) {
-        grid.push_back({{0, j * step}, {width, j * step}, j % 2 == 0});
-    }
-    return grid;
-}
-
 // The title and, under it, the scale's words.
 std::vector<SheetText> title_texts(const PlanDocument& plan, const ProjectorSheet& s) {
     const std::string step = grid_length(s.step, s.inches);
@@ -86,6 +72,18 @@ std::string projector_line_refusal(double line_mm, const std::string& quoted) {
            (line_mm < PROJECTOR_THINNEST_LINE ? "too thin to see on cloth" : "too thick to trace") +
            ": give --line-width from " + plan_number(PROJECTOR_THINNEST_LINE) + " mm to " +
            plan_number(PROJECTOR_THICKEST_LINE) + " mm";
+}
+
+std::vector<GridLine> projector_grid(const ProjectorSheet& s) {
+    std::vector<GridLine> grid;
+    const long long across = std::llround(s.width / s.step), down = std::llround(s.height / s.step);
+    for (long long i = 0; i <= across; ++i) {
+        grid.push_back({{i * s.step, 0}, {i * s.step, s.height}, i % 2 == 0});
+    }
+    for (long long j = 0; j <= down; ++j) {
+        grid.push_back({{0, j * s.step}, {s.width, j * s.step}, j % 2 == 0});
+    }
+    return grid;
 }
 
 LineStyle projector_line_style(SheetLine kind, double line_width) {
@@ -127,7 +125,6 @@ ProjectorSheet projector_sheet(const PlanDocument& plan, const PlanRequest& requ
         if (title_width <= s.width) break;
         s.width = whole_steps(title_width, s.bold_step);
     }
-    s.grid = grid_lines(s.width, s.height, s.step);
     const PlanBox whole{-s.a.x, -s.a.y, s.width, s.height};
     const PlanBox room{-s.a.x, TITLE_BAND - s.a.y, s.width, s.height - TITLE_BAND};
     const KiteSheet kite = kite_sheet(plan.shape, plan.figures, whole, room, piece_rooms(plan));

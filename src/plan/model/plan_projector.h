@@ -35,17 +35,21 @@ struct ProjectorSheet {
     double grid_grey, bold_grey;
     double grid_width, bold_width; // the grid's lines, in mm
     double line_width;      // the kite's main lines (--line-width)
-    std::vector<GridLine> grid;
     PlanPoint a;            // where the kite's A stands: a crossing of the grid
     KiteSheet kite;         // its lines and labels, on the page
     KiteSheet pieces;       // the pattern pieces beside the sail, likewise
     std::vector<SheetText> texts; // the title and the scale's words, on the page
 };
 
-// The page for the request's ground and line width: the grid every step across the
-// whole page, the kite with A on a crossing and clear of the title's band, the page
-// the least whole number of bold steps that holds it.
+// The page for the request's ground and line width: the kite with A on a crossing of
+// the grid and clear of the title's band, the page the least whole number of bold
+// steps that holds it.
 ProjectorSheet projector_sheet(const PlanDocument& plan, const PlanRequest& request);
+
+// Every line of the page's grid, across and down, every step from the page's edge, each
+// bold step's line bold, the page's sides among them. A writer takes it once it knows
+// it can write a page of that size: a page kilometres wide has millions of lines.
+std::vector<GridLine> projector_grid(const ProjectorSheet& sheet);
 
 // A line of this kind as the projector draws it: the plan's own style (line_style)
 // scaled so that its main lines are `line_width` wide, the others in proportion; its

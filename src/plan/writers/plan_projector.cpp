@@ -21,9 +21,10 @@ void projector_lines(PdfPage& page, const KiteSheet& sheet, const ProjectorSheet
 PdfPage projector_page(const ProjectorSheet& s) {
     PdfPage page = pdf_page(s.width, s.height);
     pdf_fill_page(page, grey(s.ground));
+    const std::vector<GridLine> grid = projector_grid(s);
     for (const bool bold : {false, true}) { // the bold lines over the fine ones' crossings
         const LineStyle style{bold ? s.bold_width : s.grid_width, {}, false};
-        for (const GridLine& g : s.grid) {
+        for (const GridLine& g : grid) {
             if (g.bold == bold) pdf_path(page, {g.from, g.to}, false, style, grey(bold ? s.bold_grey : s.grid_grey));
         }
     }
