@@ -107,7 +107,7 @@ TEST(PdfPage, TurnedTextTurnsAboutItsPivot) {
         PdfPage page = pdf_page(100, 100);
         pdf_text(page, sheet_text({0, 0}, "100 mm", 2.5), PDF_BLACK, {20, 30}, c.turns);
         EXPECT_NE(page.content.find(c.matrix), std::string::npos) << c.turns;
-        EXPECT_TRUE(page.content.ends_with("ET Q\n")) << c.turns;
+        EXPECT_TRUE(page.content.ends_with("ET\nQ\n")) << c.turns;
     }
 }
 
@@ -154,6 +154,7 @@ TEST(PdfPage, InfoHasADateOnlyFromTheDayItIsGiven) {
 TEST(PdfPage, WalksASheetAndItsMarginsAsTheTilesDrawThem) {
     KiteSheet sheet;
     sheet.paths.push_back({SheetLine::Cut, {{0, 0}, {10, 0}, {10, 10}}, true});
+    sheet.paths.push_back({SheetLine::Cut, {{20, 0}, {30, 0}}, false, 2.5}); // a run cut from a line
     sheet.circles.push_back({SheetLine::Mark, {5, 5}, 1.5});
     sheet.texts.push_back(sheet_text({1, 1}, "A", 6, true));
     PageMargins margins;
@@ -163,9 +164,20 @@ TEST(PdfPage, WalksASheetAndItsMarginsAsTheTilesDrawThem) {
     pdf_margins(page, margins);
     const std::string& c = page.content;
     EXPECT_NE(c.find("[4 2] 0 d"), std::string::npos); // the cut line's dashes
+    EXPECT_NE(c.find("[4 2] 2.5 d"), std::string::npos); // and the run's, where it starts in them
     EXPECT_EQ(count(c, " c\n"), 4u);
     EXPECT_NE(c.find("(A) Tj"), std::string::npos);
     EXPECT_NE(c.find("5 50 100 3 re f\n"), std::string::npos);   // the 100 mm bar
     EXPECT_NE(c.find("5 57 101.6 3 re f\n"), std::string::npos); // the 4 in bar
     EXPECT_NE(c.find("(4 in) Tj"), std::string::npos);
+}
+
+TEST(PdfPage, AFrameHoldsWhatIsDrawnInItAndEnds) {
+    PdfPage page = pdf_page(100, 100);
+    pdf_begin_frame(page, {30, 40}, 1);
+    pdf_box(page, {0, 0, 5, 5}, PDF_BLACK);
+    pdf_end_frame(page);
+    pdf_box(page, {0, 0, 5, 5}, PDF_BLACK);
+    const std::string drawn = page.content.substr(page.content.find('\n') + 1);
+    EXPECT_EQ(drawn, "q 0 1 -1 0 30 40 cm\n0 0 0 rg 0 0 5 5 re f\nQ\n0 0 0 rg 0 0 5 5 re f\n");
 }

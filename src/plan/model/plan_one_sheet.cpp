@@ -13,7 +13,7 @@ constexpr double SVG_PIECE_MARGIN = 5;  // right of and under the pieces
 
 } // namespace
 
-SvgSheet svg_sheet(const PlanDocument& plan) {
+PlanBox kite_drawing_box(const PlanDocument& plan) {
     const PlanBox cloth = cloth_box(plan.shape);
     double x0 = cloth.x - SVG_MARGIN, y0 = cloth.y - SVG_MARGIN;
     double x1 = cloth.x + cloth.width + SVG_MARGIN, y1 = cloth.y + cloth.height + SVG_MARGIN;
@@ -21,6 +21,12 @@ SvgSheet svg_sheet(const PlanDocument& plan) {
         x1 = std::max(x1, room.x + room.width + SVG_PIECE_MARGIN);
         y1 = std::max(y1, room.y + room.height + SVG_PIECE_MARGIN);
     }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SvgSheet svg_sheet(const PlanDocument& plan) {
+    const PlanBox box = kite_drawing_box(plan);
+    const double x0 = box.x, y0 = box.y, x1 = box.x + box.width, y1 = box.y + box.height;
     const double width = std::max(SVG_LEAST_WIDTH, x1 - x0);
     // The drawing centred across the sheet, under the title.
     return {width, SVG_TITLE + (y1 - y0) + SVG_BARS,

@@ -7,6 +7,10 @@
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_sheet.h"
 
+// The box, in the kite's millimetres from A, that the whole kite takes on one sheet: its
+// cut line with room for the corner letters, and the pattern pieces beside it.
+PlanBox kite_drawing_box(const PlanDocument& plan);
+
 // The SVG's one sheet, in millimetres: its size, and where the kite's A stands on it;
 // it holds the sail and the pattern pieces beside it (place_pieces).
 struct SvgSheet {

@@ -501,6 +501,10 @@ bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) 
 
 } // namespace
 
+double option_length_mm(std::string_view text, const PlanUnit& kite_unit, const PlanUnit*& unit) {
+    return length_mm(text, kite_unit, unit);
+}
+
 bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
     r = PlanRequest{};
     PlanArguments a;

@@ -472,6 +472,8 @@ void add_calibration_bars(PageMargins& m, double x, double y) {
     }
 }
 
+void add_legend(PageMargins& m, double x, double y, double row) { legend(m, x, y, row); }
+
 void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) {
     add_calibration_bars(m, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
     const PlanBox bar = upright_bar(t.sheet_height);

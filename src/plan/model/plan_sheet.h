@@ -29,10 +29,13 @@ struct LineStyle {
 };
 LineStyle line_style(SheetLine kind);
 
+// A line through its points; a dashed one starts `dash_offset` mm into its dashes, so that
+// a run cut out of a longer line keeps the dashes it has there.
 struct SheetPath {
     SheetLine kind;
     std::vector<PlanPoint> points;
     bool closed;
+    double dash_offset = 0;
 };
 
 struct SheetCircle {
@@ -127,6 +130,10 @@ struct PageMargins {
 // The 100 mm and 4 in bars from (x, y), each labelled after its end, the second 7 mm
 // under the first: what a builder measures to check the print's scale.
 void add_calibration_bars(PageMargins& margins, double x, double y);
+
+// The legend of the line kinds (PLAN_LEGEND) from (x, y) down, each a sample of the
+// line and its name, in rows `row` apart: as the tiles draw it.
+void add_legend(PageMargins& margins, double x, double y, double row);
 
 // What every page ends with: the 100 mm and 4 in bars under the frame, the upright bar
 // beside it with its label, and `made` turned along the foot of the right margin.

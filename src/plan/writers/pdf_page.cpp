@@ -158,16 +158,20 @@ void pdf_box(PdfPage& page, const PlanBox& box, PdfColour colour) {
                     number(box.width) + " " + number(box.height) + " re f\n";
 }
 
+void pdf_begin_frame(PdfPage& page, PlanPoint origin, int turns) {
+    // A quarter turn clockwise on the page, whose y runs down: (x, y) to (-y, x).
+    const int t = ((turns % 4) + 4) % 4;
+    const int cosine[4] = {1, 0, -1, 0}, sine[4] = {0, 1, 0, -1};
+    page.content += "q " + std::to_string(cosine[t]) + " " + std::to_string(sine[t]) + " " +
+                    std::to_string(-sine[t]) + " " + std::to_string(cosine[t]) + " " +
+                    point(origin) + " cm\n";
+}
+
+void pdf_end_frame(PdfPage& page) { page.content += "Q\n"; }
+
 void pdf_text(PdfPage& page, const SheetText& text, PdfColour colour, PlanPoint pivot, int turns) {
     const bool turned = turns != 0 || pivot.x != 0 || pivot.y != 0;
-    if (turned) {
-        // A quarter turn clockwise on the page, whose y runs down: (x, y) to (-y, x).
-        const int t = ((turns % 4) + 4) % 4;
-        const int cosine[4] = {1, 0, -1, 0}, sine[4] = {0, 1, 0, -1};
-        page.content += "q " + std::to_string(cosine[t]) + " " + std::to_string(sine[t]) + " " +
-                        std::to_string(-sine[t]) + " " + std::to_string(cosine[t]) + " " +
-                        point(pivot) + " cm\n";
-    }
+    if (turned) pdf_begin_frame(page, pivot, turns);
     const double line_height = text.height / double(1 + std::count(text.text.begin(), text.text.end(), '\n'));
     page.content += "BT " + colour_text(colour) + " rg /" + (text.bold ? "F2 " : "F1 ") +
                     number(text.size) + " Tf\n";
@@ -181,12 +185,13 @@ void pdf_text(PdfPage& page, const SheetText& text, PdfColour colour, PlanPoint 
         baseline += line_height;
         start = end + 1;
     }
-    page.content += turned ? "ET Q\n" : "ET\n";
+    page.content += "ET\n";
+    if (turned) pdf_end_frame(page);
 }
 
 void pdf_sheet(PdfPage& page, const KiteSheet& sheet, PdfColour colour) {
     for (const SheetPath& path : sheet.paths) {
-        pdf_path(page, path.points, path.closed, line_style(path.kind), colour);
+        pdf_path(page, path.points, path.closed, line_style(path.kind), colour, path.dash_offset);
     }
     for (const SheetCircle& c : sheet.circles) {
         pdf_circle(page, c.centre, c.radius, line_style(c.kind), colour);
@@ -196,7 +201,7 @@ void pdf_sheet(PdfPage& page, const KiteSheet& sheet, PdfColour colour) {
 
 void pdf_margins(PdfPage& page, const PageMargins& margins, PdfColour colour) {
     for (const SheetPath& path : margins.paths) {
-        pdf_path(page, path.points, path.closed, line_style(path.kind), colour);
+        pdf_path(page, path.points, path.closed, line_style(path.kind), colour, path.dash_offset);
     }
     for (const PlanBox& box : margins.solids) pdf_box(page, box, colour);
     for (const PageText& t : margins.texts) pdf_text(page, t.text, colour, t.pivot, t.turns);

@@ -50,6 +50,12 @@ void pdf_circle(PdfPage& page, PlanPoint centre, double radius, const LineStyle&
 // The box filled solid.
 void pdf_box(PdfPage& page, const PlanBox& box, PdfColour colour);
 
+// What is drawn until pdf_end_frame stands in a frame whose origin is at `origin` and
+// which is turned about it by `turns` quarter turns (1 clockwise, -1 anticlockwise).
+// Frames nest.
+void pdf_begin_frame(PdfPage& page, PlanPoint origin, int turns);
+void pdf_end_frame(PdfPage& page);
+
 // The text with its top left corner at `text.at` in a frame turned about `pivot` by
 // `turns` quarter turns (1 clockwise), in Helvetica (bold: Helvetica-Bold) of the
 // text's size, each line of it one line height (as text_size measures) under the one
