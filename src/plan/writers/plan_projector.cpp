@@ -6,7 +6,8 @@ namespace {
 
 PdfColour grey(double level) { return {level, level, level}; }
 
-// The sheet's lines in the projector's widths, and its labels, in the kite's ink.
+// The sheet's lines in the projector's widths, and its labels, in the kite's ink. Its
+// lines are whole on the one page, never cut into runs, so each starts its dashes afresh.
 void projector_lines(PdfPage& page, const KiteSheet& sheet, const ProjectorSheet& s) {
     for (const SheetPath& path : sheet.paths) {
         pdf_path(page, path.points, path.closed, projector_line_style(path.kind, s.line_width), grey(s.ink));
