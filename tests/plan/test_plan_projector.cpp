@@ -231,7 +231,8 @@ bool projector_file(const std::vector<std::string>& words, std::string& bytes, P
 }
 
 // The file fills the page with the ground first, draws the grid's fine and bold lines
-// over it and the kite over them in the ink, its main lines as wide as asked.
+// over it and the kite over them in the ink, its main lines as wide as asked; its one
+// date is the plan's day.
 TEST(PlanProjector, FileDrawsGroundThenGridThenKite) {
     struct Case {
         std::vector<std::string> extra;
@@ -261,6 +262,8 @@ TEST(PlanProjector, FileDrawsGroundThenGridThenKite) {
         EXPECT_EQ(count(bytes, " RG 0.3 w"), fine);
         EXPECT_EQ(count(bytes, " RG 0.6 w"), bold);
         EXPECT_NE(bytes.find("(Grid every 50 mm, bold every 100 mm"), std::string::npos);
+        // Dated by the plan's day alone, so that the page's download is the same file.
+        EXPECT_NE(bytes.find("/CreationDate (D:20261225)"), std::string::npos);
     }
 }
 

@@ -35,12 +35,6 @@ PdfPage projector_page(const ProjectorSheet& s) {
     return page;
 }
 
-// The day in "made 2026-12-25 by ...", the file's only date.
-std::string made_day(const PlanDocument& plan) {
-    const std::string made = "made ";
-    return plan.made.compare(0, made.size(), made) == 0 ? plan.made.substr(made.size(), 10) : "";
-}
-
 } // namespace
 
 bool projector_pdf_file(const PlanRequest& request, const PlanDocument& plan, PlanFile& file,
@@ -55,7 +49,7 @@ bool projector_pdf_file(const PlanRequest& request, const PlanDocument& plan, Pl
     const PdfInfo info{plan.figures.title + ": at full size for a projector",
                        "The full-size plan of a Tessary kite under a calibration grid every " +
                            std::string(sheet.inches ? "2 in" : "50 mm") + ", on one page of " + size,
-                       "tessary-kite-plan " + plan.version, "tessary-kite-plan", made_day(plan)};
+                       "tessary-kite-plan " + plan.version, "tessary-kite-plan", plan.day};
     file.write = [sheet, info](std::string& bytes, std::string&) {
         bytes = pdf_bytes(projector_page(sheet), info);
         return true;
