@@ -28,17 +28,17 @@ struct GridLine {
 // The page as every writer of it takes it, in millimetres from its top left corner.
 // Greys run from 0 (black) to 1 (white).
 struct ProjectorSheet {
-    bool inches;            // the grid in inches, for a kite in inches or feet
-    double width, height;  // whole multiples of the grid's bold step
-    double step, bold_step; // 50 and 100 mm, or 2 and 4 in for a kite in inches
-    double ground, ink;     // the ground's grey, and the kite's and the text's
-    double grid_grey, bold_grey;
-    double grid_width, bold_width; // the grid's lines, in mm
-    double line_width;      // the kite's main lines (--line-width)
-    PlanPoint a;            // where the kite's A stands: a crossing of the grid
-    KiteSheet kite;         // its lines and labels, on the page
-    KiteSheet pieces;       // the pattern pieces beside the sail, likewise
-    std::vector<SheetText> texts; // the title and the scale's words, on the page
+    bool inches;                   // the grid in inches, for a kite in inches or feet
+    double width, height;          // whole multiples of the grid's bold step
+    double step, bold_step;        // 50 and 100 mm, or 2 and 4 in for a kite in inches
+    double ground, ink;            // the ground's grey, and the kite's and the text's
+    double grid_grey, bold_grey;   // the grid's fine and bold lines
+    double grid_width, bold_width; // likewise, their widths in mm
+    double line_width;             // the kite's main lines (--line-width)
+    PlanPoint a;                   // where the kite's A stands: a crossing of the grid
+    KiteSheet kite;                // its lines and labels, on the page
+    KiteSheet pieces;              // the pattern pieces beside the sail, likewise
+    std::vector<SheetText> texts;  // the title and the scale's words
 };
 
 // The page for the request's ground and line width: the kite with A on a crossing of

@@ -42,14 +42,16 @@ bool projector_pdf_file(const PlanRequest& request, const PlanDocument& plan, Pl
     const ProjectorSheet sheet = projector_sheet(plan, request);
     const std::string size = projector_size_text(sheet);
     if (sheet.width > PDF_LARGEST_SIDE_MM || sheet.height > PDF_LARGEST_SIDE_MM) {
-        error = "the projector's page would be " + size + ", larger than a PDF page's 200 in "
-                "(5080 mm): make the tiled PDF (leave out --projector) and project its pages";
+        error = "the projector's page would be " + size + ", larger than a PDF page's " +
+                plan_number(PDF_LARGEST_SIDE_MM / 25.4) + " in (" + plan_number(PDF_LARGEST_SIDE_MM) +
+                " mm): make the tiled PDF (leave out --projector) and project its pages";
         return false;
     }
+    const std::string program = "tessary-kite-plan " + plan.version;
     const PdfInfo info{plan.figures.title + ": at full size for a projector",
                        "The full-size plan of a Tessary kite under a calibration grid every " +
                            std::string(sheet.inches ? "2 in" : "50 mm") + ", on one page of " + size,
-                       "tessary-kite-plan " + plan.version, "tessary-kite-plan", plan.day};
+                       program, program, plan.day};
     file.write = [sheet, info](std::string& bytes, std::string&) {
         bytes = pdf_bytes(projector_page(sheet), info);
         return true;
