@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from plan_pictures import read_pgm
+from plan_checks import read_pgm
 
 TOOL = sys.argv[1]
 PX_PER_MM = 10

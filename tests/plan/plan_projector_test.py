@@ -11,20 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-from plan_pictures import read_pgm
-
-TOOL = sys.argv[1]
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-
-
-def plan(*args):
-    return subprocess.run([TOOL, *args], capture_output=True, text=True)
+from plan_checks import check, failures, plan, read_pgm
 
 
 def render(pdf, folder):

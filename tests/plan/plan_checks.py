@@ -1,4 +1,22 @@
-"""Reading back the plan's pages as pictures, for the plan's command checks."""
+"""What the plan command's checks share: the failures found and the check that records
+one, the command run with its arguments (the command's path is the check's argument),
+and its pages read back as pictures."""
+import subprocess
+import sys
+
+TOOL = sys.argv[1]
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def plan(*args):
+    """The command's run with these arguments: its status and its output as text."""
+    return subprocess.run([TOOL, *args], capture_output=True, text=True)
 
 
 def read_pgm(path):
