@@ -21,30 +21,30 @@ def render(pdf, folder):
 
 
 def runs(values, ground):
-    """(middle, strongest) of each run of pixels that stand out from the ground."""
+    """(first, last, strongest) of each run of pixels that stand out from the ground."""
     found, start = [], None
     values = list(values)
     for i, v in enumerate(values + [ground]):
         if abs(v - ground) > 40 and start is None:
             start = i
         elif abs(v - ground) <= 40 and start is not None:
-            strongest = max(abs(x - ground) for x in values[start:i])
-            found.append(((start + i - 1) / 2, strongest))
+            found.append((start, i - 1, max(abs(x - ground) for x in values[start:i])))
             start = None
     return found
 
 
 def check_grid(name, line, ground, length, step):
     """The grid's lines along a row or column clear of the kite and the text: one every
-    `step` pixels from edge to edge, every other one (from the edge) stronger."""
+    `step` pixels from edge to edge (the edges' lines half on the page), every other one
+    (from the edge) stronger."""
     found = runs(line, ground)
-    middles = [m for m, _ in found]
     expected = [k * step for k in range(round(length / step) + 1)]
-    check(len(middles) == len(expected) and
-          all(abs(m - e) <= 2 for m, e in zip(middles, expected)),
-          f"{name}: lines at {middles[:6]}..., not every {step} px from 0 to {length}")
-    bold = [s for k, (_, s) in enumerate(found) if k % 2 == 0]
-    fine = [s for k, (_, s) in enumerate(found) if k % 2 == 1]
+    middles = [(first + last) / 2 for first, last, _ in found]
+    placed = len(found) == len(expected) and found[0][0] == 0 and found[-1][1] == length
+    placed = placed and all(abs(m - e) <= 2 for m, e in zip(middles[1:-1], expected[1:-1]))
+    check(placed, f"{name}: lines at {middles[:6]}..., not every {step} px from 0 to {length}")
+    bold = [s for k, (_, _, s) in enumerate(found) if k % 2 == 0]
+    fine = [s for k, (_, _, s) in enumerate(found) if k % 2 == 1]
     check(bold and fine and min(bold) > max(fine),
           f"{name}: the bold lines ({bold[:3]}) do not stand out more than the fine ({fine[:3]})")
 

@@ -133,12 +133,12 @@ TEST(PlanProjector, GroundAndInkAsAsked) {
         EXPECT_GT(fine, 0.3) << light;
         EXPECT_GT(bold, fine) << light;
         EXPECT_LT(bold, 1) << light;
-        EXPECT_LT(s.grid_width, s.bold_width);
     }
 }
 
 // The kite's main lines are --line-width wide, or its unit's default; the others keep
-// their proportion to them. The dashes grow with a line from the print's up to twice
+// their proportion to them, and the grid's are thinner, as the fine lines are, but no
+// thinner than the thinnest line taken. The dashes grow with a line from the print's up to twice
 // them, so that a thin line is dashed as in print and a thick one's dashes stay short
 // enough for a small piece.
 TEST(PlanProjector, LinesAsWideAsAsked) {
@@ -146,16 +146,19 @@ TEST(PlanProjector, LinesAsWideAsAsked) {
         std::vector<std::string> extra;
         double width;
         double dash_scale; // the dashes against the print's
+        double grid, bold; // the grid's lines
     };
-    const Case cases[] = {{{}, 1, 2},
-                          {{"--line-width", "2.5mm"}, 2.5, 2},
-                          {{"--line-width", "0.45 mm"}, 0.45, 1.5},
-                          {{"--line-width", "0.1 mm"}, 0.1, 1}};
+    const Case cases[] = {{{}, 1, 2, 0.3, 0.6},
+                          {{"--line-width", "2.5mm"}, 2.5, 2, 0.75, 1.5},
+                          {{"--line-width", "0.45 mm"}, 0.45, 1.5, 0.135, 0.27},
+                          {{"--line-width", "0.1 mm"}, 0.1, 1, 0.1, 0.1}};
     for (const Case& c : cases) {
         std::vector<std::string> words{"30", "cm", "-o", "p.pdf", "--projector"};
         words.insert(words.end(), c.extra.begin(), c.extra.end());
         const ProjectorSheet s = projector_of(words);
         EXPECT_NEAR(s.line_width, c.width, 1e-9);
+        EXPECT_NEAR(s.grid_width, c.grid, 1e-9) << c.width;
+        EXPECT_NEAR(s.bold_width, c.bold, 1e-9) << c.width;
         for (const SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::Mark}) {
             EXPECT_NEAR(projector_line_style(kind, s.line_width).width, c.width, 1e-9);
         }
@@ -236,10 +239,10 @@ bool projector_file(const std::vector<std::string>& words, std::string& bytes, P
 TEST(PlanProjector, FileDrawsGroundThenGridThenKite) {
     struct Case {
         std::vector<std::string> extra;
-        const char *ground, *ink, *width;
+        const char *ground, *ink, *width, *grid, *bold;
     };
-    const Case cases[] = {{{}, "0 0 0", "1 1 1", "1"},
-                          {{"--light", "--line-width", "2.5mm"}, "1 1 1", "0 0 0", "2.5"}};
+    const Case cases[] = {{{}, "0 0 0", "1 1 1", "1", "0.3", "0.6"},
+                          {{"--light", "--line-width", "2.5mm"}, "1 1 1", "0 0 0", "2.5", "0.75", "1.5"}};
     for (const Case& c : cases) {
         std::vector<std::string> words{"30", "cm", "-o", "p.pdf", "--projector"};
         words.insert(words.end(), c.extra.begin(), c.extra.end());
@@ -251,7 +254,9 @@ TEST(PlanProjector, FileDrawsGroundThenGridThenKite) {
         EXPECT_EQ(file.summary.rfind("one page of " + size + " for a projector", 0), 0u) << file.summary;
         EXPECT_EQ(bytes.rfind("%PDF-1.4", 0), 0u);
         const size_t ground = bytes.find(std::string(c.ground) + " rg 0 0 600 300 re f");
-        const size_t grid = bytes.find(" RG 0.3 w");
+        const std::string fine_stroke = std::string(" RG ") + c.grid + " w";
+        const std::string bold_stroke = std::string(" RG ") + c.bold + " w";
+        const size_t grid = bytes.find(fine_stroke);
         const size_t kite = bytes.find(std::string(c.ink) + " RG " + c.width + " w");
         ASSERT_NE(ground, std::string::npos) << c.ground;
         ASSERT_NE(kite, std::string::npos) << c.width;
@@ -259,8 +264,8 @@ TEST(PlanProjector, FileDrawsGroundThenGridThenKite) {
         EXPECT_LT(grid, kite);
         size_t fine = 0, bold = 0;
         for (const GridLine& g : projector_grid(s)) (g.bold ? bold : fine) += 1;
-        EXPECT_EQ(count(bytes, " RG 0.3 w"), fine);
-        EXPECT_EQ(count(bytes, " RG 0.6 w"), bold);
+        EXPECT_EQ(count(bytes, fine_stroke), fine) << c.width;
+        EXPECT_EQ(count(bytes, bold_stroke), bold) << c.width;
         EXPECT_NE(bytes.find("(Grid every 50 mm, bold every 100 mm"), std::string::npos);
         // Dated by the plan's day alone, so that the page's download is the same file.
         EXPECT_NE(bytes.find("/CreationDate (D:20261225)"), std::string::npos);

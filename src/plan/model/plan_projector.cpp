@@ -109,9 +109,11 @@ ProjectorSheet projector_sheet(const PlanDocument& plan, const PlanRequest& requ
     s.ink = 1 - s.ground;
     s.grid_grey = request.light_ground ? 0.55 : 0.45;
     s.bold_grey = request.light_ground ? 0.35 : 0.65;
-    s.grid_width = 0.3;
-    s.bold_width = 0.6;
+    // The grid's lines as thick as the kite's are asked to be, as a coarse projector
+    // needs, but thinner: the kite's lines stand out over them.
     s.line_width = request.line_mm;
+    s.grid_width = std::max(PROJECTOR_THINNEST_LINE, s.line_width * 0.3);
+    s.bold_width = std::max(PROJECTOR_THINNEST_LINE, s.line_width * 0.6);
     const PlanBox drawing = drawing_box(plan);
     // A on a crossing of the grid, the drawing right of the page's edge and under the title.
     s.a = {whole_steps(-drawing.x, s.step), whole_steps(TITLE_BAND - drawing.y, s.step)};

@@ -33,7 +33,8 @@ struct ProjectorSheet {
     double step, bold_step;        // 50 and 100 mm, or 2 and 4 in for a kite in inches
     double ground, ink;            // the ground's grey, and the kite's and the text's
     double grid_grey, bold_grey;   // the grid's fine and bold lines
-    double grid_width, bold_width; // likewise, their widths in mm
+    double grid_width, bold_width; // likewise, their widths in mm: 0.3 and 0.6 of the
+                                   // kite's, no thinner than the thinnest line
     double line_width;             // the kite's main lines (--line-width)
     PlanPoint a;                   // where the kite's A stands: a crossing of the grid
     KiteSheet kite;                // its lines and labels, on the page
