@@ -13,6 +13,8 @@ import subprocess
 import sys
 import tempfile
 
+from plan_checks import read_pgm
+
 TOOL = sys.argv[1]
 PX_PER_MM = 10
 failures = []
@@ -32,22 +34,6 @@ def plan(*args, limit=None, umask=None):
         if umask is not None:
             os.umask(umask)
     return subprocess.run([TOOL, *args], capture_output=True, text=True, preexec_fn=preexec)
-
-
-def read_pgm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    fields, at = [], 0
-    while len(fields) < 4:  # P5, width, height, maximum
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[at + 1:]
-    return width, height, [pixels[y * width:(y + 1) * width] for y in range(height)]
 
 
 def pdf_page(pdf, page, folder):

@@ -9,19 +9,9 @@ import subprocess
 import sys
 import tempfile
 
-TOOL = sys.argv[1]
+from plan_checks import check, failures, plan
+
 PT_PER_MM = 72 / 25.4
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-
-
-def plan(*args):
-    return subprocess.run([TOOL, *args], capture_output=True, text=True)
 
 
 def page_size_mm(pdf):

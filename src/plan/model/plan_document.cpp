@@ -89,6 +89,7 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
     plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
     plan.version = version;
     plan.made = "made " + day + " by tessary-kite-plan " + plan.version;
+    plan.day = day;
     plan.given = {request.stock_mm,    request.ferrule_mm,      request.cloth_width_mm,
                   request.knot_mm,     request.stock_default,   request.ferrule_default,
                   request.cloth_default, request.knot_default};

@@ -4,11 +4,6 @@
 
 namespace {
 
-// The day in "made 2026-12-25 by tessary-kite-plan 1.1", or empty.
-std::string made_day(const std::string& made) {
-    return made.rfind("made ", 0) == 0 ? made.substr(5, 10) : "";
-}
-
 // The page's size and, where it says more, the sheet's name and the kite's turn:
 // "841 × 1189 mm (A0)", "900 × 1200 mm", "914 × 1600 mm (a roll 914 mm wide, the kite
 // turned a quarter)".
@@ -29,7 +24,7 @@ std::string copy_sheet_pdf(const PlanDocument& plan, const CopySheetPage& sheet)
     const std::string program = "tessary-kite-plan " + plan.version;
     const std::string subject = "The full-size building plan of a Tessary kite of spar " +
                                 plan.figures.dimensions[0].value + " on one sheet of " + page_words(sheet);
-    return pdf_bytes(page, {plan_pdf_title(plan), subject, program, program, made_day(plan.made)});
+    return pdf_bytes(page, {plan_pdf_title(plan), subject, program, program, plan.day});
 }
 
 } // namespace
