@@ -1,0 +1,62 @@
+#include "plan/writers/machine_cuts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Whether the point lies inside the closed polygon (crossings of a ray to the right).
+bool inside_polygon(PlanPoint p, const std::vector<PlanPoint>& polygon) {
+    bool in = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const PlanPoint a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
+
+bool inside(PlanPoint p, const MachineCut& cut) {
+    if (cut.points.empty()) return std::hypot(p.x - cut.centre.x, p.y - cut.centre.y) < cut.radius;
+    return inside_polygon(p, cut.points);
+}
+
+// A point on the cut line: the first corner, or the circle's rightmost point.
+PlanPoint on_line(const MachineCut& cut) {
+    return cut.points.empty() ? PlanPoint{cut.centre.x + cut.radius, cut.centre.y} : cut.points[0];
+}
+
+} // namespace
+
+std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets) {
+    std::vector<MachineCut> cuts;
+    for (const KiteSheet* sheet : sheets) {
+        for (const SheetPath& path : sheet->paths) {
+            if (path.kind == SheetLine::Cut) cuts.push_back({path.points, {0, 0}, 0, false});
+        }
+        for (const SheetCircle& c : sheet->circles) {
+            if (c.kind == SheetLine::Cut) cuts.push_back({{}, c.centre, c.radius, false});
+        }
+    }
+    for (MachineCut& cut : cuts) {
+        cut.inner = std::any_of(cuts.begin(), cuts.end(), [&](const MachineCut& other) {
+            return &other != &cut && inside(on_line(cut), other);
+        });
+    }
+    std::stable_partition(cuts.begin(), cuts.end(), [](const MachineCut& c) { return c.inner; });
+    return cuts;
+}
+
+PlanBox cuts_box(const std::vector<MachineCut>& cuts) {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    auto take = [&](double x, double y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    };
+    for (const MachineCut& cut : cuts) {
+        for (PlanPoint p : cut.points) take(p.x, p.y);
+        if (cut.points.empty()) {
+            take(cut.centre.x - cut.radius, cut.centre.y - cut.radius);
+            take(cut.centre.x + cut.radius, cut.centre.y + cut.radius);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
