@@ -10,6 +10,8 @@ constexpr double SVG_TITLE = 10;
 constexpr double SVG_BARS = 20;
 constexpr double SVG_LEAST_WIDTH = 130; // the 4 in bar and its label
 constexpr double SVG_PIECE_MARGIN = 5;  // right of and under the pieces
+constexpr double TEST_SQUARE = 100;
+constexpr double TEST_SQUARE_GAP = 5;   // around the test square
 
 } // namespace
 
@@ -25,6 +27,17 @@ SvgSheet svg_sheet(const PlanDocument& plan) {
     // The drawing centred across the sheet, under the title.
     return {width, SVG_TITLE + (y1 - y0) + SVG_BARS,
             {width / 2 - (x0 + x1) / 2, SVG_TITLE - y0}};
+}
+
+SvgSheet laser_sheet(const PlanDocument& plan) {
+    SvgSheet sheet = svg_sheet(plan);
+    sheet.height += TEST_SQUARE + 2 * TEST_SQUARE_GAP;
+    return sheet;
+}
+
+PlanBox laser_test_square(const SvgSheet& sheet) {
+    return {TEST_SQUARE_GAP, sheet.height - SVG_BARS - TEST_SQUARE_GAP - TEST_SQUARE,
+            TEST_SQUARE, TEST_SQUARE};
 }
 
 bool svg_sheet_fits(const SvgSheet& sheet, std::string& error) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plan/model/plan_units.h"
+
 namespace {
 
 // Whether the point lies inside the closed polygon (crossings of a ray to the right).
@@ -23,6 +25,19 @@ bool inside(PlanPoint p, const MachineCut& cut) {
 // A point on the cut line: the first corner, or the circle's rightmost point.
 PlanPoint on_line(const MachineCut& cut) {
     return cut.points.empty() ? PlanPoint{cut.centre.x + cut.radius, cut.centre.y} : cut.points[0];
+}
+
+// Whether a cut line has exactly these corners.
+bool on_a_cut(const std::vector<MachineCut>& cuts, const std::vector<PlanPoint>& points) {
+    return std::any_of(cuts.begin(), cuts.end(), [&](const MachineCut& cut) {
+        return cut.points.size() == points.size() &&
+               std::equal(points.begin(), points.end(), cut.points.begin(),
+                          [](PlanPoint p, PlanPoint q) { return p.x == q.x && p.y == q.y; });
+    });
+}
+
+bool fits_mat(double width, double height, double mat_width, double mat_height) {
+    return (width <= mat_width && height <= mat_height) || (width <= mat_height && height <= mat_width);
 }
 
 } // namespace
@@ -46,6 +61,15 @@ std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets
     return cuts;
 }
 
+KiteSheet without_edges_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts) {
+    KiteSheet kept = sheet;
+    kept.paths.clear();
+    for (const SheetPath& path : sheet.paths) {
+        if (path.kind != SheetLine::Edge || !on_a_cut(cuts, path.points)) kept.paths.push_back(path);
+    }
+    return kept;
+}
+
 PlanBox cuts_box(const std::vector<MachineCut>& cuts) {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     auto take = [&](double x, double y) {
@@ -59,4 +83,13 @@ PlanBox cuts_box(const std::vector<MachineCut>& cuts) {
         }
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::string cutter_mat_warning(double width, double height) {
+    if (fits_mat(width, height, CUTTER_MAT_SIDE, CUTTER_MAT_SIDE)) return "";
+    const std::string size = "the sheet, " + millimetre_text(width) + " × " + millimetre_text(height);
+    if (fits_mat(width, height, CUTTER_MAT_SIDE, CUTTER_LONG_MAT))
+        return size + ", is larger than a 12 × 12 in cutter mat; it fits a 12 × 24 in one";
+    return size + ", is larger than a 12 × 12 in and a 12 × 24 in cutter mat: "
+           "cut it on a larger bed, or in parts";
 }

@@ -3,6 +3,7 @@
 // reads and a hole cut after its outline is cut in a loose piece.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "plan/model/plan_sheet.h"
@@ -19,5 +20,17 @@ struct MachineCut {
 // sheets' order. Every cut line of the sheet is closed: an open one is taken as closed.
 std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets);
 
+// The sheet without the finished edges that lie on a cut line (with no hem the edge is the
+// cut line): a machine draws each line once.
+KiteSheet without_edges_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts);
+
 // The box around the lines.
 PlanBox cuts_box(const std::vector<MachineCut>& cuts);
+
+// The mats of common cutters, 12 × 12 in and 12 × 24 in, in mm.
+constexpr double CUTTER_MAT_SIDE = 304.8;
+constexpr double CUTTER_LONG_MAT = 609.6;
+
+// The warning for a sheet of this size (mm) that a 12 × 12 in mat does not hold, saying
+// whether a 12 × 24 in one does, either way round; empty when the small mat holds it.
+std::string cutter_mat_warning(double width, double height);

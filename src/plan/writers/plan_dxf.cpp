@@ -127,15 +127,6 @@ void label(DxfOut& out, const SheetText& t) {
     }
 }
 
-// Whether the sheets hold a cut line with exactly these points: an edge with no hem.
-bool is_cut(const std::vector<MachineCut>& cuts, const std::vector<PlanPoint>& points) {
-    return std::any_of(cuts.begin(), cuts.end(), [&](const MachineCut& cut) {
-        return cut.points.size() == points.size() &&
-               std::equal(points.begin(), points.end(), cut.points.begin(),
-                          [](PlanPoint p, PlanPoint q) { return p.x == q.x && p.y == q.y; });
-    });
-}
-
 void header(DxfOut& out, const PlanDocument& plan) {
     group(out, 999, dxf_text(plan_pdf_title(plan) + ": the cut lines at full size, in "
                              "millimetres (mm); layers 1 cut, 7 grain, 8 spine and spar, "
@@ -190,16 +181,12 @@ void tables(DxfOut& out) {
     group(out, 0, "ENDSEC");
 }
 
-// The lines of both sheets of this kind, closed or open, on a layer: the sew lines that
-// are not cut lines too, the spine and spar.
-void lines_of(DxfOut& out, const OneSheet& one, SheetLine kind, const DxfLayer& layer,
-              const std::vector<MachineCut>& cuts) {
-    for (const KiteSheet* sheet : {&one.kite, &one.pieces}) {
-        for (const SheetPath& path : sheet->paths) {
-            if (path.kind != kind || is_cut(cuts, path.points)) continue;
-            if (path.closed) closed_line(out, layer, path.points, false);
-            else polyline(out, layer, path.points, std::vector<double>(path.points.size(), 0), false);
-        }
+// The lines of this kind, closed or open, on a layer.
+void lines_of(DxfOut& out, const KiteSheet& sheet, SheetLine kind, const DxfLayer& layer) {
+    for (const SheetPath& path : sheet.paths) {
+        if (path.kind != kind) continue;
+        if (path.closed) closed_line(out, layer, path.points, false);
+        else polyline(out, layer, path.points, std::vector<double>(path.points.size(), 0), false);
     }
 }
 
@@ -211,12 +198,14 @@ void entities(DxfOut& out, const PlanDocument& plan, const OneSheet& one,
         if (cut.points.empty()) circle_line(out, CUT_LAYER, cut.centre, cut.radius, cut.inner);
         else closed_line(out, CUT_LAYER, cut.points, cut.inner);
     }
-    lines_of(out, one, SheetLine::Edge, SEW_LAYER, cuts);
+    const KiteSheet sheets[] = {without_edges_on_cuts(one.kite, cuts),
+                                without_edges_on_cuts(one.pieces, cuts)};
+    for (const KiteSheet& sheet : sheets) lines_of(out, sheet, SheetLine::Edge, SEW_LAYER);
     const PlanShape& s = plan.shape;
     if (port_cut_radius(s) < s.port_radius) circle_line(out, SEW_LAYER, s.port_centre, s.port_radius, true);
     const auto [top, foot] = grain_line(s);
     line(out, GRAIN_LAYER, top, foot);
-    lines_of(out, one, SheetLine::Centre, INNER_LAYER, cuts);
+    lines_of(out, one.kite, SheetLine::Centre, INNER_LAYER);
     for (PlanPoint p : marked_points(s)) {
         entity(out, "POINT", POINT_LAYER);
         point(out, p);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "plan/model/plan_kit_pages.h"
+#include "plan/writers/machine_cuts.h"
 #include "plan/writers/plan_svg.h"
 #include "plan/writers/svg_parts.h"
 
@@ -33,6 +34,10 @@ constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, f
 constexpr SvgGroup PIECES_DASHED_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, true};
 constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge, false};
 constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine, false};
+// For a laser cutter: cut lines in pure red at a hairline, all else engraved in black.
+constexpr const char* LASER_CUT = "#ff0000";
+constexpr double LASER_HAIRLINE = 0.01;
+constexpr const char* LASER_ENGRAVE = "#000000";
 // The groups of text, by id and label.
 struct SvgTextGroup {
     const char* id;
@@ -65,6 +70,18 @@ std::string open_group(const char* id, const char* label, const std::string& sty
 }
 
 std::string open_group(const SvgGroup& g) { return open_group(g.id, g.label, group_style(g)); }
+
+// A group of lines as a laser engraves them: in black, each line as wide as printed.
+std::string engraved_group(SvgGroup g) {
+    g.colour = LASER_ENGRAVE;
+    return open_group(g);
+}
+
+// A group of lines as a laser cuts them: red hairlines.
+std::string laser_cut_group(const char* id, const char* label) {
+    return open_group(id, label, std::string("fill=\"none\" stroke=\"") + LASER_CUT +
+                                     "\" stroke-width=\"" + mm(LASER_HAIRLINE) + "\"");
+}
 
 std::string open_group(const SvgTextGroup& g) {
     return open_group(g.id, g.label, R"(fill="#000000" font-family="DejaVu Sans")");
@@ -164,6 +181,42 @@ std::string svg_margins(const PageMargins& margins) {
     return out;
 }
 
+// The cut lines as a laser takes them, moved by `at`: each closed, the inner ones first.
+std::string laser_cuts(const std::vector<MachineCut>& cuts, PlanPoint at) {
+    std::string out;
+    for (const MachineCut& cut : cuts) {
+        if (cut.points.empty()) {
+            out += "<circle cx=\"" + mm(cut.centre.x + at.x) + "\" cy=\"" + mm(cut.centre.y + at.y) +
+                   "\" r=\"" + mm(cut.radius) + "\"/>\n";
+            continue;
+        }
+        out += "<path d=\"";
+        for (size_t i = 0; i < cut.points.size(); ++i) {
+            out += (i == 0 ? "M " : " L ") + mm(cut.points[i].x + at.x) + " " + mm(cut.points[i].y + at.y);
+        }
+        out += " Z\"/>\n";
+    }
+    return out;
+}
+
+// What the laser engraves of the kite and its pieces, moved by `at`: the finished edges
+// (but those on a cut line), the marks, the leaders and the names, in their groups.
+std::string engraved_groups(const OneSheet& one, const std::vector<MachineCut>& cuts, PlanPoint at) {
+    const KiteSheet kite = without_edges_on_cuts(one.kite, cuts);
+    const KiteSheet pieces = without_edges_on_cuts(one.pieces, cuts);
+    std::string out = engraved_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
+    out += engraved_group(MARKS) +
+           svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
+    out += open_group(TEXT);
+    for (const SheetText& t : kite.texts) out += svg_text(t, at);
+    out += "</g>\n" + open_group("patches", "patches", "");
+    out += engraved_group(PIECES_EDGE) + svg_lines(pieces, at, {SheetLine::Edge}) + "</g>\n";
+    out += engraved_group(PIECES_LEADERS) + svg_lines(pieces, at, {SheetLine::Fine}) + "</g>\n";
+    out += open_group(PIECES_TEXT);
+    for (const SheetText& t : pieces.texts) out += svg_text(t, at);
+    return out + "</g>\n</g>\n";
+}
+
 } // namespace
 
 std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view) {
@@ -184,6 +237,21 @@ std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
            kite_groups(one.kite, sheet.a, false) + pieces_group(one.pieces, sheet.a, false) +
            open_group(TITLE) +
            svg_text(one.title_text, {0, 0}) + svg_margins(one.bars) + "</g>\n</svg>\n";
+}
+
+std::string laser_svg(const PlanDocument& plan, const SvgSheet& sheet) {
+    const OneSheet one = one_sheet(plan, sheet);
+    const std::vector<MachineCut> cuts = machine_cuts({&one.kite, &one.pieces});
+    const PlanBox square = laser_test_square(sheet);
+    const SheetText square_label = sheet_text({square.x + square.width + 3, square.y},
+                                              "test square, 100 mm: cut it first and measure it", 3);
+    return svg_head(sheet.width, sheet.height, one.title + ", for a laser cutter", plan.made) +
+           engraved_groups(one, cuts, sheet.a) + open_group(TITLE) + svg_text(one.title_text, {0, 0}) +
+           svg_text(square_label, {0, 0}) +
+           svg_margins(one.bars) + "</g>\n" +
+           laser_cut_group("test-square", "test square: 100 mm, cut first to check the scale") +
+           svg_box(square, "") + "</g>\n" +
+           laser_cut_group(CUT.id, CUT.label) + laser_cuts(cuts, sheet.a) + "</g>\n</svg>\n";
 }
 
 std::string tile_svg(const PlanDocument& plan, long long row, long long column) {
