@@ -237,6 +237,29 @@ TEST(PlanDxf, SewLinesGrainAndPointsEachOnTheirLayer) {
     }
 }
 
+// A DXF holds kites far larger than an SVG's 1 km, its doubles exact to 1/1000 mm up to
+// 1000 km; beyond that it is refused in one line that says why.
+TEST(PlanDxf, TakesKitesTo1000KmAndRefusesLarger) {
+    struct Case {
+        const char* width;
+        bool made;
+    };
+    for (const Case& c : {Case{"2000", true}, Case{"600000", true}, Case{"800000", false}}) {
+        const PlanRequest request = test_request({c.width, "m", "-o", "k.dxf"});
+        const PlanDocument plan = plan_document(request, "9.9", "2026-12-25");
+        PlanFile file;
+        std::string error;
+        EXPECT_EQ(text_plan_file(request, plan, file, error), c.made) << c.width;
+        if (c.made) {
+            const DxfRead read = read_dxf(file_bytes(file));
+            EXPECT_GT(std::stod(header_value(read, "$EXTMAX")), 1e6) << c.width;
+        } else {
+            EXPECT_EQ(error, "the kite is too large for a DXF: its lines stay within 1000 km, "
+                             "where they are exact to 1/1000 mm");
+        }
+    }
+}
+
 // The SVG group `id`'s text, from its opening tag to its closing one.
 std::string group_text(const std::string& svg, const std::string& id) {
     const size_t start = svg.find("<g id=\"" + id + "\"");

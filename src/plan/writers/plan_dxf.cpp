@@ -30,6 +30,11 @@ constexpr DxfLayer TEXT_LAYER{"15", 7};   // the annotation text: white (black o
 constexpr DxfLayer LAYERS[] = {CUT_LAYER, GRAIN_LAYER, INNER_LAYER, POINT_LAYER, SEW_LAYER,
                                TEXT_LAYER};
 
+// A DXF's lines stay within 1000 km, where CAD programs' numbers (doubles) still hold
+// them to the 1/1000 mm they are written to. (An SVG's stay within 1 km, for its
+// renderers' single precision.)
+constexpr double DXF_LARGEST = 1e9;
+
 // A DXF text's height is its capitals'; the sheets give the font's size, whose capitals
 // (DejaVu Sans's) are 0.73 of it.
 constexpr double CAPITALS = 0.73;
@@ -220,7 +225,11 @@ void entities(DxfOut& out, const PlanDocument& plan, const OneSheet& one,
 
 bool dxf_file(const PlanRequest&, const PlanDocument& plan, PlanFile& file, std::string& error) {
     const SvgSheet sheet = svg_sheet(plan);
-    if (!svg_sheet_fits(sheet, error)) return false;
+    if (sheet.width > DXF_LARGEST || sheet.height > DXF_LARGEST) {
+        error = "the kite is too large for a DXF: its lines stay within 1000 km, where they "
+                "are exact to 1/1000 mm";
+        return false;
+    }
     const OneSheet one = one_sheet(plan, sheet);
     const std::vector<MachineCut> cuts = machine_cuts({&one.kite, &one.pieces});
     const PlanBox box = cuts_box(cuts);
