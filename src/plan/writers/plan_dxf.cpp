@@ -15,8 +15,8 @@
 
 namespace {
 
-// The layers: the convention's number, the colour a CAD program shows it in (AutoCAD's
-// colour index) and what it holds.
+// The layers: the convention's number and the colour a CAD program shows it in (DXF's
+// colour index), each with what it holds.
 struct DxfLayer {
     const char* name;
     int colour;
