@@ -3,23 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plan/model/plan_patches.h"
 #include "plan/model/plan_units.h"
 
 namespace {
 
-// Whether the point lies inside the closed polygon (crossings of a ray to the right).
-bool inside_polygon(PlanPoint p, const std::vector<PlanPoint>& polygon) {
-    bool in = false;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const PlanPoint a = polygon[i], b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
-    }
-    return in;
-}
-
 bool inside(PlanPoint p, const MachineCut& cut) {
     if (cut.points.empty()) return std::hypot(p.x - cut.centre.x, p.y - cut.centre.y) < cut.radius;
-    return inside_polygon(p, cut.points);
+    return inside_outline(p, cut.points);
 }
 
 // A point on the cut line: the first corner, or the circle's rightmost point.
