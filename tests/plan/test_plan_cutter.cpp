@@ -316,6 +316,30 @@ TEST(PlanLaserSvg, OnlyTheCutsAreRedHairlinesThePortFirst) {
     }
 }
 
+// With no hem the finished edges are the cut lines and the port's rim is its cut: the
+// laser cuts each once and engraves none of them; with a hem it engraves the edge and
+// the rim inside and outside the cuts.
+TEST(PlanLaserSvg, WithNoHemEachCutLineIsDrawnOnce) {
+    struct Case {
+        const char* hem;
+        size_t rims, edges; // the port's rim and the sail's edge outside the cut group
+    };
+    for (const Case& c : {Case{"0", 0, 0}, Case{"1cm", 1, 1}}) {
+        const PlanRequest request = test_request({"30", "cm", "--hem", c.hem, "--laser", "-o", "k.svg"});
+        const PlanDocument plan = plan_document(request, "9.9", "2026-12-25");
+        std::string svg = file_bytes(made_file(request, plan));
+        svg.erase(svg.find("<g id=\"cut\""));
+        const PlanPoint a = laser_sheet(plan).a;
+        const PlanShape& s = plan.shape;
+        EXPECT_EQ(count(svg, "<circle cx=\"" + mm(s.port_centre.x + a.x) + "\" cy=\"" +
+                                 mm(s.port_centre.y + a.y) + "\" r=\"" + mm(s.port_radius) + "\""),
+                  c.rims) << c.hem;
+        EXPECT_EQ(count(svg, "<path d=\"M " + mm(s.edge[0].x + a.x) + " " + mm(s.edge[0].y + a.y) +
+                                 " L " + mm(s.edge[1].x + a.x) + " " + mm(s.edge[1].y + a.y)),
+                  c.edges) << c.hem;
+    }
+}
+
 // The test square measures 100 mm a side, under every cut line and above the bars,
 // inside the sheet.
 TEST(PlanLaserSvg, TestSquareStandsClearUnderTheDrawing) {

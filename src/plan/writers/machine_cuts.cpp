@@ -52,11 +52,19 @@ std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets
     return cuts;
 }
 
-KiteSheet without_edges_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts) {
+KiteSheet without_lines_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts) {
     KiteSheet kept = sheet;
     kept.paths.clear();
     for (const SheetPath& path : sheet.paths) {
         if (path.kind != SheetLine::Edge || !on_a_cut(cuts, path.points)) kept.paths.push_back(path);
+    }
+    kept.circles.clear();
+    for (const SheetCircle& c : sheet.circles) {
+        const bool on_cut = std::any_of(cuts.begin(), cuts.end(), [&](const MachineCut& cut) {
+            return cut.points.empty() && cut.centre.x == c.centre.x && cut.centre.y == c.centre.y &&
+                   cut.radius == c.radius;
+        });
+        if (c.kind == SheetLine::Cut || !on_cut) kept.circles.push_back(c);
     }
     return kept;
 }

@@ -20,9 +20,9 @@ struct MachineCut {
 // sheets' order. Every cut line of the sheet is closed: an open one is taken as closed.
 std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets);
 
-// The sheet without the finished edges that lie on a cut line (with no hem the edge is the
-// cut line): a machine draws each line once.
-KiteSheet without_edges_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts);
+// The sheet without the lines that lie on a cut line, which a machine would draw twice:
+// with no hem the finished edges are the cut lines, and the port's rim is its cut.
+KiteSheet without_lines_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts);
 
 // The box around the lines.
 PlanBox cuts_box(const std::vector<MachineCut>& cuts);

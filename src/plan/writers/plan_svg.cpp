@@ -202,8 +202,8 @@ std::string laser_cuts(const std::vector<MachineCut>& cuts, PlanPoint at) {
 // What the laser engraves of the kite and its pieces, moved by `at`: the finished edges
 // (but those on a cut line), the marks, the leaders and the names, in their groups.
 std::string engraved_groups(const OneSheet& one, const std::vector<MachineCut>& cuts, PlanPoint at) {
-    const KiteSheet kite = without_edges_on_cuts(one.kite, cuts);
-    const KiteSheet pieces = without_edges_on_cuts(one.pieces, cuts);
+    const KiteSheet kite = without_lines_on_cuts(one.kite, cuts);
+    const KiteSheet pieces = without_lines_on_cuts(one.pieces, cuts);
     std::string out = engraved_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
     out += engraved_group(MARKS) +
            svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
