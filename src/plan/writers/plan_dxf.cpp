@@ -133,7 +133,7 @@ void label(DxfOut& out, const SheetText& t) {
 }
 
 void header(DxfOut& out, const PlanDocument& plan) {
-    group(out, 999, dxf_text(plan_pdf_title(plan) + ": the cut lines at full size, in "
+    group(out, 999, dxf_text(plan.figures.title + ": the cut lines at full size, in "
                              "millimetres (mm); layers 1 cut, 7 grain, 8 spine and spar, "
                              "13 points, 14 sew lines, 15 text; " + plan.made));
     group(out, 0, "SECTION");
