@@ -340,8 +340,8 @@ TEST(PlanLaserSvg, WithNoHemEachCutLineIsDrawnOnce) {
     }
 }
 
-// The test square measures 100 mm a side, under every cut line and above the bars,
-// inside the sheet.
+// The test square measures 100 mm a side, under every cut line and label, clear of the
+// bars, inside the sheet.
 TEST(PlanLaserSvg, TestSquareStandsClearUnderTheDrawing) {
     for (const char* width : {"30", "200", "12"}) {
         const PlanDocument plan = plan_document(test_request({width, width[0] == '1' ? "in" : "cm", "-o", "k.svg"}),
@@ -357,7 +357,10 @@ TEST(PlanLaserSvg, TestSquareStandsClearUnderTheDrawing) {
             for (const SheetText& t : s->texts) EXPECT_LE(t.at.y + sheet.a.y + t.height, square.y) << t.text;
         }
         EXPECT_GE(square.x, 0);
-        for (const PlanBox& bar : one.bars.solids) EXPECT_GT(bar.y, square.y + square.height) << width;
+        for (const PlanBox& bar : one.bars.solids) {
+            EXPECT_TRUE(bar.y > square.y + square.height || bar.y + bar.height < square.y ||
+                        bar.x > square.x + square.width || bar.x + bar.width < square.x) << width;
+        }
     }
 }
 

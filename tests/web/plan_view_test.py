@@ -43,6 +43,7 @@ LINE_DPI = 100
 DARK = 100      # a pixel whose least channel is under this is a line's or a letter's
 NEAR = 2        # pixels: how far the page's line may stand from the command's
 ALIKE = 0.95    # of the command's dark pixels, the least part the page has near
+COLOURED = 32   # a pixel whose channels differ by more than this is in a colour
 
 # The command's refusals: width, unit, paper, and any more fields.
 REFUSALS = [
@@ -130,9 +131,9 @@ def printed_pdf(b, path):
 
 
 def rendered(pdf, page, dpi, prefix):
-    """A PDF's page rendered at `dpi`: its width, height and pixels, row by row, each the
-    least of its red, green and blue, so that a line is as dark in any colour (the tiles'
-    cut lines are red in the page's SVG and black in the PDF) as in black."""
+    """A PDF's page rendered at `dpi` (into prefix.ppm): its width, height and pixels, row
+    by row, each the least of its red, green and blue, so that a line is as dark in any
+    colour as in black."""
     subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page),
                     "-singlefile", pdf, prefix], check=True)
     with open(prefix + ".ppm", "rb") as f:
@@ -141,6 +142,15 @@ def rendered(pdf, page, dpi, prefix):
     rgb = ppm[header.end():]
     least = bytes(map(min, rgb[0::3], rgb[1::3], rgb[2::3]))
     return int(header[1]), int(header[2]), least
+
+
+def coloured_pixels(prefix):
+    """How many pixels of the page last rendered into prefix.ppm are in a colour, not a
+    grey: those a black-and-white print turns pale."""
+    with open(prefix + ".ppm", "rb") as f:
+        ppm = f.read()
+    rgb = ppm[re.match(rb"P6\s(\d+)\s(\d+)\s255\s", ppm).end():]
+    return sum(max(p) - min(p) > COLOURED for p in zip(rgb[0::3], rgb[1::3], rgb[2::3]))
 
 
 def dark_pixels(pdf, page, prefix):
@@ -230,7 +240,8 @@ def check_summary(name, said, written):
 
 def check_prints(b, plan, work):
     """Each of LINE_PLANS printed from the view, against the command's PDF: the same pages
-    of the same paper, and page 2's lines, letters and marks where the command's are; on
+    of the same paper, and page 2's lines, letters and marks where the command's are, in
+    black and greys only, as clear printed in black and white; on
     the first, page 2's bars at their length at DPI."""
     for number, (width, unit, paper) in enumerate(LINE_PLANS):
         name = f"{width} {unit} on {paper}"
@@ -258,6 +269,11 @@ def check_prints(b, plan, work):
         for page in (2, *range(tiles + 2, wanted[0] + 1)):
             part = part_near(dark_pixels(wanted_pdf, page, wanted_pdf),
                              dark_pixels(got_pdf, page, got_pdf))
+            # Printed in black and white, the plan must be as clear: its lines black.
+            coloured = coloured_pixels(got_pdf)
+            if coloured:
+                fail(f"{name}: page {page} printed from the view has {coloured} pixels in "
+                     f"colour at {LINE_DPI} dpi: it prints pale in black and white")
             if part < ALIKE:
                 fail(f"{name}: only {part:.3f} of page {page}'s dark pixels at {LINE_DPI} dpi "
                      f"have the printed page's within {NEAR} px")

@@ -23,7 +23,7 @@ std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan) {
               "edge so that the lines run on from page to page, and tape them.";
     const std::string cut =
         plan.shape.hem > 0
-            ? " Cut the cloth along the dashed line; the solid line is the finished edge, "
+            ? " Cut the cloth along the dashed line; the bold solid line is the finished edge, "
               "where the hem is folded."
             : " There is no hem and no dashed line: cut the cloth on the solid line, the "
               "finished edge.";

@@ -10,6 +10,10 @@ constexpr double SVG_TITLE = 10;
 constexpr double SVG_BARS = 20;
 constexpr double SVG_LEAST_WIDTH = 130; // the 4 in bar and its label
 constexpr double SVG_PIECE_MARGIN = 5;  // right of and under the pieces
+// Left of the drawing, the upright bar (2 mm wide, its label left of it) under the title.
+constexpr double SVG_UPRIGHT_ROOM = 10;
+constexpr PlanBox SVG_UPRIGHT_BAR{7, SVG_TITLE, 2, 100};
+constexpr double SVG_LEAST_HEIGHT = SVG_TITLE + 100 + SVG_BARS;
 constexpr double TEST_SQUARE = 100;
 constexpr double TEST_SQUARE_GAP = 5;   // around the test square
 
@@ -23,10 +27,10 @@ SvgSheet svg_sheet(const PlanDocument& plan) {
         x1 = std::max(x1, room.x + room.width + SVG_PIECE_MARGIN);
         y1 = std::max(y1, room.y + room.height + SVG_PIECE_MARGIN);
     }
-    const double width = std::max(SVG_LEAST_WIDTH, x1 - x0);
-    // The drawing centred across the sheet, under the title.
-    return {width, SVG_TITLE + (y1 - y0) + SVG_BARS,
-            {width / 2 - (x0 + x1) / 2, SVG_TITLE - y0}};
+    const double width = std::max(SVG_LEAST_WIDTH, SVG_UPRIGHT_ROOM + x1 - x0);
+    // The drawing centred across the sheet right of the upright bar, under the title.
+    return {width, std::max(SVG_LEAST_HEIGHT, SVG_TITLE + (y1 - y0) + SVG_BARS),
+            {SVG_UPRIGHT_ROOM + (width - SVG_UPRIGHT_ROOM) / 2 - (x0 + x1) / 2, SVG_TITLE - y0}};
 }
 
 SvgSheet laser_sheet(const PlanDocument& plan) {
@@ -50,11 +54,13 @@ bool svg_sheet_fits(const SvgSheet& sheet, std::string& error) {
 OneSheet one_sheet(const PlanDocument& plan, const SvgSheet& sheet) {
     const PlanPoint a = sheet.a;
     const PlanBox whole{-a.x, -a.y, sheet.width, sheet.height};
-    const PlanBox room{-a.x, SVG_TITLE - a.y, sheet.width, sheet.height - SVG_TITLE - SVG_BARS};
+    const PlanBox room{SVG_UPRIGHT_ROOM - a.x, SVG_TITLE - a.y, sheet.width - SVG_UPRIGHT_ROOM,
+                       sheet.height - SVG_TITLE - SVG_BARS};
     const std::string title = plan.figures.title + " at full size";
     OneSheet one{title, kite_sheet(plan.shape, plan.figures, whole, room, piece_rooms(plan)), {},
                  sheet_text({5, 5}, title, 4, true), {}};
     one.pieces = pieces_sheet(plan, whole, room, one.kite.texts);
     add_calibration_bars(one.bars, 5, sheet.height - SVG_BARS + 3);
+    add_upright_bar(one.bars, SVG_UPRIGHT_BAR);
     return one;
 }

@@ -30,8 +30,9 @@ bool svg_sheet_fits(const SvgSheet& sheet, std::string& error);
 
 // The one sheet as every writer of it takes it: its title, the kite at full size (from
 // the sheet's A) and the pattern pieces beside it, with their labels placed within the
-// room left by the title and the bars,
-// the title at the top, and under the kite the 100 mm and 4 in bars with their labels.
+// room left by the title and the bars; the title at the top, under the kite the 100 mm
+// and 4 in bars with their labels, and left of it, from under the title down, the upright
+// bar 100 mm high (the sheet is at least as high as the three).
 struct OneSheet {
     std::string title;
     KiteSheet kite;

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A cut line, or a cut on the finished edge (no hem): what a machine cuts.
+bool cuts_cloth(SheetLine kind) { return kind == SheetLine::Cut || kind == SheetLine::CutEdge; }
+
 bool inside(PlanPoint p, const MachineCut& cut) {
     if (cut.points.empty()) return std::hypot(p.x - cut.centre.x, p.y - cut.centre.y) < cut.radius;
     return inside_outline(p, cut.points);
@@ -16,15 +19,6 @@ bool inside(PlanPoint p, const MachineCut& cut) {
 // A point on the cut line: the first corner, or the circle's rightmost point.
 PlanPoint on_line(const MachineCut& cut) {
     return cut.points.empty() ? PlanPoint{cut.centre.x + cut.radius, cut.centre.y} : cut.points[0];
-}
-
-// Whether a cut line has exactly these corners.
-bool on_a_cut(const std::vector<MachineCut>& cuts, const std::vector<PlanPoint>& points) {
-    return std::any_of(cuts.begin(), cuts.end(), [&](const MachineCut& cut) {
-        return cut.points.size() == points.size() &&
-               std::equal(points.begin(), points.end(), cut.points.begin(),
-                          [](PlanPoint p, PlanPoint q) { return p.x == q.x && p.y == q.y; });
-    });
 }
 
 bool fits_mat(double width, double height, double mat_width, double mat_height) {
@@ -37,10 +31,10 @@ std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets
     std::vector<MachineCut> cuts;
     for (const KiteSheet* sheet : sheets) {
         for (const SheetPath& path : sheet->paths) {
-            if (path.kind == SheetLine::Cut) cuts.push_back({path.points, {0, 0}, 0, false});
+            if (cuts_cloth(path.kind)) cuts.push_back({path.points, {0, 0}, 0, false});
         }
         for (const SheetCircle& c : sheet->circles) {
-            if (c.kind == SheetLine::Cut) cuts.push_back({{}, c.centre, c.radius, false});
+            if (cuts_cloth(c.kind)) cuts.push_back({{}, c.centre, c.radius, false});
         }
     }
     for (MachineCut& cut : cuts) {
@@ -50,23 +44,6 @@ std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets
     }
     std::stable_partition(cuts.begin(), cuts.end(), [](const MachineCut& c) { return c.inner; });
     return cuts;
-}
-
-KiteSheet without_lines_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts) {
-    KiteSheet kept = sheet;
-    kept.paths.clear();
-    for (const SheetPath& path : sheet.paths) {
-        if (path.kind != SheetLine::Edge || !on_a_cut(cuts, path.points)) kept.paths.push_back(path);
-    }
-    kept.circles.clear();
-    for (const SheetCircle& c : sheet.circles) {
-        const bool on_cut = std::any_of(cuts.begin(), cuts.end(), [&](const MachineCut& cut) {
-            return cut.points.empty() && cut.centre.x == c.centre.x && cut.centre.y == c.centre.y &&
-                   cut.radius == c.radius;
-        });
-        if (c.kind == SheetLine::Cut || !on_cut) kept.circles.push_back(c);
-    }
-    return kept;
 }
 
 PlanBox cuts_box(const std::vector<MachineCut>& cuts) {

@@ -16,13 +16,9 @@ struct MachineCut {
     bool inner; // inside another cut line
 };
 
-// The cut lines (SheetLine::Cut) of the sheets, the inner ones first, each part in the
-// sheets' order. Every cut line of the sheet is closed: an open one is taken as closed.
+// The cut lines of the sheets (Cut, and CutEdge where there is no hem), the inner ones
+// first, each part in the sheets' order. Every cut line of the sheet is closed: an open one is taken as closed.
 std::vector<MachineCut> machine_cuts(const std::vector<const KiteSheet*>& sheets);
-
-// The sheet without the lines that lie on a cut line, which a machine would draw twice:
-// with no hem the finished edges are the cut lines, and the port's rim is its cut.
-KiteSheet without_lines_on_cuts(const KiteSheet& sheet, const std::vector<MachineCut>& cuts);
 
 // The box around the lines.
 PlanBox cuts_box(const std::vector<MachineCut>& cuts);

@@ -203,9 +203,8 @@ void entities(DxfOut& out, const PlanDocument& plan, const OneSheet& one,
         if (cut.points.empty()) circle_line(out, CUT_LAYER, cut.centre, cut.radius, cut.inner);
         else closed_line(out, CUT_LAYER, cut.points, cut.inner);
     }
-    const KiteSheet sheets[] = {without_lines_on_cuts(one.kite, cuts),
-                                without_lines_on_cuts(one.pieces, cuts)};
-    for (const KiteSheet& sheet : sheets) lines_of(out, sheet, SheetLine::Edge, SEW_LAYER);
+    lines_of(out, one.kite, SheetLine::Edge, SEW_LAYER);
+    lines_of(out, one.pieces, SheetLine::Edge, SEW_LAYER);
     const PlanShape& s = plan.shape;
     if (port_cut_radius(s) < s.port_radius) circle_line(out, SEW_LAYER, s.port_centre, s.port_radius, true);
     const auto [top, foot] = grain_line(s);

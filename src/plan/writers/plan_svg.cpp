@@ -12,28 +12,26 @@
 
 namespace {
 
-// The groups of lines, each in its colour and its kind's style (line_style); the cut
-// line dashed only on a tile, since a machine cuts it whole.
+// The groups of lines, each in its kind's style (line_style) and, on the one sheet, in
+// its colour, for a machine or an editor to tell them apart. Printed (the tiles, the kit's
+// pages, the cover) every line is black, as the PDF draws it, so that the plan is as clear
+// in black and white; and only there is the cut line dashed, since a machine cuts it whole.
 struct SvgGroup {
     const char* id;
     const char* label;
     const char* colour;
     SheetLine kind;
-    bool dashed;
 };
-constexpr SvgGroup CUT{"cut", "cut line", "#e00000", SheetLine::Cut, false};
-constexpr SvgGroup DASHED_CUT{"cut", "cut line", "#e00000", SheetLine::Cut, true};
-constexpr SvgGroup EDGE{"finished-edge", "finished edge", "#000000", SheetLine::Edge, false};
+constexpr SvgGroup CUT{"cut", "cut line", "#e00000", SheetLine::Cut};
+constexpr SvgGroup EDGE{"finished-edge", "finished edge", "#000000", SheetLine::Edge};
 constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grain", "#1f5fbf",
-                         SheetLine::Mark, false};
-constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align,
-                           false};
+                         SheetLine::Mark};
+constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align};
 // The pattern pieces' groups: the layer, its cut lines (for cutting, as the sail's) and
 // its finished edges.
-constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, false};
-constexpr SvgGroup PIECES_DASHED_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, true};
-constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge, false};
-constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine, false};
+constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut};
+constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge};
+constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine};
 // For a laser cutter: cut lines in pure red at a hairline, all else engraved in black.
 constexpr const char* LASER_CUT = "#ff0000";
 constexpr double LASER_HAIRLINE = 0.01;
@@ -47,20 +45,19 @@ constexpr SvgTextGroup TEXT{"text", "text"};
 constexpr SvgTextGroup TITLE{"title-and-bars", "title and bars"};
 constexpr SvgTextGroup PIECES_TEXT{"patches-names", "names"};
 
-// A line's width, and its dashes when it is dashed.
-std::string stroke_attributes(const LineStyle& style, bool dashed) {
-    std::string out = " stroke-width=\"" + mm(style.width) + "\"";
-    if (!dashed || style.dashes.empty()) return out;
-    out += " stroke-dasharray=\"";
-    for (size_t i = 0; i < style.dashes.size(); ++i) out += (i ? " " : "") + mm(style.dashes[i]);
+std::string dash_attribute(const std::vector<double>& dashes) {
+    std::string out = " stroke-dasharray=\"";
+    for (size_t i = 0; i < dashes.size(); ++i) out += (i ? " " : "") + mm(dashes[i]);
     return out + "\"";
 }
 
-// A group's presentation attributes.
-std::string group_style(const SvgGroup& g) {
+// A group's presentation attributes: its kind's width and corners, its dashes when
+// printed, and its colour on the one sheet.
+std::string group_style(const SvgGroup& g, bool printed) {
     const LineStyle style = line_style(g.kind);
-    return std::string("fill=\"none\" stroke=\"") + g.colour + "\"" +
-           stroke_attributes(style, g.dashed) +
+    return std::string("fill=\"none\" stroke=\"") + (printed ? "#000000" : g.colour) + "\"" +
+           " stroke-width=\"" + mm(style.width) + "\"" +
+           (printed && !style.dashes.empty() ? dash_attribute(style.dashes) : "") +
            (style.round_joins ? " stroke-linejoin=\"round\"" : "");
 }
 
@@ -69,13 +66,10 @@ std::string open_group(const char* id, const char* label, const std::string& sty
            "\" inkscape:groupmode=\"layer\" " + style + ">\n";
 }
 
-std::string open_group(const SvgGroup& g) { return open_group(g.id, g.label, group_style(g)); }
-
-// A group of lines as a laser engraves them: in black, each line as wide as printed.
-std::string engraved_group(SvgGroup g) {
-    g.colour = LASER_ENGRAVE;
-    return open_group(g);
+std::string open_group(const SvgGroup& g, bool printed) {
+    return open_group(g.id, g.label, group_style(g, printed));
 }
+
 
 // A group of lines as a laser cuts them: red hairlines.
 std::string laser_cut_group(const char* id, const char* label) {
@@ -87,15 +81,24 @@ std::string open_group(const SvgTextGroup& g) {
     return open_group(g.id, g.label, R"(fill="#000000" font-family="DejaVu Sans")");
 }
 
-// A line's own attributes within its group: its width and dashes, where they differ
-// from the group's. The cut line is never dashed here: a machine cuts it whole.
-std::string line_attributes(SheetLine kind) {
-    if (kind == SheetLine::Cut || kind == SheetLine::Edge) return "";
-    return stroke_attributes(line_style(kind), true);
+// A line's own attributes within a group of the kind `group`: where its look differs
+// from the group's, its width, its dashes (the centre lines' everywhere; none where the
+// group's are) and its corners.
+std::string line_attributes(SheetLine kind, SheetLine group, bool printed) {
+    if (kind == group) return "";
+    const LineStyle own = line_style(kind), theirs = line_style(group);
+    std::string out = " stroke-width=\"" + mm(own.width) + "\"";
+    if (!own.dashes.empty()) out += dash_attribute(own.dashes);
+    else if (printed && !theirs.dashes.empty()) out += " stroke-dasharray=\"none\"";
+    if (own.round_joins != theirs.round_joins) {
+        out += own.round_joins ? " stroke-linejoin=\"round\"" : " stroke-linejoin=\"miter\"";
+    }
+    return out;
 }
 
-// The paths and circles of these kinds, moved by `at`.
-std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_list<SheetLine> kinds) {
+// The paths and circles of these kinds, moved by `at`, in a group of the kind `group`.
+std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_list<SheetLine> kinds,
+                      SheetLine group, bool printed) {
     auto wanted = [&](SheetLine kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
     std::string out;
     for (const SheetPath& path : sheet.paths) {
@@ -105,14 +108,28 @@ std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_lis
             out += (i == 0 ? "M " : " L ") + mm(path.points[i].x + at.x) + " " +
                    mm(path.points[i].y + at.y);
         }
-        out += std::string(path.closed ? " Z" : "") + "\"" + line_attributes(path.kind) + "/>\n";
+        out += std::string(path.closed ? " Z" : "") + "\"" + line_attributes(path.kind, group, printed) + "/>\n";
     }
     for (const SheetCircle& c : sheet.circles) {
         if (!wanted(c.kind)) continue;
         out += "<circle cx=\"" + mm(c.centre.x + at.x) + "\" cy=\"" + mm(c.centre.y + at.y) +
-               "\" r=\"" + mm(c.radius) + "\"" + line_attributes(c.kind) + "/>\n";
+               "\" r=\"" + mm(c.radius) + "\"" + line_attributes(c.kind, group, printed) + "/>\n";
     }
     return out;
+}
+
+// The lines of these kinds in the group, opened and closed.
+std::string group_lines(const SvgGroup& g, const KiteSheet& sheet, PlanPoint at,
+                        std::initializer_list<SheetLine> kinds, bool printed) {
+    return open_group(g, printed) + svg_lines(sheet, at, kinds, g.kind, printed) + "</g>\n";
+}
+
+// The lines of these kinds in the group, as a laser engraves them: in black, each line
+// as wide as printed.
+std::string engraved_lines(SvgGroup g, const KiteSheet& sheet, PlanPoint at,
+                           std::initializer_list<SheetLine> kinds) {
+    g.colour = LASER_ENGRAVE;
+    return group_lines(g, sheet, at, kinds, false);
 }
 
 // The start of an SVG of this size in millimetres, its title and description.
@@ -126,35 +143,35 @@ std::string svg_head(double width, double height, const std::string& title, cons
            "<desc>" + escaped(desc) + "</desc>\n";
 }
 
-// The kite's lines and labels in their groups, moved by `at`; the cut line dashed or not.
-std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool dashed_cut) {
-    std::string out = open_group(dashed_cut ? DASHED_CUT : CUT) + svg_lines(kite, at, {SheetLine::Cut}) + "</g>\n";
-    out += open_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
-    out += open_group(MARKS) +
-           svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
+// The kite's lines and labels in their groups, moved by `at`; printed or for a machine.
+// A line cut on the finished edge is the cut line's, for a machine to cut.
+std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool printed) {
+    std::string out = group_lines(CUT, kite, at, {SheetLine::Cut, SheetLine::CutEdge}, printed);
+    out += group_lines(EDGE, kite, at, {SheetLine::Edge}, printed);
+    out += group_lines(MARKS, kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}, printed);
     out += open_group(TEXT);
     for (const SheetText& t : kite.texts) out += svg_text(t, at);
     return out + "</g>\n";
 }
 
-// The pattern pieces in their layer, moved by `at`: the cut lines, dashed or not, the
-// finished edges, the leaders and the names, each in a group of its own.
-std::string pieces_group(const KiteSheet& pieces, PlanPoint at, bool dashed_cut) {
+// The pattern pieces in their layer, moved by `at`: the cut lines, the finished edges,
+// the leaders and the names, each in a group of its own.
+std::string pieces_group(const KiteSheet& pieces, PlanPoint at, bool printed) {
     std::string out = open_group("patches", "patches", "");
-    out += open_group(dashed_cut ? PIECES_DASHED_CUT : PIECES_CUT) +
-           svg_lines(pieces, at, {SheetLine::Cut}) + "</g>\n";
-    out += open_group(PIECES_EDGE) + svg_lines(pieces, at, {SheetLine::Edge}) + "</g>\n";
-    out += open_group(PIECES_LEADERS) + svg_lines(pieces, at, {SheetLine::Fine}) + "</g>\n";
+    out += group_lines(PIECES_CUT, pieces, at, {SheetLine::Cut, SheetLine::CutEdge}, printed);
+    out += group_lines(PIECES_EDGE, pieces, at, {SheetLine::Edge}, printed);
+    out += group_lines(PIECES_LEADERS, pieces, at, {SheetLine::Fine}, printed);
     out += open_group(PIECES_TEXT);
     for (const SheetText& t : pieces.texts) out += svg_text(t, at);
     return out + "</g>\n</g>\n";
 }
 
-// The group whose look a line of this kind takes on a tile.
-const SvgGroup& tile_group(SheetLine kind) {
+// The group whose look a line of this kind takes on a printed page.
+const SvgGroup& printed_group(SheetLine kind) {
     switch (kind) {
-    case SheetLine::Cut: return DASHED_CUT;
+    case SheetLine::Cut: return CUT;
     case SheetLine::Edge: return EDGE;
+    case SheetLine::CutEdge: return EDGE;
     case SheetLine::Align: return CROSSES;
     default: return MARKS;
     }
@@ -165,9 +182,9 @@ const SvgGroup& tile_group(SheetLine kind) {
 std::string svg_margins(const PageMargins& margins) {
     std::string out;
     for (const SheetPath& path : margins.paths) {
-        KiteSheet one{{path}, {}, {}};
-        out += std::string("<g ") + group_style(tile_group(path.kind)) + ">" +
-               svg_lines(one, {0, 0}, {path.kind}) + "</g>\n";
+        const SvgGroup& g = printed_group(path.kind);
+        out += "<g " + group_style(g, true) + ">" +
+               svg_lines({{path}, {}, {}}, {0, 0}, {path.kind}, g.kind, true) + "</g>\n";
     }
     for (const PlanBox& box : margins.solids) out += svg_box(box, "");
     for (const PageText& t : margins.texts) {
@@ -199,21 +216,18 @@ std::string laser_cuts(const std::vector<MachineCut>& cuts, PlanPoint at) {
     return out;
 }
 
-// What the laser engraves of the kite and its pieces, moved by `at`: the finished edges
-// (but those on a cut line), the marks, the leaders and the names, in their groups.
-std::string engraved_groups(const OneSheet& one, const std::vector<MachineCut>& cuts, PlanPoint at) {
-    const KiteSheet kite = without_lines_on_cuts(one.kite, cuts);
-    const KiteSheet pieces = without_lines_on_cuts(one.pieces, cuts);
-    std::string out = engraved_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}) + "</g>\n";
-    out += engraved_group(MARKS) +
-           svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) + "</g>\n";
+// What the laser engraves of the kite and its pieces, moved by `at`: the finished edges,
+// the marks, the leaders and the names, in their groups.
+std::string engraved_groups(const OneSheet& one, PlanPoint at) {
+    std::string out = engraved_lines(EDGE, one.kite, at, {SheetLine::Edge});
+    out += engraved_lines(MARKS, one.kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine});
     out += open_group(TEXT);
-    for (const SheetText& t : kite.texts) out += svg_text(t, at);
+    for (const SheetText& t : one.kite.texts) out += svg_text(t, at);
     out += "</g>\n" + open_group("patches", "patches", "");
-    out += engraved_group(PIECES_EDGE) + svg_lines(pieces, at, {SheetLine::Edge}) + "</g>\n";
-    out += engraved_group(PIECES_LEADERS) + svg_lines(pieces, at, {SheetLine::Fine}) + "</g>\n";
+    out += engraved_lines(PIECES_EDGE, one.pieces, at, {SheetLine::Edge});
+    out += engraved_lines(PIECES_LEADERS, one.pieces, at, {SheetLine::Fine});
     out += open_group(PIECES_TEXT);
-    for (const SheetText& t : pieces.texts) out += svg_text(t, at);
+    for (const SheetText& t : one.pieces.texts) out += svg_text(t, at);
     return out + "</g>\n</g>\n";
 }
 
@@ -223,9 +237,11 @@ std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view) {
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(view.x) + " " +
                       mm(view.y) + " " + mm(view.width) + " " + mm(view.height) +
                       "\" font-family=\"DejaVu Sans\">\n";
-    for (SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) {
-        const std::string lines = svg_lines(drawing, {0, 0}, {kind});
-        if (!lines.empty()) out += "<g " + group_style(tile_group(kind)) + ">\n" + lines + "</g>\n";
+    for (SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::CutEdge, SheetLine::Centre,
+                           SheetLine::Mark, SheetLine::Fine}) {
+        const SvgGroup& g = printed_group(kind);
+        const std::string lines = svg_lines(drawing, {0, 0}, {kind}, g.kind, true);
+        if (!lines.empty()) out += "<g " + group_style(g, true) + ">\n" + lines + "</g>\n";
     }
     for (const SheetText& t : drawing.texts) out += svg_text(t, {0, 0});
     return out + "</svg>\n";
@@ -246,7 +262,7 @@ std::string laser_svg(const PlanDocument& plan, const SvgSheet& sheet) {
     const SheetText square_label = sheet_text({square.x + square.width + 3, square.y},
                                               "test square, 100 mm: cut it first and measure it", 3);
     return svg_head(sheet.width, sheet.height, one.title + ", for a laser cutter", plan.made) +
-           engraved_groups(one, cuts, sheet.a) + open_group(TITLE) + svg_text(one.title_text, {0, 0}) +
+           engraved_groups(one, sheet.a) + open_group(TITLE) + svg_text(one.title_text, {0, 0}) +
            svg_text(square_label, {0, 0}) +
            svg_margins(one.bars) + "</g>\n" +
            laser_cut_group("test-square", "test square: 100 mm, cut first to check the scale") +
@@ -268,7 +284,7 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
                        " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
     }
     out += kite_groups(tile.kite, tile.shift, true) + pieces_group(tile.pieces, tile.shift, true);
-    out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}) + "</g>\n";
+    out += group_lines(CROSSES, tile.crosses, tile.shift, {SheetLine::Align}, true);
     out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
                                          "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
     return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
