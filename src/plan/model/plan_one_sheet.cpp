@@ -14,6 +14,8 @@ constexpr double SVG_PIECE_MARGIN = 5;  // right of and under the pieces
 constexpr double SVG_UPRIGHT_ROOM = 10;
 constexpr PlanBox SVG_UPRIGHT_BAR{7, SVG_TITLE, 2, 100};
 constexpr double SVG_LEAST_HEIGHT = SVG_TITLE + 100 + SVG_BARS;
+constexpr double TEST_SQUARE = 100;
+constexpr double TEST_SQUARE_GAP = 5;   // around the test square
 
 } // namespace
 
@@ -35,6 +37,17 @@ SvgSheet svg_sheet(const PlanDocument& plan) {
     // The drawing centred across the sheet right of the upright bar, under the title.
     return {width, std::max(SVG_LEAST_HEIGHT, SVG_TITLE + (y1 - y0) + SVG_BARS),
             {SVG_UPRIGHT_ROOM + (width - SVG_UPRIGHT_ROOM) / 2 - (x0 + x1) / 2, SVG_TITLE - y0}};
+}
+
+SvgSheet laser_sheet(const PlanDocument& plan) {
+    SvgSheet sheet = svg_sheet(plan);
+    sheet.height += TEST_SQUARE + 2 * TEST_SQUARE_GAP;
+    return sheet;
+}
+
+PlanBox laser_test_square(const SvgSheet& sheet) {
+    return {TEST_SQUARE_GAP, sheet.height - SVG_BARS - TEST_SQUARE_GAP - TEST_SQUARE,
+            TEST_SQUARE, TEST_SQUARE};
 }
 
 bool svg_sheet_fits(const SvgSheet& sheet, std::string& error) {

@@ -18,6 +18,14 @@ struct SvgSheet {
     PlanPoint a;
 };
 SvgSheet svg_sheet(const PlanDocument& plan);
+// The laser cutter's sheet: the one sheet with room under the drawing, above the bars,
+// for the test square.
+SvgSheet laser_sheet(const PlanDocument& plan);
+
+// The test square on the laser's sheet, 100 mm a side, at its left under the drawing:
+// cut first, it checks the cutter's scale before the cloth.
+PlanBox laser_test_square(const SvgSheet& sheet);
+
 // An SVG's sides stay within 1 km, where its coordinates are still exact to 1/256 mm.
 constexpr double PLAN_LARGEST_SHEET = 1e6;
 

@@ -6,17 +6,25 @@
 
 #include "plan/model/plan_text.h"
 
+std::array<PlanPoint, 2> grain_line(const PlanShape& s) {
+    const double x = s.d.x / 4;
+    return {{{x, s.b.y + (s.c.y - s.b.y) * 0.15}, {x, s.b.y + (s.c.y - s.b.y) * 0.6}}};
+}
+
+std::array<PlanPoint, 4> marked_points(const PlanShape& s) {
+    return {s.b, s.upper_bridle, s.lower_bridle, s.port_centre};
+}
+
 namespace {
 
 constexpr double LETTER = 6;   // corner letters
 constexpr double LABEL = 3.5;  // labels on the drawing
 constexpr double CLEAR = 0.5;  // between a label and another, or the room's edge
 
-// The grain arrow: beside the spine in the sail's lower part, from 15 % to 60 % of B-C
-// down, a quarter of the way out to D, where the sail is wide enough for it at any size.
+// The grain arrow on the grain line, a head at each end.
 void grain_arrow(KiteSheet& sheet, const PlanShape& s) {
-    const double x = s.d.x / 4, top = s.b.y + (s.c.y - s.b.y) * 0.15;
-    const double foot = s.b.y + (s.c.y - s.b.y) * 0.6;
+    const auto [top_point, foot_point] = grain_line(s);
+    const double x = top_point.x, top = top_point.y, foot = foot_point.y;
     const double head = std::min(4.0, (foot - top) / 5);
     sheet.paths.push_back({SheetLine::Mark, {{x, top}, {x, foot}}, false});
     sheet.paths.push_back({SheetLine::Mark, {{x - head / 2, top + head}, {x, top},

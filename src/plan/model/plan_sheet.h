@@ -3,6 +3,7 @@
 // writes as its named groups, so that the two never disagree.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct LineStyle {
     bool round_joins;
 };
 LineStyle line_style(SheetLine kind);
+
+// The grain line, top and foot: beside the spine in the sail's lower part, from 15 % to
+// 60 % of B-C down, a quarter of the way out to D, where the sail is wide enough for it
+// at any size. The sheets draw the grain arrow on it.
+std::array<PlanPoint, 2> grain_line(const PlanShape& shape);
+
+// The points a builder marks on the cloth, or a machine drills: B, the upper and lower
+// bridle points and the port's centre. The sheets draw a mark at each.
+std::array<PlanPoint, 4> marked_points(const PlanShape& shape);
 
 // A line through its points; a dashed one starts `dash_offset` mm into its dashes, so that
 // a run cut out of a longer line keeps the dashes it has there.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "plan/model/plan_kit_pages.h"
+#include "plan/writers/machine_cuts.h"
 #include "plan/writers/plan_svg.h"
 #include "plan/writers/svg_parts.h"
 
@@ -31,6 +32,10 @@ constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", 
 constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut};
 constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge};
 constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine};
+// For a laser cutter: cut lines in pure red at a hairline, all else engraved in black.
+constexpr const char* LASER_CUT = "#ff0000";
+constexpr double LASER_HAIRLINE = 0.01;
+constexpr const char* LASER_ENGRAVE = "#000000";
 // The groups of text, by id and label.
 struct SvgTextGroup {
     const char* id;
@@ -63,6 +68,13 @@ std::string open_group(const char* id, const char* label, const std::string& sty
 
 std::string open_group(const SvgGroup& g, bool printed) {
     return open_group(g.id, g.label, group_style(g, printed));
+}
+
+
+// A group of lines as a laser cuts them: red hairlines.
+std::string laser_cut_group(const char* id, const char* label) {
+    return open_group(id, label, std::string("fill=\"none\" stroke=\"") + LASER_CUT +
+                                     "\" stroke-width=\"" + mm(LASER_HAIRLINE) + "\"");
 }
 
 std::string open_group(const SvgTextGroup& g) {
@@ -112,6 +124,14 @@ std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_lis
 std::string group_lines(const SvgGroup& g, const KiteSheet& sheet, PlanPoint at,
                         std::initializer_list<SheetLine> kinds, bool printed) {
     return open_group(g, printed) + svg_lines(sheet, at, kinds, g.kind, printed) + "</g>\n";
+}
+
+// The lines of these kinds in the group, as a laser engraves them: in black, each line
+// as wide as printed.
+std::string engraved_lines(SvgGroup g, const KiteSheet& sheet, PlanPoint at,
+                           std::initializer_list<SheetLine> kinds) {
+    g.colour = LASER_ENGRAVE;
+    return group_lines(g, sheet, at, kinds, false);
 }
 
 // The start of an SVG of this size in millimetres, its title and description.
@@ -180,6 +200,39 @@ std::string svg_margins(const PageMargins& margins) {
     return out;
 }
 
+// The cut lines as a laser takes them, moved by `at`: each closed, the inner ones first.
+std::string laser_cuts(const std::vector<MachineCut>& cuts, PlanPoint at) {
+    std::string out;
+    for (const MachineCut& cut : cuts) {
+        if (cut.points.empty()) {
+            out += "<circle cx=\"" + mm(cut.centre.x + at.x) + "\" cy=\"" + mm(cut.centre.y + at.y) +
+                   "\" r=\"" + mm(cut.radius) + "\"/>\n";
+            continue;
+        }
+        out += "<path d=\"";
+        for (size_t i = 0; i < cut.points.size(); ++i) {
+            out += (i == 0 ? "M " : " L ") + mm(cut.points[i].x + at.x) + " " + mm(cut.points[i].y + at.y);
+        }
+        out += " Z\"/>\n";
+    }
+    return out;
+}
+
+// What the laser engraves of the kite and its pieces, moved by `at`: the finished edges,
+// the marks, the leaders and the names, in their groups.
+std::string engraved_groups(const OneSheet& one, PlanPoint at) {
+    std::string out = engraved_lines(EDGE, one.kite, at, {SheetLine::Edge});
+    out += engraved_lines(MARKS, one.kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine});
+    out += open_group(TEXT);
+    for (const SheetText& t : one.kite.texts) out += svg_text(t, at);
+    out += "</g>\n" + open_group("patches", "patches", "");
+    out += engraved_lines(PIECES_EDGE, one.pieces, at, {SheetLine::Edge});
+    out += engraved_lines(PIECES_LEADERS, one.pieces, at, {SheetLine::Fine});
+    out += open_group(PIECES_TEXT);
+    for (const SheetText& t : one.pieces.texts) out += svg_text(t, at);
+    return out + "</g>\n</g>\n";
+}
+
 } // namespace
 
 std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view) {
@@ -202,6 +255,21 @@ std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
            kite_groups(one.kite, sheet.a, false) + pieces_group(one.pieces, sheet.a, false) +
            open_group(TITLE) +
            svg_text(one.title_text, {0, 0}) + svg_margins(one.bars) + "</g>\n</svg>\n";
+}
+
+std::string laser_svg(const PlanDocument& plan, const SvgSheet& sheet) {
+    const OneSheet one = one_sheet(plan, sheet);
+    const std::vector<MachineCut> cuts = machine_cuts({&one.kite, &one.pieces});
+    const PlanBox square = laser_test_square(sheet);
+    const SheetText square_label = sheet_text({square.x + square.width + 3, square.y},
+                                              "test square, 100 mm: cut it first and measure it", 3);
+    return svg_head(sheet.width, sheet.height, one.title + ", for a laser cutter", plan.made) +
+           engraved_groups(one, sheet.a) + open_group(TITLE) + svg_text(one.title_text, {0, 0}) +
+           svg_text(square_label, {0, 0}) +
+           svg_margins(one.bars) + "</g>\n" +
+           laser_cut_group("test-square", "test square: 100 mm, cut first to check the scale") +
+           svg_box(square, "") + "</g>\n" +
+           laser_cut_group(CUT.id, CUT.label) + laser_cuts(cuts, sheet.a) + "</g>\n</svg>\n";
 }
 
 std::string tile_svg(const PlanDocument& plan, long long row, long long column) {
