@@ -148,6 +148,35 @@ TEST(PlanSvg, ThePatchesGroupHoldsEachPieceAsAClosedPathOfItsRulesSize) {
     }
 }
 
+// A tile's SVG draws each run of a dashed line from where its dashes stand on the whole
+// line: the run's offset as stroke-dashoffset, on the path of the run's points.
+TEST(PlanSvg, ATilesDashedRunsKeepTheirDashOffset) {
+    const PlanDocument plan = tiled_plan({"2000", "mm", "-o", "p.pdf"});
+    const PlanTiling& t = plan.tiling;
+    size_t offsets = 0;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            if (tile_page(t, row, column) == 0) continue;
+            const TileSheet tile = tile_sheet(plan, row, column);
+            const std::string svg = tile_svg(plan, row, column);
+            for (const KiteSheet* sheet : {&tile.kite, &tile.pieces}) {
+                for (const SheetPath& run : sheet->paths) {
+                    if (run.dash_offset == 0) continue;
+                    const std::string start = "d=\"M " + mm(run.points[0].x + tile.shift.x) + " " +
+                                              mm(run.points[0].y + tile.shift.y) + " L ";
+                    const size_t at = svg.find(start);
+                    ASSERT_NE(at, std::string::npos) << tile_place(row, column);
+                    const std::string element = svg.substr(at, svg.find("/>", at) - at);
+                    EXPECT_NE(element.find(" stroke-dashoffset=\"" + mm(run.dash_offset) + "\""), std::string::npos)
+                        << tile_place(row, column) << ": " << element;
+                    ++offsets;
+                }
+            }
+        }
+    }
+    EXPECT_GT(offsets, 10u);
+}
+
 // The page's cover shows what to buy as the PDF's page of it does: every buying line and
 // the sticks drawn with their cuts; and each kit page's SVG holds the page's text.
 TEST(PlanSvg, TheCoverAndTheKitPagesShowWhatToBuy) {

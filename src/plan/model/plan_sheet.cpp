@@ -182,9 +182,11 @@ bool contains(const PlanBox& box, PlanPoint p) {
     return p.x >= box.x && p.x <= box.x + box.width && p.y >= box.y && p.y <= box.y + box.height;
 }
 
-// Whether the segment from p to q passes through the box (Liang and Barsky's clip).
-bool segment_within(PlanPoint p, PlanPoint q, const PlanBox& box) {
-    double t0 = 0, t1 = 1;
+// The part t0..t1 (0 at p, 1 at q) of the segment from p to q within the box, by Liang
+// and Barsky's clip; false when it has none.
+bool clip_segment(PlanPoint p, PlanPoint q, const PlanBox& box, double& t0, double& t1) {
+    t0 = 0;
+    t1 = 1;
     const double dx = q.x - p.x, dy = q.y - p.y;
     const double sides[4][2] = {{-dx, p.x - box.x}, {dx, box.x + box.width - p.x},
                                 {-dy, p.y - box.y}, {dy, box.y + box.height - p.y}};
@@ -198,6 +200,11 @@ bool segment_within(PlanPoint p, PlanPoint q, const PlanBox& box) {
         else t1 = std::min(t1, t);
     }
     return t0 <= t1;
+}
+
+bool segment_within(PlanPoint p, PlanPoint q, const PlanBox& box) {
+    double t0, t1;
+    return clip_segment(p, q, box, t0, t1);
 }
 
 // Whether the circle's line passes through the box: the box's nearest point within it,
@@ -255,6 +262,73 @@ bool lines_within(const KiteSheet& sheet, const PlanBox& box) {
     }
     return std::any_of(sheet.circles.begin(), sheet.circles.end(),
                        [&](const SheetCircle& c) { return circle_within(c, box); });
+}
+
+namespace {
+
+// How far a pattern of dashes runs before it repeats: an odd number of dashes is drawn
+// twice over, on and off swapped, as PDF and SVG repeat it. 0 for a solid line.
+double dash_period(const std::vector<double>& dashes) {
+    double sum = 0;
+    for (double d : dashes) sum += d;
+    return dashes.size() % 2 == 1 ? 2 * sum : sum;
+}
+
+PlanPoint between(PlanPoint p, PlanPoint q, double t) {
+    return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+}
+
+// A solid closed path's last run, when it ends at the path's first point where its first
+// run starts, joined onto the front of that run: one run round the corner.
+void join_round_first_point(std::vector<SheetPath>& runs, size_t first) {
+    SheetPath& last = runs.back();
+    last.points.insert(last.points.end(), runs[first].points.begin() + 1, runs[first].points.end());
+    runs[first].points = std::move(last.points);
+    runs.pop_back();
+}
+
+// The runs of the path within the box, added to `runs`.
+void add_runs(std::vector<SheetPath>& runs, const SheetPath& path, const PlanBox& box) {
+    const std::vector<PlanPoint>& points = path.points;
+    if (std::all_of(points.begin(), points.end(), [&](PlanPoint p) { return contains(box, p); })) {
+        runs.push_back(path);
+        return;
+    }
+    const double period = dash_period(line_style(path.kind).dashes);
+    const size_t n = points.size(), first = runs.size();
+    bool going = false, from_first_point = false; // whether the last run goes on
+    double along = path.dash_offset;
+    for (size_t i = 0; i + 1 < n + (path.closed ? 1 : 0); ++i) {
+        const PlanPoint p = points[i], q = points[(i + 1) % n];
+        double t0, t1;
+        if (!clip_segment(p, q, box, t0, t1)) {
+            going = false;
+        } else {
+            if (!going || t0 > 0) {
+                const double offset = period > 0 ? std::fmod(along + t0 * std::hypot(q.x - p.x, q.y - p.y), period) : 0;
+                runs.push_back({path.kind, {between(p, q, t0)}, false, offset});
+                from_first_point = from_first_point || (i == 0 && t0 == 0);
+            }
+            runs.back().points.push_back(between(p, q, t1));
+            going = t1 == 1;
+        }
+        along += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    // A dashed run stays apart, as its dashes start again at the first point.
+    if (path.closed && period == 0 && going && from_first_point && runs.size() > first + 1) {
+        join_round_first_point(runs, first);
+    }
+}
+
+} // namespace
+
+KiteSheet sheet_within(const KiteSheet& sheet, const PlanBox& box) {
+    KiteSheet within{{}, {}, sheet.texts};
+    for (const SheetPath& path : sheet.paths) add_runs(within.paths, path, box);
+    for (const SheetCircle& c : sheet.circles) {
+        if (circle_within(c, box)) within.circles.push_back(c);
+    }
+    return within;
 }
 
 namespace {
@@ -489,6 +563,14 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
     TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, piece_rooms(plan)), {},
                    {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
     tile.pieces = pieces_sheet(plan, frame, room, tile.kite.texts);
+    // Lines cut this far outside the frame, where the writers clip them, draw inside it as
+    // whole lines would: beyond the longest miter the drawing gives a corner cut off (10
+    // half widths of 0.3 mm) and the half width of a cut end.
+    constexpr double CUT_MARGIN = 2;
+    const PlanBox cut{frame.x - CUT_MARGIN, frame.y - CUT_MARGIN, frame.width + 2 * CUT_MARGIN,
+                      frame.height + 2 * CUT_MARGIN};
+    tile.kite = sheet_within(tile.kite, cut);
+    tile.pieces = sheet_within(tile.pieces, cut);
     for (const TileBand& band : tile_bands(t, row, column)) {
         tile.bands.push_back(band.box);
         for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));

@@ -29,10 +29,13 @@ struct LineStyle {
 };
 LineStyle line_style(SheetLine kind);
 
+// A line through its points; a dashed one starts `dash_offset` mm into its dashes, so that
+// a run cut out of a longer line keeps the dashes it has there.
 struct SheetPath {
     SheetLine kind;
     std::vector<PlanPoint> points;
     bool closed;
+    double dash_offset = 0;
 };
 
 struct SheetCircle {
@@ -100,6 +103,13 @@ KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const Pl
 // Whether any line of the sheet passes through the box.
 bool lines_within(const KiteSheet& sheet, const PlanBox& box);
 
+// The part of the sheet that `box` shows: each path cut to its runs within the box, a
+// dashed run starting as far into its dashes as it lies along the whole path (a solid
+// closed path's run through its first point stays one run, so its corner keeps its join),
+// a path wholly inside kept as it is; each circle whose line passes through the box,
+// whole; the text as it is.
+KiteSheet sheet_within(const KiteSheet& sheet, const PlanBox& box);
+
 // The legend of the line kinds as the pages draw them: the kind and its name.
 struct LegendEntry {
     SheetLine kind;
@@ -139,7 +149,7 @@ constexpr double PLAN_FRAME_LINE = 0.15;
 constexpr double PLAN_FRAME_GREY = 0.5;
 
 // A tile's page as both the PDF and the page's print draw it: the kite's part within the
-// frame (kite coordinates, moved onto the sheet by `shift`) over the shaded bands and
+// frame, its lines cut a little outside it (the writers clip them at the frame) (kite coordinates, moved onto the sheet by `shift`) over the shaded bands and
 // under their alignment crosses, and in the margins the tile's name, the plan's title,
 // the kept neighbours' names on their sides, the legend, a note when no line crosses
 // it, and the page's end. The pieces beside the sail are drawn as the sail's lines.

@@ -117,11 +117,11 @@ void draw_text(cairo_t* cr, const SheetText& text) {
     g_object_unref(layout);
 }
 
-void set_line_style(cairo_t* cr, SheetLine kind) {
+void set_line_style(cairo_t* cr, SheetLine kind, double dash_offset) {
     const LineStyle style = line_style(kind);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, style.width);
-    cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
+    cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), dash_offset);
     // Round corners (the finished edge's): each corner's line ends half a line's width
     // beyond the corner itself, whatever its angle.
     cairo_set_line_join(cr, style.round_joins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
@@ -138,7 +138,7 @@ void stroke_paths(cairo_t* cr, const std::vector<SheetPath>& paths) {
             cairo_line_to(cr, path.points[i].x, path.points[i].y);
         }
         if (path.closed) cairo_close_path(cr);
-        set_line_style(cr, path.kind);
+        set_line_style(cr, path.kind, path.dash_offset);
         cairo_stroke(cr);
     }
 }

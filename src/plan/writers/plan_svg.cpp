@@ -88,7 +88,10 @@ std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_lis
             out += (i == 0 ? "M " : " L ") + mm(path.points[i].x + at.x) + " " +
                    mm(path.points[i].y + at.y);
         }
-        out += std::string(path.closed ? " Z" : "") + "\"" + line_attributes(path.kind) + "/>\n";
+        out += std::string(path.closed ? " Z" : "") + "\"" + line_attributes(path.kind);
+        // A run cut from a longer dashed line keeps the dashes it has there.
+        if (path.dash_offset != 0) out += " stroke-dashoffset=\"" + mm(path.dash_offset) + "\"";
+        out += "/>\n";
     }
     for (const SheetCircle& c : sheet.circles) {
         if (!wanted(c.kind)) continue;
