@@ -86,6 +86,47 @@ TEST(PlanSheetWithin, KeepsTheCirclesWhoseLineMeetsTheBoxWhole) {
     ASSERT_EQ(within.texts.size(), 1u);
 }
 
+// The stretches a line's dashes cover, from where its offset puts it in its pattern: the
+// cut line 4 on and 2 off, the centre line 8 on, 1.5 off, 1 on, 1.5 off.
+TEST(PlanSheetWithin, DashesCoverTheirStretchesFromTheOffset) {
+    struct Case {
+        SheetLine kind;
+        double length, offset;
+        std::vector<Stretch> stretches;
+    };
+    const Case cases[] = {
+        {SheetLine::Cut, 13, 0, {{0, 4}, {6, 10}, {12, 13}}},  // the last dash cut short
+        {SheetLine::Cut, 10, 5, {{1, 5}, {7, 10}}},             // starting in a gap
+        {SheetLine::Cut, 10, -1, {{1, 5}, {7, 10}}},            // an offset before the start
+        {SheetLine::Cut, 10, 62, {{0, 2}, {4, 8}}},              // many periods in
+        {SheetLine::Centre, 20, 0, {{0, 8}, {9.5, 10.5}, {12, 20}}},
+        {SheetLine::Edge, 7, 3, {{0, 7}}},                      // solid: the whole line
+    };
+    for (const Case& c : cases) {
+        const std::vector<Stretch> got = dash_stretches(c.kind, c.length, c.offset);
+        ASSERT_EQ(got.size(), c.stretches.size()) << c.length << " from " << c.offset;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].from, c.stretches[i].from, 1e-9) << c.length << " from " << c.offset;
+            EXPECT_NEAR(got[i].to, c.stretches[i].to, 1e-9) << c.length << " from " << c.offset;
+        }
+    }
+}
+
+// A dashed path's dashes as runs of points: a dash round a corner goes through it.
+TEST(PlanSheetWithin, ADashRoundACornerGoesThroughIt) {
+    const std::vector<std::vector<PlanPoint>> dashes =
+        path_dashes({SheetLine::Cut, {{0, 0}, {3, 0}, {3, 10}}, false});
+    const std::vector<std::vector<PlanPoint>> wanted{{{0, 0}, {3, 0}, {3, 1}}, {{3, 3}, {3, 7}}, {{3, 9}, {3, 10}}};
+    ASSERT_EQ(dashes.size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        ASSERT_EQ(dashes[i].size(), wanted[i].size()) << i;
+        for (size_t k = 0; k < wanted[i].size(); ++k) {
+            EXPECT_NEAR(dashes[i][k].x, wanted[i][k].x, 1e-9) << i;
+            EXPECT_NEAR(dashes[i][k].y, wanted[i][k].y, 1e-9) << i;
+        }
+    }
+}
+
 // How far along the whole path the point lies, when it lies on it.
 bool along_path(const SheetPath& whole, PlanPoint p, double& along) {
     const size_t n = whole.points.size();

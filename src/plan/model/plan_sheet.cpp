@@ -322,6 +322,51 @@ void add_runs(std::vector<SheetPath>& runs, const SheetPath& path, const PlanBox
 
 } // namespace
 
+std::vector<Stretch> dash_stretches(SheetLine kind, double length, double offset) {
+    std::vector<double> dashes = line_style(kind).dashes;
+    const double period = dash_period(dashes);
+    if (period <= 0) return {{0, length}};
+    if (dashes.size() % 2 == 1) dashes.insert(dashes.end(), dashes.begin(), dashes.end());
+    // Where in its pattern the line starts: which dash, and how much of it is left.
+    double into = std::fmod(offset, period);
+    if (into < 0) into += period;
+    size_t dash = 0;
+    while (dash + 1 < dashes.size() && into >= dashes[dash]) into -= dashes[dash++];
+    double left = dashes[dash] - into, at = 0;
+    std::vector<Stretch> stretches;
+    while (at < length) {
+        const double end = std::min(length, at + left);
+        if (dash % 2 == 0) stretches.push_back({at, end});
+        at = end;
+        dash = (dash + 1) % dashes.size();
+        left = dashes[dash];
+    }
+    return stretches;
+}
+
+std::vector<std::vector<PlanPoint>> path_dashes(const SheetPath& path) {
+    std::vector<PlanPoint> points = path.points;
+    if (path.closed) points.push_back(points[0]);
+    std::vector<double> along{0}; // each point's length along the path
+    for (size_t i = 1; i < points.size(); ++i) {
+        along.push_back(along.back() + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+    }
+    auto at = [&](size_t segment, double length) {
+        const double span = along[segment + 1] - along[segment];
+        return between(points[segment], points[segment + 1], span > 0 ? (length - along[segment]) / span : 0);
+    };
+    std::vector<std::vector<PlanPoint>> runs;
+    size_t segment = 0;
+    for (const Stretch& s : dash_stretches(path.kind, along.back(), path.dash_offset)) {
+        while (segment + 2 < points.size() && along[segment + 1] <= s.from) ++segment;
+        std::vector<PlanPoint> run{at(segment, s.from)};
+        while (segment + 2 < points.size() && along[segment + 1] < s.to) run.push_back(points[++segment]);
+        run.push_back(at(segment, s.to));
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
 KiteSheet sheet_within(const KiteSheet& sheet, const PlanBox& box) {
     KiteSheet within{{}, {}, sheet.texts};
     for (const SheetPath& path : sheet.paths) add_runs(within.paths, path, box);

@@ -110,6 +110,19 @@ bool lines_within(const KiteSheet& sheet, const PlanBox& box);
 // whole; the text as it is.
 KiteSheet sheet_within(const KiteSheet& sheet, const PlanBox& box);
 
+// What a line of this kind, `length` mm long and starting `offset` mm into its dashes,
+// draws: the stretches [from, to] along it that its dashes cover, in order (PDF's and
+// SVG's rule: an odd number of dashes repeated twice over). A solid line's one stretch
+// is the whole line.
+struct Stretch {
+    double from, to;
+};
+std::vector<Stretch> dash_stretches(SheetLine kind, double length, double offset);
+
+// The path's dashes as runs of points, a dash round a corner through the corner; a solid
+// path's one run, its points (the first again at the end when it is closed).
+std::vector<std::vector<PlanPoint>> path_dashes(const SheetPath& path);
+
 // The legend of the line kinds as the pages draw them: the kind and its name.
 struct LegendEntry {
     SheetLine kind;
