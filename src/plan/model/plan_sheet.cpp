@@ -574,13 +574,6 @@ void legend(PageMargins& m, double x, double y, double row) {
     }
 }
 
-// A cross in a circle, drawn alike on both pages of a band.
-void alignment_cross(KiteSheet& sheet, PlanPoint at, double arm) {
-    sheet.paths.push_back({SheetLine::Align, {{at.x - arm, at.y}, {at.x + arm, at.y}}, false});
-    sheet.paths.push_back({SheetLine::Align, {{at.x, at.y - arm}, {at.x, at.y + arm}}, false});
-    sheet.circles.push_back({SheetLine::Align, at, arm * 0.6});
-}
-
 } // namespace
 
 void add_calibration_bars(PageMargins& m, double x, double y) {
@@ -606,7 +599,7 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
     const PlanBox frame = tile_frame_on_kite(t, row, column);
     const PlanBox room = tile_label_room(t, row, column);
     TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, piece_rooms(plan)), {},
-                   {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
+                   {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}, tile_margins_shared(plan)};
     tile.pieces = pieces_sheet(plan, frame, room, tile.kite.texts);
     // Lines cut this far outside the frame, where the writers clip them, draw inside it as
     // whole lines would: beyond the longest miter the drawing gives a corner cut off (10
@@ -618,18 +611,31 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
     tile.pieces = sheet_within(tile.pieces, cut);
     for (const TileBand& band : tile_bands(t, row, column)) {
         tile.bands.push_back(band.box);
-        for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));
+        for (PlanPoint at : band.crosses) tile.crosses.push_back(at);
     }
     PageMargins& m = tile.margins;
     add_text(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, tile_heading(t, row, column), 4, true);
-    add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
-             PAGE_LABEL, false, TextAlign::Right);
     neighbour_labels(m, t, row, column);
-    legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
     if (!lines_within(tile.kite, frame) && !lines_within(tile.pieces, frame)) {
         add_text(m, {t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2},
                  "no lines on this page: it keeps its neighbours in line", 4, false, TextAlign::Centre);
     }
-    add_page_end(m, t, plan.made);
     return tile;
+}
+
+KiteSheet alignment_cross(const PlanTiling& tiling) {
+    const double arm = std::min(4.0, tiling.overlap * 0.4);
+    return {{{SheetLine::Align, {{-arm, 0}, {arm, 0}}, false}, {SheetLine::Align, {{0, -arm}, {0, arm}}, false}},
+            {{SheetLine::Align, {0, 0}, arm * 0.6}},
+            {}};
+}
+
+PageMargins tile_margins_shared(const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
+    PageMargins m;
+    add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
+             PAGE_LABEL, false, TextAlign::Right);
+    legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
+    add_page_end(m, t, plan.made);
+    return m;
 }

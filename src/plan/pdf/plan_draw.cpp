@@ -130,14 +130,18 @@ void set_line_style(cairo_t* cr, SheetLine kind, double dash_offset) {
 
 namespace {
 
-// Each path stroked as its kind is drawn, through all its points.
+// Each path stroked as its kind is drawn, through all its points; those of one kind and
+// dash offset in a row in one stroke, as each stroke is an operation of its own for the
+// PDF to weigh and write (each subpath starts its dashes afresh, as it would alone).
 void stroke_paths(cairo_t* cr, const std::vector<SheetPath>& paths) {
-    for (const SheetPath& path : paths) {
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const SheetPath& path = paths[i];
         cairo_move_to(cr, path.points[0].x, path.points[0].y);
-        for (size_t i = 1; i < path.points.size(); ++i) {
-            cairo_line_to(cr, path.points[i].x, path.points[i].y);
-        }
+        for (size_t k = 1; k < path.points.size(); ++k) cairo_line_to(cr, path.points[k].x, path.points[k].y);
         if (path.closed) cairo_close_path(cr);
+        const bool alike = i + 1 < paths.size() && paths[i + 1].kind == path.kind &&
+                           paths[i + 1].dash_offset == path.dash_offset;
+        if (alike) continue;
         set_line_style(cr, path.kind, path.dash_offset);
         cairo_stroke(cr);
     }
@@ -147,8 +151,10 @@ void stroke_paths(cairo_t* cr, const std::vector<SheetPath>& paths) {
 
 void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
     stroke_paths(cr, sheet.paths);
-    for (const SheetCircle& c : sheet.circles) {
+    for (size_t i = 0; i < sheet.circles.size(); ++i) {
+        const SheetCircle& c = sheet.circles[i];
         circle(cr, c.centre, c.radius);
+        if (i + 1 < sheet.circles.size() && sheet.circles[i + 1].kind == c.kind) continue;
         set_line_style(cr, c.kind);
         cairo_stroke(cr);
     }

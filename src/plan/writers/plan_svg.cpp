@@ -269,10 +269,15 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
                        " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
     }
     out += kite_groups(tile.kite, tile.shift, true) + pieces_group(tile.pieces, tile.shift, true);
-    out += open_group(CROSSES) + svg_lines(tile.crosses, tile.shift, {SheetLine::Align}, true) + "</g>\n";
+    out += open_group(CROSSES);
+    const KiteSheet cross = alignment_cross(t);
+    for (PlanPoint at : tile.crosses) {
+        out += svg_lines(cross, {at.x + tile.shift.x, at.y + tile.shift.y}, {SheetLine::Align}, true);
+    }
+    out += "</g>\n";
     out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
                                          "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
-    return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
+    return out + open_group(TITLE) + svg_margins(tile.margins) + svg_margins(tile.shared) + "</g>\n</svg>\n";
 }
 
 std::string kit_page_svg(const PlanDocument& plan, int kit) {
