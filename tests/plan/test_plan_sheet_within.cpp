@@ -154,40 +154,35 @@ TEST(PlanSheetWithin, EachTileHoldsItsOwnPartOfTheLinesWithTheirDashes) {
         const OneSheet whole = one_sheet(plan, svg_sheet(plan));
         std::vector<SheetPath> lines = whole.kite.paths;
         lines.insert(lines.end(), whole.pieces.paths.begin(), whole.pieces.paths.end());
-        const PlanTiling& t = plan.tiling;
         size_t dashed_runs = 0;
-        for (long long row = 0; row < t.rows; ++row) {
-            for (long long column = 0; column < t.columns; ++column) {
-                if (tile_page(t, row, column) == 0) continue;
-                const TileSheet tile = tile_sheet(plan, row, column);
-                const PlanBox f = tile_frame_on_kite(t, row, column);
-                const PlanBox grown{f.x - 2 - 1e-9, f.y - 2 - 1e-9, f.width + 4 + 2e-9, f.height + 4 + 2e-9};
-                const std::string where = words[0] + " " + tile_place(row, column);
-                for (const KiteSheet* sheet : {&tile.kite, &tile.pieces}) {
-                    for (const SheetPath& run : sheet->paths) {
-                        for (PlanPoint p : run.points) {
-                            EXPECT_TRUE(p.x >= grown.x && p.x <= grown.x + grown.width && p.y >= grown.y &&
-                                        p.y <= grown.y + grown.height) << where << ": " << p.x << ", " << p.y;
-                        }
-                        const LineStyle style = line_style(run.kind);
-                        if (style.dashes.empty()) continue;
-                        double period = 0, along = 0;
-                        for (double d : style.dashes) period += d;
-                        bool found = false;
-                        for (const SheetPath& line : lines) {
-                            if (line.kind == run.kind && along_path(line, run.points[0], along)) {
-                                found = true;
-                                break;
-                            }
-                        }
-                        ASSERT_TRUE(found) << where << ": a dashed run on no whole line";
-                        const double off = std::fmod(along - run.dash_offset + 10 * period, period);
-                        EXPECT_TRUE(off < 1e-6 || period - off < 1e-6) << where << ": " << off;
-                        ++dashed_runs;
+        each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+            const PlanBox f = tile_frame_on_kite(plan.tiling, row, column);
+            const PlanBox grown{f.x - 2 - 1e-9, f.y - 2 - 1e-9, f.width + 4 + 2e-9, f.height + 4 + 2e-9};
+            const std::string where = words[0] + " " + tile_place(row, column);
+            for (const KiteSheet* sheet : {&tile.kite, &tile.pieces}) {
+                for (const SheetPath& run : sheet->paths) {
+                    for (PlanPoint p : run.points) {
+                        EXPECT_TRUE(p.x >= grown.x && p.x <= grown.x + grown.width && p.y >= grown.y &&
+                                    p.y <= grown.y + grown.height) << where << ": " << p.x << ", " << p.y;
                     }
+                    const LineStyle style = line_style(run.kind);
+                    if (style.dashes.empty()) continue;
+                    double period = 0, along = 0;
+                    for (double d : style.dashes) period += d;
+                    bool found = false;
+                    for (const SheetPath& line : lines) {
+                        if (line.kind == run.kind && along_path(line, run.points[0], along)) {
+                            found = true;
+                            break;
+                        }
+                    }
+                    ASSERT_TRUE(found) << where << ": a dashed run on no whole line";
+                    const double off = std::fmod(along - run.dash_offset + 10 * period, period);
+                    EXPECT_TRUE(off < 1e-6 || period - off < 1e-6) << where << ": " << off;
+                    ++dashed_runs;
                 }
             }
-        }
+        });
         EXPECT_GT(dashed_runs, 0u) << words[0];
     }
 }

@@ -189,28 +189,23 @@ double along_cut(const PlanShape& s, PlanPoint p) {
 // show the dashes they share alike; nothing is left dashed for the viewer.
 TEST(PlanSvg, ATilesDashesStandWhereTheWholeLineHasThem) {
     const PlanDocument plan = tiled_plan({"2000", "mm", "-o", "p.pdf"});
-    const PlanTiling& t = plan.tiling;
     size_t dashes = 0;
-    for (long long row = 0; row < t.rows; ++row) {
-        for (long long column = 0; column < t.columns; ++column) {
-            if (tile_page(t, row, column) == 0) continue;
-            const TileSheet tile = tile_sheet(plan, row, column);
-            const std::string svg = tile_svg(plan, row, column);
-            const std::string group = svg.substr(svg.find("<g id=\"cut\""));
-            EXPECT_EQ(group.substr(0, group.find("</g>")).find("dasharray"), std::string::npos);
-            for (const std::vector<PlanPoint>& dash : group_subpaths(svg, "cut")) {
-                if (dash.size() < 2) continue; // a port's arc
-                double length = 0;
-                for (size_t i = 1; i < dash.size(); ++i) {
-                    length += std::hypot(dash[i].x - dash[i - 1].x, dash[i].y - dash[i - 1].y);
-                }
-                const double from = along_cut(plan.shape, {dash[0].x - tile.shift.x, dash[0].y - tile.shift.y});
-                const double into = std::fmod(from + 0.005, 6.0) - 0.005;
-                EXPECT_LE(into + length, 4.01) << tile_place(row, column) << ": a dash from " << from;
-                ++dashes;
+    each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+        const std::string svg = tile_svg(plan, row, column);
+        const std::string group = svg.substr(svg.find("<g id=\"cut\""));
+        EXPECT_EQ(group.substr(0, group.find("</g>")).find("dasharray"), std::string::npos);
+        for (const std::vector<PlanPoint>& dash : group_subpaths(svg, "cut")) {
+            if (dash.size() < 2) continue; // a port's arc
+            double length = 0;
+            for (size_t i = 1; i < dash.size(); ++i) {
+                length += std::hypot(dash[i].x - dash[i - 1].x, dash[i].y - dash[i - 1].y);
             }
+            const double from = along_cut(plan.shape, {dash[0].x - tile.shift.x, dash[0].y - tile.shift.y});
+            const double into = std::fmod(from + 0.005, 6.0) - 0.005;
+            EXPECT_LE(into + length, 4.01) << tile_place(row, column) << ": a dash from " << from;
+            ++dashes;
         }
-    }
+    });
     EXPECT_GT(dashes, 500u);
 }
 
