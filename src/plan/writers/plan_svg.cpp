@@ -162,15 +162,18 @@ std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_lis
     return out;
 }
 
-// The start of an SVG of this size in millimetres, its title and description. A page's
-// sheet (`page`: a tile, a kit page) is one picture named by its title, as a reader is
-// told it and as a printed PDF tags it, not a label at a time (the view's lists hold
-// the plan's words).
+// The start of an SVG of this size in millimetres, its title and description, its text
+// set at the font's own widths (geometricPrecision, as text_size measures it and the PDF
+// sets it: a browser's print then writes a label as one run, not a glyph at a time). A
+// page's sheet (`page`: a tile, a kit page) is one picture named by its title, as a
+// reader is told it and as a printed PDF tags it, not a label at a time (the view's lists
+// hold the plan's words).
 std::string svg_head(double width, double height, const std::string& title, const std::string& desc,
                      bool page = false) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" " + std::string(page ? "role=\"img\" " : "") +
            "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" "
+           "text-rendering=\"geometricPrecision\" "
            "width=\"" + mm(width) + "mm\" height=\"" + mm(height) + "mm\" "
            "viewBox=\"0 0 " + mm(width) + " " + mm(height) + "\">\n"
            "<title>" + escaped(title) + "</title>\n"
