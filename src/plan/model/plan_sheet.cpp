@@ -494,15 +494,17 @@ std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& 
     return places;
 }
 
-std::vector<PlanBox> piece_rooms(const PlanDocument& plan) {
+namespace {
+
+std::vector<PlanBox> rooms_of(const std::vector<PiecePlace>& places) {
     std::vector<PlanBox> rooms;
-    for (const PiecePlace& p : place_pieces(plan.shape, plan.figures, plan.patches)) rooms.push_back(p.room);
+    for (const PiecePlace& p : places) rooms.push_back(p.room);
     return rooms;
 }
 
-KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
-                       const std::vector<SheetText>& others) {
-    const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+// pieces_sheet with the pieces placed as given (place_pieces), which a tile places once.
+KiteSheet pieces_sheet_at(const PlanDocument& plan, const std::vector<PiecePlace>& places,
+                          const PlanBox& bounds, const PlanBox& room, const std::vector<SheetText>& others) {
     std::vector<PlanBox> labels;
     for (const SheetText& t : others) labels.push_back({t.at.x, t.at.y, t.width, t.height});
     KiteSheet sheet;
@@ -523,6 +525,17 @@ KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const Pl
         if (contains(bounds, corner)) place_label(sheet, {corner, place.label, LABEL, false, {0, 0}}, room, labels);
     }
     return sheet;
+}
+
+} // namespace
+
+std::vector<PlanBox> piece_rooms(const PlanDocument& plan) {
+    return rooms_of(place_pieces(plan.shape, plan.figures, plan.patches));
+}
+
+KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
+                       const std::vector<SheetText>& others) {
+    return pieces_sheet_at(plan, place_pieces(plan.shape, plan.figures, plan.patches), bounds, room, others);
 }
 
 namespace {
@@ -598,9 +611,10 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
     const PlanTiling& t = plan.tiling;
     const PlanBox frame = tile_frame_on_kite(t, row, column);
     const PlanBox room = tile_label_room(t, row, column);
-    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, piece_rooms(plan)), {},
+    const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, rooms_of(places)), {},
                    {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}, tile_margins_shared(plan)};
-    tile.pieces = pieces_sheet(plan, frame, room, tile.kite.texts);
+    tile.pieces = pieces_sheet_at(plan, places, frame, room, tile.kite.texts);
     // Lines cut this far outside the frame, where the writers clip them, draw inside it as
     // whole lines would: beyond the longest miter the drawing gives a corner cut off (10
     // half widths of 0.3 mm) and the half width of a cut end.
