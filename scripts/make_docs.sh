@@ -19,6 +19,11 @@ pdftoppm -r 60 -png -f 3 -l 3 -singlefile "$out/kite.pdf" docs/plan-tile
 pdftoppm -r 60 -png -f 7 -l 7 -singlefile "$out/kite.pdf" docs/plan-buy
 echo "docs/plan-cover.png docs/plan-tile.png docs/plan-buy.png"
 
+# Its projector's page.
+build/tessary-kite-plan 30 cm -o "$out/projector.pdf" --projector >/dev/null
+pdftoppm -r 30 -png -singlefile "$out/projector.pdf" docs/plan-projector
+echo "docs/plan-projector.png"
+
 # The page in a browser, as scripts/web.sh builds it.
 scripts/web.sh --no-serve
 /usr/bin/python3 scripts/page_screenshot.py build-web/site docs/page.png

@@ -33,7 +33,8 @@ SLOW_CPU = 6
 FIRST_FRAME_FILES = ["index.html", "page.js", "page.css", "kite.js", "kite.wasm"]
 SITE_ONLY_FILES = ["tessary-kite.html"]  # for the disk, never loaded by the page
 # What the building plan's view loads when it first opens.
-PLAN_FILES = ["plan.js", "plan.wasm", "plan_kit.js", "plan_view.js", "plan_view.css"]
+PLAN_FILES = ["plan.js", "plan.wasm", "plan_kit.js", "plan_files.js", "plan_view.js",
+              "plan_view.css"]
 # The plan made in the view and by the command: width, unit, paper; and how many times.
 PLAN = ("2000", "mm", "a4")
 PLAN_RUNS = int(os.environ.get("MEASURE_PLAN_RUNS", "9"))

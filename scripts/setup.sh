@@ -28,6 +28,7 @@ web_packages=(
 )
 test_packages=(
   poppler-utils librsvg2-bin           # the plan's PDF and SVG checked from outside
+  python3-ezdxf                        # the plan's DXF read back as a CAD program reads it
   chromium python3-websocket           # the page in a real browser
 
   libgtest-dev googletest              # unit tests

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "plan/model/plan_copy_sheet.h"
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_json.h"
-#include "plan/model/plan_one_sheet.h"
 #include "plan/model/plan_request.h"
+#include "plan/writers/plan_files.h"
 #include "plan/writers/plan_html.h"
 #include "plan/writers/plan_svg.h"
 
 namespace {
+
+// The bytes of the file last made by plan_file_for_page, the caller's until the next call.
+std::string file_bytes;
 
 // The options that the view's fields after the width and the unit give, in the order of
 // its fields. An empty one is left out, so that the command takes its default; the paper
@@ -20,13 +24,13 @@ namespace {
 constexpr const char* FIELD_OPTIONS[] = {"--paper",   "--hem",         "--overlap", "--stock",
                                          "--ferrule", "--cloth-width", "--knot"};
 
-// The arguments as the command is given them for a PDF. The width and the unit come
-// after "--", so that a field's text is never read as an option ("--help" is a width
-// that is not a number, as it is for tessary-kite-plan -- --help cm); an empty unit is
-// no argument, so that a unit written with the width is read (30cm).
-bool read_page_request(const std::vector<std::string>& fields, PlanRequest& request,
-                       std::string& error) {
-    std::vector<std::string> words{"-o", "plan.pdf"};
+// The arguments as the command is given them: `words` (-o FILE and the options of its
+// form) and then the fields. The width and the unit come after "--", so that a field's
+// text is never read as an option ("--help" is a width that is not a number, as it is
+// for tessary-kite-plan -- --help cm); an empty unit is no argument, so that a unit
+// written with the width is read (30cm).
+bool read_page_request(const std::vector<std::string>& fields, std::vector<std::string> words,
+                       PlanRequest& request, std::string& error) {
     for (size_t i = 0; i < std::size(FIELD_OPTIONS); ++i) {
         const std::string& field = fields[2 + i];
         if (i == 0 || !field.empty()) words.insert(words.end(), {FIELD_OPTIONS[i], field});
@@ -69,16 +73,16 @@ std::string kit_json(const PlanDocument& plan) {
 std::string page_plan(const std::vector<std::string>& fields) {
     PlanRequest request;
     std::string error;
-    if (!read_page_request(fields, request, error)) {
+    if (!read_page_request(fields, {"-o", "plan.pdf"}, request, error)) {
         return "{\"refusal\":" + json_string(error) + "}";
     }
+    // Too many pages refuses the tiled plan only: the other files are made as the
+    // command makes them, with no tiling.
     PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
     if (!tile_plan_document(plan, request.overlap_mm, error)) {
-        return "{\"refusal\":" + json_string(error) + "}";
+        return "{\"refusal\":" + json_string(error) + ",\"files\":true}";
     }
     const PlanTiling& t = plan.tiling;
-    const SvgSheet sheet = svg_sheet(plan);
-    const std::string svg = svg_sheet_fits(sheet, error) ? plan_svg(plan, sheet) : "";
     return "{\"pages\":" + std::to_string(plan_pages(t)) +
            ",\"paper\":" + json_string(plan.paper->title) +
            ",\"orientation\":" + json_string(t.landscape ? "landscape" : "portrait") +
@@ -87,8 +91,64 @@ std::string page_plan(const std::vector<std::string>& fields) {
            ",\"title\":" + json_string(plan.figures.title) +
            ",\"cover\":" + json_string(cover_html(plan)) +
            ",\"map\":" + json_string(pages_map_svg(plan)) + ",\"tiles\":" + tiles_json(plan) +
-           ",\"kit_pages\":" + kit_pages_json(plan) + ",\"svg\":" + json_string(svg) +
-           ",\"kit\":" + kit_json(plan) + "}";
+           ",\"kit_pages\":" + kit_pages_json(plan) + ",\"kit\":" + kit_json(plan) + "}";
+}
+
+// The options of each file the view downloads, after -o: its form's name as the view
+// gives it, the output's name (by whose ending the command picks the form) and the
+// options of the form.
+struct PageFile {
+    const char* form;
+    const char* output;
+    const char* option;
+};
+constexpr PageFile PAGE_FILES[] = {
+    {"svg", "plan.svg", nullptr},
+    {"laser", "plan.svg", "--laser"},
+    {"dxf", "plan.dxf", nullptr},
+    {"sheet", "plan.pdf", "--sheet="}, // and the sheet's name, always given
+    {"projector", "plan.pdf", "--projector"},
+};
+
+// The words before the fields for the file of `form` (empty for a form not in
+// PAGE_FILES). A field's text is glued to its option by "=", so that it is never read as
+// an option of its own; an empty line width is left out, for the command's default.
+std::vector<std::string> file_words(const std::string& form, const std::string& sheet,
+                                    const std::string& line_width, bool light) {
+    for (const PageFile& file : PAGE_FILES) {
+        if (form != file.form) continue;
+        std::vector<std::string> words{"-o", file.output};
+        if (file.option) words.push_back(file.option + (form == "sheet" ? sheet : ""));
+        if (form == "projector" && light) words.push_back("--light");
+        if (form == "projector" && !line_width.empty())
+            words.push_back("--line-width=" + line_width);
+        return words;
+    }
+    return {};
+}
+
+// The file's bytes, made by the command's own maker into `bytes`, and what the command
+// says of it; or its refusal.
+std::string page_file(const std::vector<std::string>& words,
+                      const std::vector<std::string>& fields, std::string& bytes) {
+    PlanRequest request;
+    std::string error;
+    bytes.clear();
+    if (words.empty()) return "{\"refusal\":\"no such file of the plan\"}";
+    if (!read_page_request(fields, words, request, error)) {
+        return "{\"refusal\":" + json_string(error) + "}";
+    }
+    const PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
+    PlanFile file;
+    if (!text_plan_file(request, plan, file, error) || !file.write(bytes, error)) {
+        bytes.clear();
+        return "{\"refusal\":" + json_string(error) + "}";
+    }
+    std::vector<std::string> warnings;
+    for (const std::string& warning : file.warnings) warnings.push_back(json_string(warning));
+    return "{\"size\":" + std::to_string(bytes.size()) +
+           ",\"summary\":" + json_string(file.summary) +
+           ",\"warnings\":" + json_array(warnings) + "}";
 }
 
 // The names of the table's rows as a JSON list: ["mm","cm","m","in","ft"].
@@ -99,11 +159,20 @@ std::string json_names(std::span<const Row> rows) {
     return json_array(names);
 }
 
+// The sheets the view offers for the one-sheet PDF, those a refusal names, smallest
+// first; any other the command reads (a roll of another width, WxH) may be typed.
+std::string sheet_names() {
+    std::vector<std::string> names;
+    for (const char* name : COPY_SHEET_OFFERED) names.push_back(json_string(name));
+    return json_array(names);
+}
+
 } // namespace
 
 const char* plan_choices_for_page() {
-    static const std::string choices = "{\"units\":" + json_names(plan_units()) +
-                                       ",\"papers\":" + json_names(plan_papers()) + "}";
+    static const std::string choices =
+        "{\"units\":" + json_names(plan_units()) + ",\"papers\":" + json_names(plan_papers()) +
+        ",\"sheets\":" + sheet_names() + "}";
     return choices.c_str();
 }
 
@@ -113,4 +182,20 @@ const char* plan_for_page(const char* width, const char* unit, const char* paper
     static std::string answer;
     answer = page_plan({width, unit, paper, hem, overlap, stock, ferrule, cloth_width, knot});
     return answer.c_str();
+}
+
+const char* plan_file_for_page(const char* form, const char* sheet, const char* line_width,
+                               int light, const char* width, const char* unit,
+                               const char* paper, const char* hem, const char* overlap,
+                               const char* stock, const char* ferrule,
+                               const char* cloth_width, const char* knot) {
+    static std::string answer;
+    answer = page_file(file_words(form, sheet, line_width, light != 0),
+                       {width, unit, paper, hem, overlap, stock, ferrule, cloth_width, knot},
+                       file_bytes);
+    return answer.c_str();
+}
+
+const unsigned char* plan_file_bytes() {
+    return reinterpret_cast<const unsigned char*>(file_bytes.data());
 }

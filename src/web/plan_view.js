@@ -1,11 +1,11 @@
 // The page's building plan: a view over the program with the plan command's fields, its
 // refusals in its own words, the map of the pages, and the plan printed by the browser,
-// one sheet to a page at full size, or its one-sheet SVG downloaded. Every rule (the
-// reading of the fields, the tiling, the figures, the sheets) is the plan command's own,
-// in plan.wasm; this script only shows what plan_for_page answers, with the build kit as
-// plan_kit.js writes it. Loaded by the page (page_plan.js) when the view first opens; it
-// keeps what it holds in the page's one state, as state.plan.view, and what it declares
-// is its own (one block).
+// one sheet to a page at full size, or its files downloaded. Every rule (the reading of
+// the fields, the tiling, the figures, the sheets) is the plan command's own, in
+// plan.wasm; this script only shows what plan_for_page answers, with the build kit as
+// plan_kit.js writes it and the files as plan_files.js makes them. Loaded by the page
+// (page_plan.js) when the view first opens; it keeps what it holds in the page's one
+// state, as state.plan.view, and what it declares is its own (one block).
 'use strict';
 {
   // The fields in the order plan_for_page takes them.
@@ -39,9 +39,9 @@
     100 mm bar at the foot of a page before you cut.</p>
   <div class="plan-buttons">
     <button type="button" id="plan-print" disabled>Print</button>
-    <button type="button" id="plan-download" disabled>Download SVG</button>
     <button type="button" id="plan-close">Back to the program</button>
   </div>
+  <div id="plan-files"></div>
   <div id="plan-map"></div>
   <div id="plan-kit"></div>
 </div>
@@ -49,8 +49,8 @@
 <style id="plan-page-size"></style>`;
 
   // The view's elements, put in the page, and what it holds: the plan's module once
-  // made (`loaded` settles then), the answer shown (with the name of its download), and
-  // the address's coming change.
+  // made (`loaded` settles then), the answer shown, the address's coming change, and
+  // the fields as they stand, by name and in plan_for_page's order, for the files.
   function makeView(state) {
     const section = document.createElement('section');
     section.id = 'plan';
@@ -61,9 +61,14 @@
       section, form: find('#plan-form'), message: find('#plan-message'), map: find('#plan-map'),
       kit: find('#plan-kit'),
       sheets: find('#plan-sheets'), pageSize: find('#plan-page-size'),
-      printButton: find('#plan-print'), downloadButton: find('#plan-download'),
+      printButton: find('#plan-print'),
       module: null, answer: null, loaded: null, addressTimer: 0,
+      values: () => {
+        const values = fields(view);
+        return { fields: values, list: FIELDS.map(name => values[name]) };
+      },
     };
+    window.planFiles.make(view);
     listen(state, view);
     document.body.appendChild(section);
     view.loaded = createPlan().then(module => takeModule(view, module));
@@ -79,6 +84,7 @@
     };
     fill('#plan-units', choices.units);
     fill('#plan-papers', choices.papers);
+    fill('#plan-sheet-names', choices.sheets);
   }
 
   const isOpen = () => document.documentElement.classList.contains('plan');
@@ -88,7 +94,6 @@
     view.form.addEventListener('input', () => { if (view.module) update(view); });
     view.form.addEventListener('submit', event => event.preventDefault());
     view.printButton.addEventListener('click', () => print(view));
-    view.downloadButton.addEventListener('click', () => download(view));
     view.section.querySelector('#plan-close').addEventListener('click', () => close(view));
     addEventListener('keydown', event => {
       if (event.key !== 'Escape' || !isOpen() || event.defaultPrevented) return;
@@ -148,7 +153,8 @@
     const refused = 'refusal' in answer;
     view.message.textContent = summary(answer);
     view.message.className = refused ? 'refused' : '';
-    view.printButton.disabled = view.downloadButton.disabled = refused;
+    view.printButton.disabled = refused;
+    window.planFiles.show(view, !refused || answer.files === true);
     view.map.innerHTML = refused ? '' : answer.map;
     view.kit.innerHTML = refused ? '' : window.planKitHtml(answer.kit);
     view.sheets.innerHTML = refused ? '' :
@@ -169,11 +175,8 @@
     }
     if (values.width === '') return { refusal: 'Type the width of the kite.' };
     try {
-      const answer = JSON.parse(view.module.ccall('plan_for_page', 'string',
+      return JSON.parse(view.module.ccall('plan_for_page', 'string',
         FIELDS.map(() => 'string'), FIELDS.map(name => values[name])));
-      answer.fileName =
-        `tessary-kite-${values.width}${values.unit}.svg`.replace(/[^\w.-]+/g, '_');
-      return answer;
     } catch (failure) {
       return { refusal: `The building plan failed (${failure.message}): reload the page.` };
     }
@@ -183,15 +186,6 @@
     const values = fields(view);
     keepAddressSoon(view, values);
     show(view, answerFor(view, values));
-  }
-
-  function download(view) {
-    const blob = new Blob([view.answer.svg], { type: 'image/svg+xml' });
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = view.answer.fileName;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
   function print(view) {

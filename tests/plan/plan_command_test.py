@@ -13,6 +13,8 @@ import subprocess
 import sys
 import tempfile
 
+from plan_checks import read_pgm
+
 TOOL = sys.argv[1]
 PX_PER_MM = 10
 failures = []
@@ -32,22 +34,6 @@ def plan(*args, limit=None, umask=None):
         if umask is not None:
             os.umask(umask)
     return subprocess.run([TOOL, *args], capture_output=True, text=True, preexec_fn=preexec)
-
-
-def read_pgm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    fields, at = [], 0
-    while len(fields) < 4:  # P5, width, height, maximum
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[at + 1:]
-    return width, height, [pixels[y * width:(y + 1) * width] for y in range(height)]
 
 
 def pdf_page(pdf, page, folder):
@@ -459,15 +445,21 @@ def check_svg(folder):
     subprocess.run(["convert", png, "-background", "white", "-flatten", "-colorspace", "Gray",
                     pgm], check=True)
     width, height, rows = read_pgm(pgm)
+    # The upright bar left of the drawing, under the title: 100 mm high, as on the tiles.
+    column = [row[8 * PX_PER_MM] for row in rows]
+    upright = max((length for _, length in dark_runs(column)), default=0)
+    check(abs(upright - 100 * PX_PER_MM) <= 2,
+          f"svg: the upright bar measures {upright} px at 10 px/mm, not 1000")
     # The spar's row has the most dark pixels above the bars; from D's round corner to
-    # E's it spans the width and the edge line's own 0.3 mm.
+    # E's it spans the width and the line's own 0.5 mm (with no hem, the one line cut on
+    # the finished edge).
     upper = rows[:height - 20 * PX_PER_MM]
     spar = max(range(len(upper)), key=lambda y: sum(v < 128 for v in upper[y]))
-    runs = dark_runs(upper[spar])
+    runs = [run for run in dark_runs(upper[spar]) if run[0] > 10 * PX_PER_MM]  # past the upright bar
     # The pattern pieces stand right of E: a run ends at E's round corner.
     spans = [start + length - runs[0][0] for start, length in runs]
-    check(any(abs(span - 3 - 3000) <= 2 for span in spans),
-          f"svg: D-E measures none of {spans} px at 10 px/mm, not 3000 + 3")
+    check(any(abs(span - 5 - 3000) <= 2 for span in spans),
+          f"svg: D-E measures none of {spans} px at 10 px/mm, not 3000 + 5")
 
 
 def check_refusals(folder):

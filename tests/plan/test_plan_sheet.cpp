@@ -48,7 +48,8 @@ bool overlapping(const PlanBox& p, const PlanBox& q) {
 }
 
 // A kite of 30 cm has a port 30 mm across its radius: cut inside its rim by the hem
-// while the radius holds two hems, else at the rim, with the note to bind its edge.
+// while the radius holds two hems, else at the rim, with the note to bind its edge; cut
+// at its rim, the port is one line (the cut on the finished edge), not a cut over a rim.
 TEST(PlanSheet, APortUnderTwoHemsIsCutAtItsRimAndBound) {
     const struct {
         const char* hem;
@@ -58,15 +59,109 @@ TEST(PlanSheet, APortUnderTwoHemsIsCutAtItsRimAndBound) {
                  {"20mm", 30, true},  {"30mm", 30, true},  {"0", 30, false}};
     for (const auto& c : cases) {
         const KiteSheet kite = one_sheet_kite({"30", "cm", "--hem", c.hem, "-o", "p.svg"});
-        const auto cut = std::find_if(kite.circles.begin(), kite.circles.end(),
-                                      [](const SheetCircle& k) { return k.kind == SheetLine::Cut; });
+        const bool at_rim = c.cut_radius == 30;
+        const auto cut = std::find_if(kite.circles.begin(), kite.circles.end(), [&](const SheetCircle& k) {
+            return k.kind == (at_rim ? SheetLine::CutEdge : SheetLine::Cut);
+        });
         ASSERT_NE(cut, kite.circles.end()) << c.hem;
         EXPECT_NEAR(cut->radius, c.cut_radius, 1e-9) << c.hem;
+        const auto at_port_rim = std::count_if(kite.circles.begin(), kite.circles.end(), [](const SheetCircle& k) {
+            return std::abs(k.radius - 30) < 1e-9;
+        });
+        EXPECT_EQ(at_port_rim, 1) << c.hem;
         const bool bound = std::any_of(kite.texts.begin(), kite.texts.end(), [](const SheetText& t) {
             return t.text.find("too small for a hem: bind its edge") != std::string::npos;
         });
         EXPECT_EQ(bound, c.bound) << c.hem;
     }
+}
+
+// Where a cut line lies on the finished edge (no hem; a port too small for one) it is
+// drawn once, as the line cut on the edge: no cut line over an edge, on the sail, the
+// port or any piece, on the tiles and the one sheet alike; with a hem, each cut line
+// stands apart from every edge.
+TEST(PlanSheet, ACutOnTheFinishedEdgeIsOneLine) {
+    auto same = [](const std::vector<PlanPoint>& p, const std::vector<PlanPoint>& q) {
+        if (p.size() != q.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (std::hypot(p[i].x - q[i].x, p[i].y - q[i].y) > 1e-6) return false;
+        }
+        return true;
+    };
+    // Two lines over each other: paths through the same points, or circles alike.
+    auto doubled = [&](const KiteSheet& sheet) {
+        size_t pairs = 0;
+        for (size_t i = 0; i < sheet.paths.size(); ++i) {
+            for (size_t j = i + 1; j < sheet.paths.size(); ++j) pairs += same(sheet.paths[i].points, sheet.paths[j].points);
+        }
+        for (size_t i = 0; i < sheet.circles.size(); ++i) {
+            for (size_t j = i + 1; j < sheet.circles.size(); ++j) {
+                pairs += same({sheet.circles[i].centre}, {sheet.circles[j].centre}) &&
+                         std::abs(sheet.circles[i].radius - sheet.circles[j].radius) < 1e-6;
+            }
+        }
+        return pairs;
+    };
+    auto kinds = [](const KiteSheet& sheet, SheetLine kind) {
+        size_t n = 0;
+        for (const SheetPath& p : sheet.paths) n += p.kind == kind;
+        for (const SheetCircle& c : sheet.circles) n += c.kind == kind;
+        return n;
+    };
+    const struct {
+        std::vector<std::string> words;
+        bool cut_apart; // every cut line outside its edge
+    } cases[] = {{{"30", "cm", "--hem", "0"}, false},
+                 {{"120", "cm", "--hem", "0"}, false},
+                 {{"30", "cm", "--hem", "16mm"}, false}, // the port's too small for the hem
+                 {{"30", "cm"}, true}};
+    for (const auto& c : cases) {
+        std::vector<std::string> svg = c.words, pdf = c.words;
+        svg.insert(svg.end(), {"-o", "p.svg"});
+        pdf.insert(pdf.end(), {"-o", "p.pdf"});
+        const PlanDocument one = plan_document(test_request(svg), "9.9", "2026-12-25");
+        const OneSheet sheet = one_sheet(one, svg_sheet(one));
+        std::string where;
+        for (const std::string& w : c.words) where += w + " ";
+        EXPECT_EQ(doubled(sheet.kite), 0u) << where;
+        EXPECT_EQ(doubled(sheet.pieces), 0u) << where;
+        EXPECT_EQ(kinds(sheet.kite, SheetLine::CutEdge) + kinds(sheet.pieces, SheetLine::CutEdge) == 0,
+                  c.cut_apart) << where;
+        const bool hem = one.shape.hem > 0;
+        EXPECT_EQ(kinds(sheet.kite, SheetLine::Edge) > 0, hem) << where;
+        each_tile(tiled_plan(pdf), [&](long long, long long, const TileSheet& tile) {
+            EXPECT_EQ(doubled(tile.kite) + doubled(tile.pieces), 0u) << where;
+        });
+    }
+}
+
+// The legend names the lines the plan draws: with a hem the cut line and the finished
+// edge, without one the one line cut on the edge; and its samples of the finished edge
+// and the marks look apart: the edge a bolder line, the marks a mark (a bar and a ring),
+// not a line like it.
+TEST(PlanSheet, TheLegendShowsTheLinesDrawnEachInALookOfItsOwn) {
+    for (const char* hem : {"10mm", "0"}) {
+        PlanShape shape{};
+        shape.hem = std::string(hem) == "0" ? 0 : 10;
+        PageMargins legend;
+        add_legend(legend, shape, 0, 0, 3.4);
+        std::vector<std::string> names;
+        for (const PageText& t : legend.texts) names.push_back(t.text.text);
+        const std::vector<std::string> expected =
+            shape.hem > 0 ? std::vector<std::string>{"cut line", "finished edge"}
+                          : std::vector<std::string>{"cut line on the finished edge (no hem)"};
+        ASSERT_EQ(names.size(), expected.size() + 2) << hem;
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i], expected[i]) << hem;
+        // One sample a row, but for the marks' bar and ring and the centre line's dash,
+        // dot and dash.
+        size_t marks = 0;
+        for (const SheetPath& p : legend.paths) marks += p.kind == SheetLine::Mark;
+        EXPECT_EQ(marks, 2u) << hem;
+        EXPECT_EQ(legend.paths.size(), expected.size() + 5) << hem;
+    }
+    EXPECT_GE(line_style(SheetLine::Edge).width, 1.5 * line_style(SheetLine::Mark).width);
+    EXPECT_EQ(line_style(SheetLine::CutEdge).width, line_style(SheetLine::Edge).width);
+    EXPECT_TRUE(line_style(SheetLine::CutEdge).dashes.empty());
 }
 
 // A label pushed away from its point has a leader from the point to the nearest point
@@ -218,6 +313,39 @@ TEST(PlanSheet, TheBarsMeasureExactlyAHundredMillimetresAndFourInches) {
     EXPECT_EQ(m.texts[0].text.at.x, across.x + across.width + 2);
     EXPECT_EQ(m.texts[1].text.text, "4 in");
     EXPECT_EQ(m.texts[1].text.at.x, inches.x + inches.width + 2);
+}
+
+// The one sheet has the tiles' upright bar: 100 mm high and 2 mm wide under the title,
+// its label turned beside it, every line and label of the drawing right of it and the
+// bars at the foot under it, even for a kite lower than the bar.
+TEST(PlanSheet, TheOneSheetHasAnUprightBarClearOfTheDrawing) {
+    for (const char* width : {"4.505", "30", "120"}) {
+        const PlanDocument plan = plan_document(test_request({width, "cm", "-o", "p.svg"}), "9.9", "2026-12-25");
+        const SvgSheet sheet = svg_sheet(plan);
+        const OneSheet one = one_sheet(plan, sheet);
+        const auto upright = std::find_if(one.bars.solids.begin(), one.bars.solids.end(),
+                                          [](const PlanBox& b) { return b.height > b.width; });
+        ASSERT_NE(upright, one.bars.solids.end()) << width;
+        EXPECT_EQ(upright->height, 100.0) << width;
+        EXPECT_EQ(upright->width, 2.0) << width;
+        EXPECT_GE(upright->y, one.title_text.at.y + one.title_text.height) << width;
+        for (const PlanBox& bar : one.bars.solids) {
+            if (&bar != &*upright) {
+                EXPECT_GT(bar.y, upright->y + upright->height) << width;
+            }
+        }
+        EXPECT_EQ(std::count_if(one.bars.texts.begin(), one.bars.texts.end(), [](const PageText& t) {
+                      return t.turns != 0 && t.text.text == "100 mm";
+                  }), 1) << width;
+        const double right = upright->x + upright->width;
+        for (const KiteSheet* drawing : {&one.kite, &one.pieces}) {
+            for (const SheetPath& p : drawing->paths) {
+                for (PlanPoint q : p.points) EXPECT_GT(q.x + sheet.a.x, right) << width;
+            }
+            for (const SheetCircle& c : drawing->circles) EXPECT_GT(c.centre.x - c.radius + sheet.a.x, right) << width;
+            for (const SheetText& t : drawing->texts) EXPECT_GT(t.at.x + sheet.a.x, right) << width << t.text;
+        }
+    }
 }
 
 } // namespace

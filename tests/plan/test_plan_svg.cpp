@@ -1,7 +1,9 @@
 // The plan's SVGs for the page: each tile and the map of the pages show what the PDF's do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -207,6 +209,71 @@ TEST(PlanSvg, ATilesDashesStandWhereTheWholeLineHasThem) {
         }
     });
     EXPECT_GT(dashes, 500u);
+}
+
+// The group of this id's own text, up to its first inner group's end.
+std::string group_text(const std::string& svg, const std::string& id) {
+    const size_t start = svg.find("<g id=\"" + id + "\"");
+    return start == std::string::npos ? "" : svg.substr(start, svg.find("</g>", start) - start);
+}
+
+// Every colour the SVG strokes or fills with ("#rrggbb" or "rgb(r,g,b)") is a grey or
+// black: nothing that a black-and-white print turns pale.
+bool only_greys(const std::string& svg) {
+    for (const char* attribute : {"stroke=\"", "fill=\""}) {
+        for (size_t at = svg.find(attribute); at != std::string::npos; at = svg.find(attribute, at + 1)) {
+            const size_t from = at + std::string(attribute).size();
+            const std::string colour = svg.substr(from, svg.find('"', from) - from);
+            if (colour == "none") continue;
+            int r = -1, g = -2, b = -3;
+            if (colour[0] == '#') std::sscanf(colour.c_str(), "#%2x%2x%2x", &r, &g, &b);
+            else std::sscanf(colour.c_str(), "rgb(%d,%d,%d)", &r, &g, &b);
+            if (r != g || g != b) return false;
+        }
+    }
+    return true;
+}
+
+// The printed sheets (the tiles and the kit's pages) draw every line in black or grey,
+// as the PDF does, so that a black-and-white print is as clear; the one sheet for the
+// machines keeps its colours. Without a hem the sail and the port are one line, cut on
+// the finished edge, solid even on a tile whose cut lines are dashed: in the cut group,
+// for a machine to cut, with the finished edges' group empty.
+TEST(PlanSvg, PrintedSheetsAreBlackAndAnUnhemmedCutIsOneSolidLine) {
+    for (const char* hem : {"10mm", "0"}) {
+        const bool hemmed = std::string(hem) != "0";
+        const PlanDocument plan = tiled_plan({"30", "cm", "--hem", hem, "-o", "p.pdf"});
+        size_t edges = 0;
+        each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+            const std::string svg = tile_svg(plan, row, column);
+            EXPECT_TRUE(only_greys(svg)) << hem << " " << tile_place(row, column);
+            // The dashes written out, none left to the viewer: a solid line is one subpath.
+            const std::string cut = group_text(svg, "cut");
+            const size_t lines = count(cut, "<path");
+            EXPECT_EQ(cut.find("dasharray"), std::string::npos) << hem;
+            if (!hemmed) {
+                EXPECT_EQ(count(cut, "M "), lines) << hem;
+            }
+            // A tile holds the finished edge where it crosses the tile.
+            const bool edge = std::any_of(tile.kite.paths.begin(), tile.kite.paths.end(),
+                                          [](const SheetPath& p) { return p.kind == SheetLine::Edge; });
+            EXPECT_EQ(count(group_text(svg, "finished-edge"), "<path") > 0, edge) << hem;
+            EXPECT_TRUE(hemmed || !edge) << hem;
+            edges += edge;
+        });
+        EXPECT_EQ(edges > 0, hemmed) << hem;
+        for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) EXPECT_TRUE(only_greys(kit_page_svg(plan, kit))) << kit;
+        const PlanDocument whole = plan_document(test_request({"30", "cm", "--hem", hem, "-o", "p.svg"}), "9.9", "2026-12-25");
+        const std::string svg = plan_svg(whole, svg_sheet(whole));
+        const std::string cut = group_text(svg, "cut");
+        EXPECT_NE(cut.find("stroke=\"#e00000\""), std::string::npos) << hem;
+        EXPECT_EQ(count(cut, "<path"), 1u) << hem;
+        EXPECT_EQ(count(cut, "<circle"), 1u) << hem; // the port's cut
+        // Styled by the group alone, as a machine's profile styles it.
+        EXPECT_EQ(count(cut, "stroke"), count(cut.substr(0, cut.find('>')), "stroke")) << hem;
+        EXPECT_EQ(count(group_text(svg, "finished-edge"), "<path"), hemmed ? 1u : 0u) << hem;
+        EXPECT_EQ(count(group_text(svg, "patches-edge"), "<path") > 0, hemmed) << hem;
+    }
 }
 
 // The page's cover shows what to buy as the PDF's page of it does: every buying line and

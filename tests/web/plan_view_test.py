@@ -4,17 +4,19 @@ opened by its address prints (Page.printToPDF, the page's own @page size) the co
 number of pages on its paper, with page 2's 100 mm and 4 in bars at their length at 254
 dpi; page 2's lines and the kit's pages lie where the command's PDF draws them (at 100
 dpi, on A4, Letter and A3), its summary counting the command's pages and tiles and its
-address following its fields; its SVG download is the command's SVG byte for byte; its
-build kit for 30 cm is the command's --json (but for the step that joins the pages,
-which names the printed pages), shown in the words the command prints, every piece
-drawn; each refusal of the command, of the width, the unit, the paper, the stock, the
+address following its fields; each of its downloads (the SVG, the laser SVG, the DXF,
+the PDF for one sheet and the projector's PDF, with their fields) is the command's file
+byte for byte but for the day, or the command's refusal, also for a plan with too many
+pages to tile; its build kit for 30 cm is the command's --json (but for the step that
+joins the pages, which names the printed pages), shown in the words the command prints,
+every piece drawn; each refusal of the command, of the width, the unit, the paper, the stock, the
 ferrule, the cloth width and the knot, shows in the view in the command's words; opened
 from the bar, or at the diagram by its own control (clicked, or reached by F6 and Tab),
 it takes the width the program last accepted; a field too long for the module is refused
 and leaves it whole; the address follows the last of many fast edits, and a path of //;
 a unit written with the width is taken; the view holds the focus, Esc and Back close it,
 and the page printed after it is the program's; on a phone its fields and buttons are at
-least 44 px, and its kit's parts fit the screen's width.
+least 44 px (the files' too), and its kit's parts fit the screen's width.
 Usage: plan_view_test.py SITE PLAN_COMMAND"""
 import base64
 import json
@@ -43,6 +45,26 @@ LINE_DPI = 100
 DARK = 100      # a pixel whose least channel is under this is a line's or a letter's
 NEAR = 2        # pixels: how far the page's line may stand from the command's
 ALIKE = 0.95    # of the command's dark pixels, the least part the page has near
+COLOURED = 32   # a pixel whose channels differ by more than this is in a colour
+
+# The files the view downloads, for SETTINGS: the button, the command's options for the
+# same file, the name it is downloaded under, and the view's fields of the files (the
+# sheet, the ground, the line width) as set for it.
+FILES = [
+    ("plan-download", [], "tessary-kite-30cm.svg", {}),
+    ("plan-download-laser", ["--laser"], "tessary-kite-30cm-laser.svg", {}),
+    ("plan-download-dxf", [], "tessary-kite-30cm.dxf", {}),
+    ("plan-download-sheet", ["--sheet", "a0"], "tessary-kite-30cm-a0.pdf", {}),
+    ("plan-download-sheet", ["--sheet", "roll:914mm"], "tessary-kite-30cm-roll_914mm.pdf",
+     {"sheet": "roll:914mm"}),
+    ("plan-download-sheet", ["--sheet", "b7"], "tessary-kite-30cm-b7.pdf", {"sheet": "b7"}),
+    ("plan-download-projector", ["--projector"], "tessary-kite-30cm-projector.pdf", {}),
+    ("plan-download-projector", ["--projector", "--light", "--line-width", "2mm"],
+     "tessary-kite-30cm-projector.pdf", {"ground": "light", "line-width": "2mm"}),
+    ("plan-download-projector", ["--projector", "--line-width", "50mm"],
+     "tessary-kite-30cm-projector.pdf", {"line-width": "50mm"}),
+]
+UNTILED = ("20000", "mm", "a4")  # too many pages for the tiled plan, not for the files
 
 # The command's refusals: width, unit, paper, and any more fields.
 REFUSALS = [
@@ -130,9 +152,9 @@ def printed_pdf(b, path):
 
 
 def rendered(pdf, page, dpi, prefix):
-    """A PDF's page rendered at `dpi`: its width, height and pixels, row by row, each the
-    least of its red, green and blue, so that a line is as dark in any colour (the tiles'
-    cut lines are red in the page's SVG and black in the PDF) as in black."""
+    """A PDF's page rendered at `dpi` (into prefix.ppm): its width, height and pixels, row
+    by row, each the least of its red, green and blue, so that a line is as dark in any
+    colour as in black."""
     subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page),
                     "-singlefile", pdf, prefix], check=True)
     with open(prefix + ".ppm", "rb") as f:
@@ -141,6 +163,15 @@ def rendered(pdf, page, dpi, prefix):
     rgb = ppm[header.end():]
     least = bytes(map(min, rgb[0::3], rgb[1::3], rgb[2::3]))
     return int(header[1]), int(header[2]), least
+
+
+def coloured_pixels(prefix):
+    """How many pixels of the page last rendered into prefix.ppm are in a colour, not a
+    grey: those a black-and-white print turns pale."""
+    with open(prefix + ".ppm", "rb") as f:
+        ppm = f.read()
+    rgb = ppm[re.match(rb"P6\s(\d+)\s(\d+)\s255\s", ppm).end():]
+    return sum(max(p) - min(p) > COLOURED for p in zip(rgb[0::3], rgb[1::3], rgb[2::3]))
 
 
 def dark_pixels(pdf, page, prefix):
@@ -230,7 +261,8 @@ def check_summary(name, said, written):
 
 def check_prints(b, plan, work):
     """Each of LINE_PLANS printed from the view, against the command's PDF: the same pages
-    of the same paper, and page 2's lines, letters and marks where the command's are; on
+    of the same paper, and page 2's lines, letters and marks where the command's are, in
+    black and greys only, as clear printed in black and white; on
     the first, page 2's bars at their length at DPI."""
     for number, (width, unit, paper) in enumerate(LINE_PLANS):
         name = f"{width} {unit} on {paper}"
@@ -258,30 +290,94 @@ def check_prints(b, plan, work):
         for page in (2, *range(tiles + 2, wanted[0] + 1)):
             part = part_near(dark_pixels(wanted_pdf, page, wanted_pdf),
                              dark_pixels(got_pdf, page, got_pdf))
+            # Printed in black and white, the plan must be as clear: its lines black.
+            coloured = coloured_pixels(got_pdf)
+            if coloured:
+                fail(f"{name}: page {page} printed from the view has {coloured} pixels in "
+                     f"colour at {LINE_DPI} dpi: it prints pale in black and white")
             if part < ALIKE:
                 fail(f"{name}: only {part:.3f} of page {page}'s dark pixels at {LINE_DPI} dpi "
                      f"have the printed page's within {NEAR} px")
 
 
-def download(b, folder):
-    """The view's Download pressed: the file's name and its bytes, saved into `folder`."""
+def download(b, folder, button="plan-download"):
+    """The view's button pressed: the downloaded file's name and its bytes, saved into
+    `folder`."""
     os.mkdir(folder)
     b.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
-    b.evaluate("document.getElementById('plan-download').click()", gesture=True)
-    names = wait_for(lambda: [n for n in os.listdir(folder) if n.endswith(".svg")],
-                     "the SVG download")
+    b.evaluate(f"document.getElementById({button!r}).click()", gesture=True)
+    names = wait_for(lambda: [n for n in os.listdir(folder) if not n.endswith(".crdownload")],
+                     f"the download of #{button}")
     time.sleep(0.2)
     with open(os.path.join(folder, names[0]), "rb") as got:
         return names[0], got.read()
 
 
-def check_download(b, plan, work):
-    wanted_svg = os.path.join(work, "command.svg")
-    command(plan, *SETTINGS, wanted_svg)
-    name, got = download(b, os.path.join(work, "downloads"))
-    with open(wanted_svg, "rb") as wanted:
-        if got != wanted.read():
-            fail(f"the downloaded {name} differs from the command's SVG")
+def undated(data):
+    """A file's bytes with the day it was made taken out (2027-01-02, a PDF's D:20270102)."""
+    return re.sub(rb"D:\d{8,14}", b"D:DAY", re.sub(rb"\d{4}-\d\d-\d\d", b"DAY", data))
+
+
+def set_file_fields(b, fields):
+    """The view's fields of the files set as `fields` has them, the others as they open."""
+    values = {"sheet": "a0", "ground": "", "line-width": "", **fields}
+    b.evaluate(f"""(() => {{ const form = document.getElementById('plan-file-form');
+        Object.entries({json.dumps(values)})
+          .forEach(([name, value]) => {{ form.elements[name].value = value; }}); }})()""")
+
+
+def check_file(b, plan, work, number, settings, case):
+    """One of FILES for `settings`: made by the command, the view's download is its file
+    but for the day, under the name given, and the view says what the command says of it;
+    refused by the command, the view says its refusal and downloads nothing."""
+    button, options, name, fields = case
+    what = f"#{button} {' '.join(options)} for {' '.join(settings)}"
+    wanted_path = os.path.join(work, f"command-{number}{os.path.splitext(name)[1]}")
+    run = subprocess.run([plan, settings[0], settings[1], "--paper", settings[2], *options,
+                          "-o", wanted_path], capture_output=True, text=True)
+    set_file_fields(b, fields)
+    folder = os.path.join(work, f"file-{number}")
+    if run.returncode == 0:
+        got_name, got = download(b, folder, button)
+        with open(wanted_path, "rb") as wanted:
+            same = undated(got) == undated(wanted.read())
+        said = f"{name}: {run.stdout.strip().split(': ', 1)[1]}"
+        warnings = [line.removeprefix("tessary-kite-plan: ") for line in run.stderr.splitlines()]
+        shown = b.evaluate("document.getElementById('plan-file-message').textContent")
+        if got_name != name or not same or shown != "\n".join([said, *warnings]):
+            fail(f"{what}: the view downloads {got_name} ({'the same' if same else 'other'} "
+                 f"bytes than the command's) and says {shown!r}, for {name} and {said!r}")
+        return
+    os.mkdir(folder)
+    b.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    b.evaluate(f"document.getElementById({button!r}).click()", gesture=True)
+    wanted = run.stderr.strip().removeprefix("tessary-kite-plan: ")
+    shown = b.evaluate("""[document.getElementById('plan-file-message').textContent,
+        document.getElementById('plan-file-message').className]""")
+    time.sleep(0.3)
+    if run.returncode != 2 or shown != [wanted, "refused"] or os.listdir(folder):
+        fail(f"{what}: the view says {shown}, the command (status {run.returncode}) {wanted!r}; "
+             f"downloaded {os.listdir(folder)}")
+
+
+def check_files(b, plan, work):
+    """Every file the view offers against the command's, for 30 cm; and with too many
+    pages for the tiled plan (which the view refuses), the files still made, untiled, as
+    the command makes them."""
+    open_plan(b, *SETTINGS)
+    for number, case in enumerate(FILES):
+        check_file(b, plan, work, number, SETTINGS, case)
+    said = open_plan(b, *UNTILED)
+    tiled = command(plan, *UNTILED, os.path.join(work, "untiled.pdf"))
+    disabled = b.evaluate("document.getElementById('plan-download').disabled")
+    if tiled.returncode != 2 or said not in tiled.stderr or disabled:
+        fail(f"{' '.join(UNTILED)}: the view says {said!r}, its SVG download "
+             f"{'off' if disabled else 'on'}")
+        return
+    check_file(b, plan, work, len(FILES), UNTILED,
+               ("plan-download", [], "tessary-kite-20000mm.svg", {}))
+    check_file(b, plan, work, len(FILES) + 1, UNTILED,
+               ("plan-download-dxf", [], "tessary-kite-20000mm.dxf", {}))
 
 
 def check_refusals(b, plan, work):
@@ -490,7 +586,7 @@ def check_phone_diagram(b, url):
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
-    small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan button')]
+    small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan select, #plan button')]
         .map(e => [e.name || e.id, e.getBoundingClientRect()])
         .filter(([, r]) => r.width < {MIN_CONTROL} || r.height < {MIN_CONTROL})
         .map(([name]) => name)""")
@@ -510,7 +606,7 @@ def main():
         url = f"{site.url}?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
         b.open(url, 1024, 768)
         wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
-        check_download(b, plan, work)
+        check_files(b, plan, work)
         check_prints(b, plan, work)
         check_long_field(b, plan, work)
         check_kit(b, plan, work)
@@ -523,7 +619,8 @@ def main():
         check_phone(b, url)
     if failures:
         sys.exit(1)
-    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, the SVG, "
+    print(f"plan_view_test: the printed plan, its lines on {len(LINE_PLANS)} papers, "
+          f"{len(FILES)} files, "
           f"the build kit and {len(REFUSALS)} refusals are the command's; the bar and the "
           "diagram's control take the accepted width; the controls fit a finger")
 

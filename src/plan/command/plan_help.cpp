@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "plan/model/plan_layout.h"
+#include "plan/model/plan_projector.h"
 #include "plan/model/plan_request.h"
 #include "plan/model/plan_units.h"
 
@@ -42,6 +43,13 @@ std::string defaults(const char* metric, const char* inch) {
            ")";
 }
 
+// --line-width's range and its defaults.
+std::vector<std::string> line_width_help() {
+    return {"the projector's main lines, from " + plan_number(PROJECTOR_THINNEST_LINE) + " mm to " +
+                plan_number(PROJECTOR_THICKEST_LINE) + " mm",
+            defaults(PLAN_DEFAULT_METRIC_LINE, PLAN_DEFAULT_INCH_LINE)};
+}
+
 std::vector<HelpOption> help_options() {
     return {
         {"[-o FILE]", "-o, --output FILE",
@@ -58,8 +66,7 @@ std::vector<HelpOption> help_options() {
          {"one full-size PDF page to project onto cloth: light lines on a",
           "dark ground, under a calibration grid"}},
         {"[--light]", "--light", {"the projector's page as dark lines on a light ground"}},
-        {"[--line-width LENGTH]", "--line-width LENGTH",
-         {"the projector's lines " + defaults(PLAN_DEFAULT_METRIC_LINE, PLAN_DEFAULT_INCH_LINE)}},
+        {"[--line-width LENGTH]", "--line-width LENGTH", line_width_help()},
         {"[--laser]", "--laser",
          {"the SVG for a laser cutter: cut lines #ff0000 hairlines, inner", "cuts first"}},
         {"[--hem LENGTH]", "--hem LENGTH",

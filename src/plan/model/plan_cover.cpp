@@ -99,6 +99,8 @@ CoverParagraph paragraph(PlanPoint at, const std::string& text, double size, boo
     return {text, sheet_text(at, wrapped_text(text, size, bold, width), size, bold)};
 }
 
+} // namespace
+
 // Where the values end, from the text's left: far enough right for the widest label and
 // the widest value of both tables, so that the widest numbers still fit.
 double value_right(const PlanFigures& f) {
@@ -125,6 +127,8 @@ std::vector<CoverRow> figure_rows(double x, double& y, const std::vector<PlanFig
     }
     return placed;
 }
+
+namespace {
 
 // The title, the sheets and the tables of figures in a column from (x, y); returns the
 // column's foot.

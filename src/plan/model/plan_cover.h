@@ -78,5 +78,14 @@ struct PlanCover {
     PageMargins end;
 };
 
+// Where a table's values end, from its text's left: far enough right for the widest
+// label and value of the lengths, the cutting list and what to buy.
+double value_right(const PlanFigures& figures);
+
+// The rows of a table of figures as the cover sets them from (x, y), the values ending
+// `right` from x; y moved under them.
+std::vector<CoverRow> figure_rows(double x, double& y, const std::vector<PlanFigure>& rows,
+                                  double right);
+
 // The cover of the tiled plan (tile_plan_document first).
 PlanCover plan_cover(const PlanDocument& plan);

@@ -23,7 +23,7 @@ std::vector<PlanInstruction> plan_instructions(const PlanDocument& plan) {
               "edge so that the lines run on from page to page, and tape them.";
     const std::string cut =
         plan.shape.hem > 0
-            ? " Cut the cloth along the dashed line; the solid line is the finished edge, "
+            ? " Cut the cloth along the dashed line; the bold solid line is the finished edge, "
               "where the hem is folded."
             : " There is no hem and no dashed line: cut the cloth on the solid line, the "
               "finished edge.";
@@ -89,6 +89,7 @@ PlanDocument plan_document(const PlanRequest& request, const std::string& versio
     plan.shape = plan_shape(kite_geometry(request.dimensions), unit_mm, request.hem_mm);
     plan.version = version;
     plan.made = "made " + day + " by tessary-kite-plan " + plan.version;
+    plan.day = day;
     plan.given = {request.stock_mm,    request.ferrule_mm,      request.cloth_width_mm,
                   request.knot_mm,     request.stock_default,   request.ferrule_default,
                   request.cloth_default, request.knot_default};

@@ -36,6 +36,7 @@ struct PlanDocument {
     PlanTiling tiling;
     std::string version;            // the program's
     std::string made;               // "made 2026-12-25 by tessary-kite-plan 1.1"
+    std::string day;                // the day it names: "2026-12-25", a PDF's only date
 };
 
 // The PDF's title, on its cover and in its metadata: "Tessary Kite, spar 30 cm: building

@@ -88,16 +88,6 @@ std::vector<std::string> cloth_names(const PlanCloth& cloth) {
     return names;
 }
 
-// Whether the point lies inside the closed outline (by the crossings of a ray from it).
-bool inside_outline(PlanPoint p, const std::vector<PlanPoint>& outline) {
-    bool inside = false;
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const PlanPoint a = outline[i], b = outline[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
-    }
-    return inside;
-}
-
 // The bolt as a drawing shows it: scaled from `at`, along the page, or turned a quarter
 // so that its length runs across the page where that draws it larger.
 struct BoltView {

@@ -237,6 +237,15 @@ double line_area(const std::vector<PlanPoint>& line) {
     return twice / 2;
 }
 
+bool inside_outline(PlanPoint p, const std::vector<PlanPoint>& outline) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const PlanPoint a = outline[i], b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
 double patch_area(const PlanPatch& patch) {
     double area = std::abs(line_area(patch.cut[0]));
     for (size_t i = 1; i < patch.cut.size(); ++i) area -= std::abs(line_area(patch.cut[i]));

@@ -41,5 +41,8 @@ PlanBox line_bounds(const std::vector<PlanPoint>& line);
 // The area a closed line encloses: positive when it runs clockwise as drawn (y down).
 double line_area(const std::vector<PlanPoint>& line);
 
+// Whether the point lies inside the closed outline (by the crossings of a ray from it).
+bool inside_outline(PlanPoint p, const std::vector<PlanPoint>& outline);
+
 // A patch's cloth: its outline's area less its holes'.
 double patch_area(const PlanPatch& patch);

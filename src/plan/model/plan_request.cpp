@@ -14,6 +14,7 @@
 #include "plan/model/plan_cloth.h"
 #include "plan/model/plan_layout.h"
 #include "plan/model/plan_patches.h"
+#include "plan/model/plan_projector.h"
 #include "plan/model/plan_sticks.h"
 #include "shared/quoted_text.h"
 
@@ -488,6 +489,7 @@ bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) 
         return false;
     error = beyond_a_kilometre(CLOTH.what, cloth, r.cloth_width_mm);
     if (error.empty()) error = beyond_a_kilometre(KNOT.what, knot, r.knot_mm);
+    if (error.empty()) error = projector_line_refusal(r.line_mm, line);
     if (!error.empty()) return false;
     // The default bolt may be too narrow for a large kite, whose plan then lays out no
     // cloth and says so (see plan_document); a bolt given too narrow is refused.
@@ -498,6 +500,10 @@ bool read_materials(const PlanArguments& a, PlanRequest& r, std::string& error) 
 }
 
 } // namespace
+
+double option_length_mm(std::string_view text, const PlanUnit& kite_unit, const PlanUnit*& unit) {
+    return length_mm(text, kite_unit, unit);
+}
 
 bool read_plan_request(int argc, char** argv, PlanRequest& r, std::string& error) {
     r = PlanRequest{};

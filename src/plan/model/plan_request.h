@@ -63,6 +63,11 @@ constexpr const char* PLAN_DEFAULT_INCH_KNOT = "2 in";
 constexpr const char* PLAN_DEFAULT_METRIC_LINE = "1 mm";
 constexpr const char* PLAN_DEFAULT_INCH_LINE = "1/32 in";
 
+// A length as the options take it ("1cm", "0.5 in", "3/8in", "1 1/2 in", or "12" in the
+// kite's unit) in millimetres, or -1 when it is none; `unit` set to the unit it was
+// given in.
+double option_length_mm(std::string_view text, const PlanUnit& kite_unit, const PlanUnit*& unit);
+
 // Reads the arguments after the command's name. False, with the message in `error`,
 // when they do not make a plan.
 bool read_plan_request(int argc, char** argv, PlanRequest& request, std::string& error);

@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "plan/model/plan_text.h"
+
+std::array<PlanPoint, 2> grain_line(const PlanShape& s) {
+    const double x = s.d.x / 4;
+    return {{{x, s.b.y + (s.c.y - s.b.y) * 0.15}, {x, s.b.y + (s.c.y - s.b.y) * 0.6}}};
+}
+
+std::array<PlanPoint, 4> marked_points(const PlanShape& s) {
+    return {s.b, s.upper_bridle, s.lower_bridle, s.port_centre};
+}
 
 namespace {
 
@@ -11,11 +21,10 @@ constexpr double LETTER = 6;   // corner letters
 constexpr double LABEL = 3.5;  // labels on the drawing
 constexpr double CLEAR = 0.5;  // between a label and another, or the room's edge
 
-// The grain arrow: beside the spine in the sail's lower part, from 15 % to 60 % of B-C
-// down, a quarter of the way out to D, where the sail is wide enough for it at any size.
+// The grain arrow on the grain line, a head at each end.
 void grain_arrow(KiteSheet& sheet, const PlanShape& s) {
-    const double x = s.d.x / 4, top = s.b.y + (s.c.y - s.b.y) * 0.15;
-    const double foot = s.b.y + (s.c.y - s.b.y) * 0.6;
+    const auto [top_point, foot_point] = grain_line(s);
+    const double x = top_point.x, top = top_point.y, foot = foot_point.y;
     const double head = std::min(4.0, (foot - top) / 5);
     sheet.paths.push_back({SheetLine::Mark, {{x, top}, {x, foot}}, false});
     sheet.paths.push_back({SheetLine::Mark, {{x - head / 2, top + head}, {x, top},
@@ -35,17 +44,24 @@ void spine_mark(KiteSheet& sheet, PlanPoint at) {
 }
 
 void kite_lines(KiteSheet& sheet, const PlanShape& s) {
-    // With no hem the sail is cut on its finished edge.
-    const std::array<PlanPoint, 4>& cut = s.hem > 0 ? s.cut : s.edge;
-    sheet.paths.push_back({SheetLine::Cut, {cut.begin(), cut.end()}, true});
-    sheet.paths.push_back({SheetLine::Edge, {s.edge.begin(), s.edge.end()}, true});
+    // With no hem the sail is cut on its finished edge: one line, not two over each other.
+    if (s.hem > 0) {
+        sheet.paths.push_back({SheetLine::Cut, {s.cut.begin(), s.cut.end()}, true});
+        sheet.paths.push_back({SheetLine::Edge, {s.edge.begin(), s.edge.end()}, true});
+    } else {
+        sheet.paths.push_back({SheetLine::CutEdge, {s.edge.begin(), s.edge.end()}, true});
+    }
     sheet.paths.push_back({SheetLine::Centre, {s.a, s.c}, false});
     sheet.paths.push_back({SheetLine::Centre, {s.d, s.e}, false});
     sheet.circles.push_back({SheetLine::Mark, s.b, 1.5});
     const PlanPoint port = s.port_centre;
-    sheet.circles.push_back({SheetLine::Mark, port, s.port_radius});
-    sheet.circles.push_back({SheetLine::Cut, port,
-                             port_takes_hem(s) ? s.port_radius - s.hem : s.port_radius});
+    // The port cut at its rim (no hem, or too small for one) is one line too.
+    if (s.hem > 0 && port_takes_hem(s)) {
+        sheet.circles.push_back({SheetLine::Mark, port, s.port_radius});
+        sheet.circles.push_back({SheetLine::Cut, port, s.port_radius - s.hem});
+    } else {
+        sheet.circles.push_back({SheetLine::CutEdge, port, s.port_radius});
+    }
     const double arm = std::min(3.0, s.port_radius / 2);
     sheet.paths.push_back({SheetLine::Fine, {{port.x - arm, port.y}, {port.x + arm, port.y}}, false});
     sheet.paths.push_back({SheetLine::Fine, {{port.x, port.y - arm}, {port.x, port.y + arm}}, false});
@@ -227,20 +243,23 @@ SheetText sheet_text(PlanPoint at, const std::string& text, double size, bool bo
 LineStyle line_style(SheetLine kind) {
     switch (kind) {
     case SheetLine::Cut: return {0.3, {4, 2}, false};
-    case SheetLine::Edge: return {0.3, {}, true};
+    // The finished edge bolder than the marks, so that the two never look alike.
+    case SheetLine::Edge: return {0.5, {}, true};
+    case SheetLine::CutEdge: return {0.5, {}, true};
     case SheetLine::Centre: return {0.2, {8, 1.5, 1, 1.5}, false};
-    case SheetLine::Mark: return {0.3, {}, false};
+    case SheetLine::Mark: return {0.25, {}, false};
     case SheetLine::Fine: return {0.15, {}, false};
     case SheetLine::Align: return {0.2, {}, false};
     }
     return {0.3, {}, false};
 }
 
-const LegendEntry PLAN_LEGEND[4] = {
-    {SheetLine::Cut, "cut line"},
-    {SheetLine::Edge, "finished edge"},
-    {SheetLine::Centre, "spine and spar"},
-    {SheetLine::Mark, "marks: B, bridle points, port and grain"},
+const LegendEntry PLAN_LEGEND[5] = {
+    {SheetLine::Cut, "cut line", true, false},
+    {SheetLine::Edge, "finished edge", true, false},
+    {SheetLine::CutEdge, "cut line on the finished edge (no hem)", false, true},
+    {SheetLine::Centre, "spine and spar", true, true},
+    {SheetLine::Mark, "marks: B, bridle points, port and grain", true, true},
 };
 
 KiteSheet kite_sheet(const PlanShape& shape, const PlanFigures& figures,
@@ -502,6 +521,36 @@ std::vector<PlanBox> rooms_of(const std::vector<PiecePlace>& places) {
     return rooms;
 }
 
+bool same_line(const std::vector<PlanPoint>& p, const std::vector<PlanPoint>& q) {
+    return p.size() == q.size() && std::equal(p.begin(), p.end(), q.begin(), [](PlanPoint a, PlanPoint b) {
+        return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+    });
+}
+
+} // namespace
+
+std::vector<SheetPath> piece_lines(const PlanPatch& patch) {
+    std::vector<SheetPath> lines;
+    std::vector<bool> on_cut(patch.edge.size(), false);
+    for (const std::vector<PlanPoint>& cut : patch.cut) {
+        SheetLine kind = SheetLine::Cut;
+        for (size_t e = 0; e < patch.edge.size(); ++e) {
+            if (!on_cut[e] && same_line(cut, patch.edge[e])) {
+                on_cut[e] = true;
+                kind = SheetLine::CutEdge;
+                break;
+            }
+        }
+        lines.push_back({kind, cut, true});
+    }
+    for (size_t e = 0; e < patch.edge.size(); ++e) {
+        if (!on_cut[e]) lines.push_back({SheetLine::Edge, patch.edge[e], true});
+    }
+    return lines;
+}
+
+namespace {
+
 // pieces_sheet with the pieces placed as given (place_pieces), which a tile places once.
 KiteSheet pieces_sheet_at(const PlanDocument& plan, const std::vector<PiecePlace>& places,
                           const PlanBox& bounds, const PlanBox& room, const std::vector<SheetText>& others) {
@@ -511,16 +560,11 @@ KiteSheet pieces_sheet_at(const PlanDocument& plan, const std::vector<PiecePlace
     for (size_t i = 0; i < places.size(); ++i) {
         const PiecePlace& place = places[i];
         if (!boxes_meet(place.room, bounds)) continue;
-        const PlanPatch& patch = plan.patches[i];
-        auto add = [&](SheetLine kind, const std::vector<std::vector<PlanPoint>>& lines) {
-            for (const std::vector<PlanPoint>& line : lines) {
-                SheetPath path{kind, {}, true};
-                for (PlanPoint p : line) path.points.push_back({p.x + place.at.x, p.y + place.at.y});
-                sheet.paths.push_back(std::move(path));
-            }
-        };
-        add(SheetLine::Cut, patch.cut);
-        add(SheetLine::Edge, patch.edge);
+        for (const SheetPath& line : piece_lines(plan.patches[i])) {
+            SheetPath path{line.kind, {}, true};
+            for (PlanPoint p : line.points) path.points.push_back({p.x + place.at.x, p.y + place.at.y});
+            sheet.paths.push_back(std::move(path));
+        }
         const PlanPoint corner{place.room.x, place.room.y};
         if (contains(bounds, corner)) place_label(sheet, {corner, place.label, LABEL, false, {0, 0}}, room, labels);
     }
@@ -578,15 +622,6 @@ void neighbour_labels(PageMargins& m, const PlanTiling& t, long long row, long l
     }
 }
 
-// The legend of the line kinds from (x, y) down, in rows `row` apart.
-void legend(PageMargins& m, double x, double y, double row) {
-    for (const LegendEntry& entry : PLAN_LEGEND) {
-        m.paths.push_back({entry.kind, {{x, y + row / 2}, {x + 10, y + row / 2}}, false});
-        add_text(m, {x + 12, y + row / 2 - 1.4}, entry.name, SMALL);
-        y += row;
-    }
-}
-
 } // namespace
 
 void add_calibration_bars(PageMargins& m, double x, double y) {
@@ -597,12 +632,42 @@ void add_calibration_bars(PageMargins& m, double x, double y) {
     }
 }
 
+void add_legend(PageMargins& m, const PlanShape& shape, double x, double y, double row) {
+    for (const LegendEntry& entry : PLAN_LEGEND) {
+        if (!(shape.hem > 0 ? entry.with_hem : entry.without_hem)) continue;
+        const double middle = y + row / 2;
+        if (entry.kind == SheetLine::Mark) {
+            // A bar across with a ring on it, as B and the bridle points are marked.
+            m.paths.push_back({entry.kind, {{x + 2, middle}, {x + 8, middle}}, false});
+            SheetPath ring{entry.kind, {}, true};
+            for (int i = 0; i < 16; ++i) {
+                const double angle = i * std::numbers::pi / 8;
+                ring.points.push_back({x + 5 + 1.2 * std::cos(angle), middle + 1.2 * std::sin(angle)});
+            }
+            m.paths.push_back(std::move(ring));
+        } else if (entry.kind == SheetLine::Centre) {
+            // Its dash, dot and dash whole in the sample's width, where the line's own
+            // pattern (an 8 mm dash first) would show only a dash.
+            for (auto [from, to] : {std::pair{0.0, 3.75}, std::pair{5.25, 6.25}, std::pair{7.75, 10.0}}) {
+                m.paths.push_back({entry.kind, {{x + from, middle}, {x + to, middle}}, false});
+            }
+        } else {
+            m.paths.push_back({entry.kind, {{x, middle}, {x + 10, middle}}, false});
+        }
+        add_text(m, {x + 12, middle - 1.4}, entry.name, SMALL);
+        y += row;
+    }
+}
+
+void add_upright_bar(PageMargins& m, const PlanBox& bar) {
+    m.solids.push_back(bar);
+    add_text(m, {bar.x - 2.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL, false,
+             TextAlign::Centre);
+}
+
 void add_page_end(PageMargins& m, const PlanTiling& t, const std::string& made) {
     add_calibration_bars(m, PLAN_MARGIN_SIDE, t.sheet_height - PLAN_MARGIN_BOTTOM + 8);
-    const PlanBox bar = upright_bar(t.sheet_height);
-    m.solids.push_back(bar);
-    add_text(m, {PLAN_PAPER_EDGE + 0.5, bar.y + bar.height / 2}, -1, {0, 0}, "100 mm", SMALL,
-             false, TextAlign::Centre);
+    add_upright_bar(m, upright_bar(t.sheet_height));
     add_text(m, {t.sheet_width - PLAN_PAPER_EDGE - 0.5, t.sheet_height - PLAN_MARGIN_BOTTOM}, 1,
              {0, 0}, made, SMALL, false, TextAlign::Right);
 }
@@ -649,7 +714,7 @@ PageMargins tile_margins_shared(const PlanDocument& plan) {
     PageMargins m;
     add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
              PAGE_LABEL, false, TextAlign::Right);
-    legend(m, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
+    add_legend(m, plan.shape, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
     add_page_end(m, t, plan.made);
     return m;
 }

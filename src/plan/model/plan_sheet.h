@@ -3,6 +3,7 @@
 // writes as its named groups, so that the two never disagree.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,13 @@
 
 // The kinds of line, each drawn in its own way and, in the SVG, in its own group.
 enum class SheetLine {
-    Cut,    // the cut line: the sail's, and the port's inside its rim
-    Edge,   // the finished edge of the sail
-    Centre, // the spine and spar as centre lines
-    Mark,   // B, the port's rim and cross, the bridle points, the grain arrow
-    Fine,   // the port's centre cross, and leaders from a label to what it names
-    Align,  // the alignment crosses in the bands a tile shares with its neighbours
+    Cut,     // the cut line outside the finished edge: the sail's, and the port's inside its rim
+    Edge,    // the finished edge of the sail
+    CutEdge, // a cut line on the finished edge (no hem, or a port too small for one): one line
+    Centre,  // the spine and spar as centre lines
+    Mark,    // B, the port's rim and cross, the bridle points, the grain arrow
+    Fine,    // the port's centre cross, and leaders from a label to what it names
+    Align,   // the alignment crosses in the bands a tile shares with its neighbours
 };
 
 // A line of this kind as every writer draws it: its width, its dashes (empty when
@@ -28,6 +30,15 @@ struct LineStyle {
     bool round_joins;
 };
 LineStyle line_style(SheetLine kind);
+
+// The grain line, top and foot: beside the spine in the sail's lower part, from 15 % to
+// 60 % of B-C down, a quarter of the way out to D, where the sail is wide enough for it
+// at any size. The sheets draw the grain arrow on it.
+std::array<PlanPoint, 2> grain_line(const PlanShape& shape);
+
+// The points a builder marks on the cloth, or a machine drills: B, the upper and lower
+// bridle points and the port's centre. The sheets draw a mark at each.
+std::array<PlanPoint, 4> marked_points(const PlanShape& shape);
 
 // A line through its points; a dashed one starts `dash_offset` mm into its dashes, so that
 // a run cut out of a longer line keeps the dashes it has there.
@@ -94,9 +105,14 @@ std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& 
 // The boxes the plan's pieces take, as the tiling keeps the tiles they fall on.
 std::vector<PlanBox> piece_rooms(const PlanDocument& plan);
 
-// The pieces whose boxes meet `bounds`: each one's cut lines (Cut) and finished edges
-// (Edge), closed; and the name of each whose box's corner lies within `bounds`, placed
-// wholly inside `room` clear of `others` (the sail's labels).
+// A piece's lines in its own millimetres, closed: its cut lines (Cut), then its finished
+// edges (Edge); a cut line lying on a finished edge (no hem, or the port's rim where the
+// port takes none) is one line (CutEdge), in the cut lines' place.
+std::vector<SheetPath> piece_lines(const PlanPatch& patch);
+
+// The pieces whose boxes meet `bounds`: each one's lines (piece_lines); and the name of
+// each whose box's corner lies within `bounds`, placed wholly inside `room` clear of
+// `others` (the sail's labels).
 KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
                        const std::vector<SheetText>& others);
 
@@ -123,12 +139,14 @@ std::vector<Stretch> dash_stretches(SheetLine kind, double length, double offset
 // path's one run, its points (the first again at the end when it is closed).
 std::vector<std::vector<PlanPoint>> path_dashes(const SheetPath& path);
 
-// The legend of the line kinds as the pages draw them: the kind and its name.
+// The legend of the line kinds as the pages draw them: the kind and its name, and
+// whether it is the legend's with a hem or without one (a kind both have is in both).
 struct LegendEntry {
     SheetLine kind;
     const char* name;
+    bool with_hem, without_hem;
 };
-extern const LegendEntry PLAN_LEGEND[4];
+extern const LegendEntry PLAN_LEGEND[5];
 
 // Text on a page, its top left corner at `text.at` in a frame turned about `pivot` by
 // `turns` quarter turns (1 clockwise, -1 anticlockwise); unturned text has its pivot at
@@ -150,6 +168,17 @@ struct PageMargins {
 // The 100 mm and 4 in bars from (x, y), each labelled after its end, the second 7 mm
 // under the first: what a builder measures to check the print's scale.
 void add_calibration_bars(PageMargins& margins, double x, double y);
+
+// The legend of the line kinds the plan draws (with a hem its cut line and finished edge,
+// without one the line cut on the finished edge), from (x, y) down in rows `row` apart:
+// each kind's sample, 10 mm wide, and its name after it. The marks' sample is a mark,
+// a bar with a ring on it, so that it never looks like a line of the sail.
+void add_legend(PageMargins& margins, const PlanShape& shape, double x, double y, double row);
+
+// The upright bar (a box 100 mm high) with "100 mm" turned along its left side, its
+// label's top 2.5 mm left of the bar: what a builder measures to check the print's
+// scale from top to foot.
+void add_upright_bar(PageMargins& margins, const PlanBox& bar);
 
 // What every page ends with: the 100 mm and 4 in bars under the frame, the upright bar
 // beside it with its label, and `made` turned along the foot of the right margin.

@@ -7,32 +7,37 @@
 #include <cstdio>
 
 #include "plan/model/plan_kit_pages.h"
+#include "plan/writers/machine_cuts.h"
 #include "plan/writers/plan_svg.h"
 #include "plan/writers/svg_parts.h"
 
 namespace {
 
-// The groups of lines, each in its colour and its kind's style (line_style); the cut
-// line dashed only on a tile, since a machine cuts it whole.
+// The groups of lines, each in its kind's style (line_style) and, on the one sheet, in
+// its colour, for a machine or an editor to tell them apart. Printed (the tiles, the kit's
+// pages, the cover) every line is black, as the PDF draws it, so that the plan is as clear
+// in black and white; and only there is the cut line dashed, since a machine cuts it whole,
+// each dash written out (svg_lines).
 struct SvgGroup {
     const char* id;
     const char* label;
     const char* colour;
     SheetLine kind;
-    bool dashed;
 };
-constexpr SvgGroup CUT{"cut", "cut line", "#e00000", SheetLine::Cut, false};
-constexpr SvgGroup DASHED_CUT{"cut", "cut line", "#e00000", SheetLine::Cut, true};
-constexpr SvgGroup EDGE{"finished-edge", "finished edge", "#000000", SheetLine::Edge, false};
+constexpr SvgGroup CUT{"cut", "cut line", "#e00000", SheetLine::Cut};
+constexpr SvgGroup EDGE{"finished-edge", "finished edge", "#000000", SheetLine::Edge};
 constexpr SvgGroup MARKS{"marks", "marks: spine, spar, port, bridle points, grain", "#1f5fbf",
-                         SheetLine::Mark, false};
-constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align,
-                           false};
+                         SheetLine::Mark};
+constexpr SvgGroup CROSSES{"alignment-crosses", "alignment crosses", "#000000", SheetLine::Align};
 // The pattern pieces' groups: the layer, its cut lines (for cutting, as the sail's) and
 // its finished edges.
-constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut, false};
-constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge, false};
-constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine, false};
+constexpr SvgGroup PIECES_CUT{"patches-cut", "cut", "#e00000", SheetLine::Cut};
+constexpr SvgGroup PIECES_EDGE{"patches-edge", "finished edge", "#000000", SheetLine::Edge};
+constexpr SvgGroup PIECES_LEADERS{"patches-leaders", "leaders", "#1f5fbf", SheetLine::Fine};
+// For a laser cutter: cut lines in pure red at a hairline, all else engraved in black.
+constexpr const char* LASER_CUT = "#ff0000";
+constexpr double LASER_HAIRLINE = 0.01;
+constexpr const char* LASER_ENGRAVE = "#000000";
 // The groups of text, by id and label.
 struct SvgTextGroup {
     const char* id;
@@ -42,20 +47,18 @@ constexpr SvgTextGroup TEXT{"text", "text"};
 constexpr SvgTextGroup TITLE{"title-and-bars", "title and bars"};
 constexpr SvgTextGroup PIECES_TEXT{"patches-names", "names"};
 
-// A line's width, and its dashes when it is dashed.
-std::string stroke_attributes(const LineStyle& style, bool dashed) {
-    std::string out = " stroke-width=\"" + mm(style.width) + "\"";
-    if (!dashed || style.dashes.empty()) return out;
-    out += " stroke-dasharray=\"";
-    for (size_t i = 0; i < style.dashes.size(); ++i) out += (i ? " " : "") + mm(style.dashes[i]);
+std::string dash_attribute(const std::vector<double>& dashes) {
+    std::string out = " stroke-dasharray=\"";
+    for (size_t i = 0; i < dashes.size(); ++i) out += (i ? " " : "") + mm(dashes[i]);
     return out + "\"";
 }
 
-// A group's presentation attributes.
-std::string group_style(const SvgGroup& g) {
+// A group's presentation attributes: its kind's width and corners, and its colour on the
+// one sheet (printed, its lines' dashes are written out, none left to the viewer).
+std::string group_style(const SvgGroup& g, bool printed) {
     const LineStyle style = line_style(g.kind);
-    return std::string("fill=\"none\" stroke=\"") + g.colour + "\"" +
-           stroke_attributes(style, g.dashed) +
+    return std::string("fill=\"none\" stroke=\"") + (printed ? "#000000" : g.colour) + "\"" +
+           " stroke-width=\"" + mm(style.width) + "\"" +
            (style.round_joins ? " stroke-linejoin=\"round\"" : "");
 }
 
@@ -64,17 +67,35 @@ std::string open_group(const char* id, const char* label, const std::string& sty
            "\" inkscape:groupmode=\"layer\" " + style + ">\n";
 }
 
-std::string open_group(const SvgGroup& g) { return open_group(g.id, g.label, group_style(g)); }
+std::string open_group(const SvgGroup& g, bool printed) {
+    return open_group(g.id, g.label, group_style(g, printed));
+}
+
+
+// A group of lines as a laser cuts them: red hairlines.
+std::string laser_cut_group(const char* id, const char* label) {
+    return open_group(id, label, std::string("fill=\"none\" stroke=\"") + LASER_CUT +
+                                     "\" stroke-width=\"" + mm(LASER_HAIRLINE) + "\"");
+}
 
 std::string open_group(const SvgTextGroup& g) {
     return open_group(g.id, g.label, R"(fill="#000000" font-family="DejaVu Sans")");
 }
 
-// A line's own attributes within its group: its width and dashes, where they differ
-// from the group's. The cut line is never dashed here: a machine cuts it whole.
-std::string line_attributes(SheetLine kind) {
-    if (kind == SheetLine::Cut || kind == SheetLine::Edge) return "";
-    return stroke_attributes(line_style(kind), true);
+// A line's own attributes within a group of the kind `group`: where its look differs
+// from the group's, its width, its dashes (on the one sheet the centre lines'; printed,
+// they are written out) and its corners. On the one sheet every line of the cut group
+// takes the group's look, the line on the finished edge too: a machine cuts them all
+// alike, as the group says.
+std::string line_attributes(SheetLine kind, SheetLine group, bool printed) {
+    if (kind == group || (!printed && group == SheetLine::Cut)) return "";
+    const LineStyle own = line_style(kind), theirs = line_style(group);
+    std::string out = " stroke-width=\"" + mm(own.width) + "\"";
+    if (!printed && !own.dashes.empty()) out += dash_attribute(own.dashes);
+    if (own.round_joins != theirs.round_joins) {
+        out += own.round_joins ? " stroke-linejoin=\"round\"" : " stroke-linejoin=\"miter\"";
+    }
+    return out;
 }
 
 // The points as path data, moved by `at`: "M x y L x y ...".
@@ -128,38 +149,44 @@ std::string dashes_data(const SheetPath& path, PlanPoint at) {
     return out;
 }
 
-// The paths and circles of these kinds, moved by `at`; with `dashes_drawn`, each dashed
-// line as its dashes and each circle as a path (dashes_data, circle_data), no dashes
-// left for the viewer to draw.
+// The paths and circles of these kinds, moved by `at`, in a group of the kind `group`.
+// Printed, each dashed line as its dashes and each circle as a path (dashes_data,
+// circle_data): a browser's print turns each dash it draws and each circle it strokes
+// into an outline of its own, many times larger.
 std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_list<SheetLine> kinds,
-                      bool dashes_drawn = false) {
+                      SheetLine group, bool printed) {
     auto wanted = [&](SheetLine kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
-    // A line's width where it differs from its group's: no dashes, as they are drawn.
-    auto attributes = [&](SheetLine kind) {
-        return kind == SheetLine::Cut || kind == SheetLine::Edge ? "" : stroke_attributes(line_style(kind), false);
-    };
     std::string out;
     for (const SheetPath& path : sheet.paths) {
         if (!wanted(path.kind)) continue;
-        if (dashes_drawn) {
-            out += "<path d=\"" + dashes_data(path, at) + "\"" + attributes(path.kind) + "/>\n";
-            continue;
-        }
-        out += "<path d=\"" + path_data(path.points, at) + (path.closed ? " Z" : "") + "\"" + line_attributes(path.kind);
+        out += "<path d=\"" + (printed ? dashes_data(path, at) : path_data(path.points, at) + (path.closed ? " Z" : "")) +
+               "\"" + line_attributes(path.kind, group, printed);
         // A run cut from a longer dashed line keeps the dashes it has there.
-        if (path.dash_offset != 0) out += " stroke-dashoffset=\"" + mm(path.dash_offset) + "\"";
+        if (!printed && path.dash_offset != 0) out += " stroke-dashoffset=\"" + mm(path.dash_offset) + "\"";
         out += "/>\n";
     }
     for (const SheetCircle& c : sheet.circles) {
         if (!wanted(c.kind)) continue;
-        if (dashes_drawn) {
-            out += "<path d=\"" + circle_data(c, at) + "\"" + attributes(c.kind) + "/>\n";
-            continue;
-        }
-        out += "<circle cx=\"" + mm(c.centre.x + at.x) + "\" cy=\"" + mm(c.centre.y + at.y) +
-               "\" r=\"" + mm(c.radius) + "\"" + line_attributes(c.kind) + "/>\n";
+        out += printed ? "<path d=\"" + circle_data(c, at) + "\""
+                       : "<circle cx=\"" + mm(c.centre.x + at.x) + "\" cy=\"" + mm(c.centre.y + at.y) +
+                             "\" r=\"" + mm(c.radius) + "\"";
+        out += line_attributes(c.kind, group, printed) + "/>\n";
     }
     return out;
+}
+
+// The lines of these kinds in the group, opened and closed.
+std::string group_lines(const SvgGroup& g, const KiteSheet& sheet, PlanPoint at,
+                        std::initializer_list<SheetLine> kinds, bool printed) {
+    return open_group(g, printed) + svg_lines(sheet, at, kinds, g.kind, printed) + "</g>\n";
+}
+
+// The lines of these kinds in the group, as a laser engraves them: in black, each line
+// as wide as printed.
+std::string engraved_lines(SvgGroup g, const KiteSheet& sheet, PlanPoint at,
+                           std::initializer_list<SheetLine> kinds) {
+    g.colour = LASER_ENGRAVE;
+    return group_lines(g, sheet, at, kinds, false);
 }
 
 // The start of an SVG of this size in millimetres, its title and description, its text
@@ -180,36 +207,35 @@ std::string svg_head(double width, double height, const std::string& title, cons
            "<desc>" + escaped(desc) + "</desc>\n";
 }
 
-// The kite's lines and labels in their groups, moved by `at`; on a tile, the cut line
-// dashed, and every dash written out (svg_lines' dashes_drawn).
-std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool tile) {
-    std::string out = open_group(CUT) + svg_lines(kite, at, {SheetLine::Cut}, tile) + "</g>\n";
-    out += open_group(EDGE) + svg_lines(kite, at, {SheetLine::Edge}, tile) + "</g>\n";
-    out += open_group(MARKS) +
-           svg_lines(kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}, tile) + "</g>\n";
+// The kite's lines and labels in their groups, moved by `at`; printed or for a machine.
+// A line cut on the finished edge is the cut line's, for a machine to cut.
+std::string kite_groups(const KiteSheet& kite, PlanPoint at, bool printed) {
+    std::string out = group_lines(CUT, kite, at, {SheetLine::Cut, SheetLine::CutEdge}, printed);
+    out += group_lines(EDGE, kite, at, {SheetLine::Edge}, printed);
+    out += group_lines(MARKS, kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}, printed);
     out += open_group(TEXT);
     for (const SheetText& t : kite.texts) out += svg_text(t, at);
     return out + "</g>\n";
 }
 
-// The pattern pieces in their layer, moved by `at`: the cut lines (on a tile dashed,
-// each dash written out), the finished edges, the leaders and the names, each in a
-// group of its own.
-std::string pieces_group(const KiteSheet& pieces, PlanPoint at, bool tile) {
+// The pattern pieces in their layer, moved by `at`: the cut lines, the finished edges,
+// the leaders and the names, each in a group of its own.
+std::string pieces_group(const KiteSheet& pieces, PlanPoint at, bool printed) {
     std::string out = open_group("patches", "patches", "");
-    out += open_group(PIECES_CUT) + svg_lines(pieces, at, {SheetLine::Cut}, tile) + "</g>\n";
-    out += open_group(PIECES_EDGE) + svg_lines(pieces, at, {SheetLine::Edge}, tile) + "</g>\n";
-    out += open_group(PIECES_LEADERS) + svg_lines(pieces, at, {SheetLine::Fine}, tile) + "</g>\n";
+    out += group_lines(PIECES_CUT, pieces, at, {SheetLine::Cut, SheetLine::CutEdge}, printed);
+    out += group_lines(PIECES_EDGE, pieces, at, {SheetLine::Edge}, printed);
+    out += group_lines(PIECES_LEADERS, pieces, at, {SheetLine::Fine}, printed);
     out += open_group(PIECES_TEXT);
     for (const SheetText& t : pieces.texts) out += svg_text(t, at);
     return out + "</g>\n</g>\n";
 }
 
-// The group whose look a line of this kind takes on a tile.
-const SvgGroup& tile_group(SheetLine kind) {
+// The group whose look a line of this kind takes on a printed page.
+const SvgGroup& printed_group(SheetLine kind) {
     switch (kind) {
-    case SheetLine::Cut: return DASHED_CUT;
+    case SheetLine::Cut: return CUT;
     case SheetLine::Edge: return EDGE;
+    case SheetLine::CutEdge: return EDGE;
     case SheetLine::Align: return CROSSES;
     default: return MARKS;
     }
@@ -220,9 +246,9 @@ const SvgGroup& tile_group(SheetLine kind) {
 std::string svg_margins(const PageMargins& margins) {
     std::string out;
     for (const SheetPath& path : margins.paths) {
-        KiteSheet one{{path}, {}, {}};
-        out += std::string("<g ") + group_style(tile_group(path.kind)) + ">" +
-               svg_lines(one, {0, 0}, {path.kind}) + "</g>\n";
+        const SvgGroup& g = printed_group(path.kind);
+        out += "<g " + group_style(g, true) + ">" +
+               svg_lines({{path}, {}, {}}, {0, 0}, {path.kind}, g.kind, true) + "</g>\n";
     }
     for (const PlanBox& box : margins.solids) out += svg_box(box, "");
     for (const PageText& t : margins.texts) {
@@ -236,15 +262,50 @@ std::string svg_margins(const PageMargins& margins) {
     return out;
 }
 
+// The cut lines as a laser takes them, moved by `at`: each closed, the inner ones first.
+std::string laser_cuts(const std::vector<MachineCut>& cuts, PlanPoint at) {
+    std::string out;
+    for (const MachineCut& cut : cuts) {
+        if (cut.points.empty()) {
+            out += "<circle cx=\"" + mm(cut.centre.x + at.x) + "\" cy=\"" + mm(cut.centre.y + at.y) +
+                   "\" r=\"" + mm(cut.radius) + "\"/>\n";
+            continue;
+        }
+        out += "<path d=\"";
+        for (size_t i = 0; i < cut.points.size(); ++i) {
+            out += (i == 0 ? "M " : " L ") + mm(cut.points[i].x + at.x) + " " + mm(cut.points[i].y + at.y);
+        }
+        out += " Z\"/>\n";
+    }
+    return out;
+}
+
+// What the laser engraves of the kite and its pieces, moved by `at`: the finished edges,
+// the marks, the leaders and the names, in their groups.
+std::string engraved_groups(const OneSheet& one, PlanPoint at) {
+    std::string out = engraved_lines(EDGE, one.kite, at, {SheetLine::Edge});
+    out += engraved_lines(MARKS, one.kite, at, {SheetLine::Centre, SheetLine::Mark, SheetLine::Fine});
+    out += open_group(TEXT);
+    for (const SheetText& t : one.kite.texts) out += svg_text(t, at);
+    out += "</g>\n" + open_group("patches", "patches", "");
+    out += engraved_lines(PIECES_EDGE, one.pieces, at, {SheetLine::Edge});
+    out += engraved_lines(PIECES_LEADERS, one.pieces, at, {SheetLine::Fine});
+    out += open_group(PIECES_TEXT);
+    for (const SheetText& t : one.pieces.texts) out += svg_text(t, at);
+    return out + "</g>\n</g>\n";
+}
+
 } // namespace
 
 std::string drawing_svg(const KiteSheet& drawing, const PlanBox& view) {
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + mm(view.x) + " " +
                       mm(view.y) + " " + mm(view.width) + " " + mm(view.height) +
                       "\" font-family=\"DejaVu Sans\">\n";
-    for (SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::Centre, SheetLine::Mark, SheetLine::Fine}) {
-        const std::string lines = svg_lines(drawing, {0, 0}, {kind});
-        if (!lines.empty()) out += "<g " + group_style(tile_group(kind)) + ">\n" + lines + "</g>\n";
+    for (SheetLine kind : {SheetLine::Cut, SheetLine::Edge, SheetLine::CutEdge, SheetLine::Centre,
+                           SheetLine::Mark, SheetLine::Fine}) {
+        const SvgGroup& g = printed_group(kind);
+        const std::string lines = svg_lines(drawing, {0, 0}, {kind}, g.kind, true);
+        if (!lines.empty()) out += "<g " + group_style(g, true) + ">\n" + lines + "</g>\n";
     }
     for (const SheetText& t : drawing.texts) out += svg_text(t, {0, 0});
     return out + "</svg>\n";
@@ -256,6 +317,21 @@ std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet) {
            kite_groups(one.kite, sheet.a, false) + pieces_group(one.pieces, sheet.a, false) +
            open_group(TITLE) +
            svg_text(one.title_text, {0, 0}) + svg_margins(one.bars) + "</g>\n</svg>\n";
+}
+
+std::string laser_svg(const PlanDocument& plan, const SvgSheet& sheet) {
+    const OneSheet one = one_sheet(plan, sheet);
+    const std::vector<MachineCut> cuts = machine_cuts({&one.kite, &one.pieces});
+    const PlanBox square = laser_test_square(sheet);
+    const SheetText square_label = sheet_text({square.x + square.width + 3, square.y},
+                                              "test square, 100 mm: cut it first and measure it", 3);
+    return svg_head(sheet.width, sheet.height, one.title + ", for a laser cutter", plan.made) +
+           engraved_groups(one, sheet.a) + open_group(TITLE) + svg_text(one.title_text, {0, 0}) +
+           svg_text(square_label, {0, 0}) +
+           svg_margins(one.bars) + "</g>\n" +
+           laser_cut_group("test-square", "test square: 100 mm, cut first to check the scale") +
+           svg_box(square, "") + "</g>\n" +
+           laser_cut_group(CUT.id, CUT.label) + laser_cuts(cuts, sheet.a) + "</g>\n</svg>\n";
 }
 
 std::string tile_svg(const PlanDocument& plan, long long row, long long column) {
@@ -272,10 +348,10 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
                        " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
     }
     out += kite_groups(tile.kite, tile.shift, true) + pieces_group(tile.pieces, tile.shift, true);
-    out += open_group(CROSSES);
+    out += open_group(CROSSES, true);
     const KiteSheet cross = alignment_cross(t);
     for (PlanPoint at : tile.crosses) {
-        out += svg_lines(cross, {at.x + tile.shift.x, at.y + tile.shift.y}, {SheetLine::Align}, true);
+        out += svg_lines(cross, {at.x + tile.shift.x, at.y + tile.shift.y}, {SheetLine::Align}, SheetLine::Align, true);
     }
     out += "</g>\n";
     out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +

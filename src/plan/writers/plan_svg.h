@@ -10,6 +10,11 @@
 // The one-sheet SVG, drawn on the sheet that svg_sheet gives for the plan's shape.
 std::string plan_svg(const PlanDocument& plan, const SvgSheet& sheet);
 
+// The one sheet for a laser cutter, drawn on laser_sheet: first what is engraved, in
+// black (the finished edges, the marks, the text, the bars), then what is cut, pure red
+// hairlines: the test square, then the cut lines, the inner ones first.
+std::string laser_svg(const PlanDocument& plan, const SvgSheet& sheet);
+
 // The SVG of one tile of the tiled plan, at full size on its sheet (width and height in
 // mm): all that the PDF's tile shows, from the same description (tile_sheet).
 std::string tile_svg(const PlanDocument& plan, long long row, long long column);

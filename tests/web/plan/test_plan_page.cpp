@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "plan/model/plan_document.h"
+#include "plan/model/plan_request.h"
 #include "plan/model/plan_units.h"
+#include "plan/writers/plan_files.h"
 #include "web/plan_page.h"
 
 namespace {
@@ -113,7 +116,7 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
     const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", "", "", ""));
     for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
-                            "map", "tiles", "kit_pages", "svg", "kit"}) {
+                            "map", "tiles", "kit_pages", "kit"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
     EXPECT_EQ(plan["pages"]->text, "9");
@@ -138,7 +141,6 @@ TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     for (const char* key : {"materials", "patches", "steps", "flying"}) {
         ASSERT_NE(kit[key], nullptr) << key;
     }
-    EXPECT_EQ(plan["svg"]->text.rfind("<?xml", 0), 0u);
 }
 
 // A field's text is never read as one of the command's options: what looks like one is
@@ -173,6 +175,105 @@ TEST(PlanPage, FieldsAreRefusedAsTheyWereTyped) {
         ASSERT_NE(answer["refusal"], nullptr) << c.expected;
         EXPECT_EQ(answer["refusal"]->text.rfind(c.expected, 0), 0u) << answer["refusal"]->text;
     }
+}
+
+// What the command answers for these arguments (after its name) when they ask for a file
+// of text: its refusal, or the file's bytes, its summary and its warnings.
+struct CommandFile {
+    std::string refusal, bytes, summary;
+    std::vector<std::string> warnings;
+};
+
+CommandFile command_file(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    PlanRequest request;
+    CommandFile answer;
+    if (!read_plan_request(static_cast<int>(argv.size()), argv.data(), request, answer.refusal))
+        return answer;
+    const PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
+    PlanFile file;
+    if (!text_plan_file(request, plan, file, answer.refusal) ||
+        !file.write(answer.bytes, answer.refusal)) {
+        answer.bytes.clear();
+        return answer;
+    }
+    answer.summary = file.summary;
+    answer.warnings = file.warnings;
+    return answer;
+}
+
+// Each file the view downloads is the command's for the same options, byte for byte, or
+// the command's refusal: whichever forms are made, and whatever the fields hold (a sheet
+// or a line width that looks like an option is read as the field's text). Too many
+// pages for the tiled plan refuses none of them, as the command makes them untiled.
+TEST(PlanPage, FilesAreTheCommandsBytesOrItsRefusal) {
+    const struct {
+        const char *form, *sheet, *line_width;
+        int light;
+        std::vector<const char*> fields;  // width, unit, paper, hem
+        std::vector<std::string> command;
+    } cases[] = {
+        {"svg", "", "", 0, {"30", "cm", "a4", ""}, {"-o", "k.svg", "30", "cm"}},
+        {"svg", "", "", 0, {"12", "in", "letter", "0"},
+         {"-o", "k.svg", "--hem", "0", "12", "in"}},
+        {"svg", "", "", 0, {"20000", "mm", "a4", ""}, {"-o", "k.svg", "20000", "mm"}},
+        {"svg", "", "", 0, {"--help", "cm", "a4", ""}, {"-o", "k.svg", "--", "--help", "cm"}},
+        {"laser", "", "", 0, {"30", "cm", "a4", ""}, {"-o", "k.svg", "--laser", "30", "cm"}},
+        {"dxf", "", "", 0, {"30", "cm", "a4", ""}, {"-o", "k.dxf", "30", "cm"}},
+        {"dxf", "", "", 0, {"20000", "mm", "a4", ""}, {"-o", "k.dxf", "20000", "mm"}},
+        {"sheet", "a0", "", 0, {"200", "cm", "a4", ""}, {"-o", "k.pdf", "--sheet", "a0", "200cm"}},
+        {"sheet", "roll:914mm", "", 0, {"30", "cm", "a4", ""},
+         {"-o", "k.pdf", "--sheet", "roll:914mm", "30", "cm"}},
+        {"sheet", "", "", 0, {"30", "cm", "a4", ""}, {"-o", "k.pdf", "--sheet", "", "30", "cm"}},
+        {"sheet", "--help", "", 0, {"30", "cm", "a4", ""},
+         {"-o", "k.pdf", "--sheet=--help", "30", "cm"}},
+        {"projector", "a0", "", 0, {"30", "cm", "a4", ""}, {"-o", "k.pdf", "--projector", "30cm"}},
+        {"projector", "", "2mm", 1, {"12", "in", "a4", ""},
+         {"-o", "k.pdf", "--projector", "--light", "--line-width", "2mm", "12", "in"}},
+        {"projector", "", "--light", 0, {"30", "cm", "a4", ""},
+         {"-o", "k.pdf", "--projector", "--line-width=--light", "30", "cm"}},
+        {"projector", "", "0.01mm", 0, {"30", "cm", "a4", ""},
+         {"-o", "k.pdf", "--projector", "--line-width", "0.01mm", "30", "cm"}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.form) + " of " + c.fields[0] + " " + c.fields[1];
+        const CommandFile wanted = command_file(c.command);
+        const Json answer = parsed(plan_file_for_page(c.form, c.sheet, c.line_width, c.light,
+                                                      c.fields[0], c.fields[1], c.fields[2],
+                                                      c.fields[3], "", "", "", "", ""));
+        if (!wanted.refusal.empty()) {
+            ASSERT_NE(answer["refusal"], nullptr) << name << " is refused: " << wanted.refusal;
+            EXPECT_EQ(answer["refusal"]->text, wanted.refusal) << name;
+            continue;
+        }
+        ASSERT_EQ(answer["refusal"], nullptr) << name << ": " << answer["refusal"]->text;
+        ASSERT_NE(answer["size"], nullptr) << name;
+        const std::string bytes(reinterpret_cast<const char*>(plan_file_bytes()),
+                                std::stoul(answer["size"]->text));
+        EXPECT_TRUE(bytes == wanted.bytes) << name << ": " << bytes.size() << " bytes, the "
+                                           << "command's " << wanted.bytes.size();
+        EXPECT_EQ(answer["summary"]->text, wanted.summary) << name;
+        std::vector<std::string> warnings;
+        for (const Json& item : answer["warnings"]->items) warnings.push_back(item.text);
+        EXPECT_EQ(warnings, wanted.warnings) << name;
+    }
+    const Json unknown = parsed(plan_file_for_page("pdf", "", "", 0, "30", "cm", "a4", "", "",
+                                                   "", "", "", ""));
+    ASSERT_NE(unknown["refusal"], nullptr);
+    EXPECT_EQ(unknown["refusal"]->text, "no such file of the plan");
+}
+
+// Too many pages refuses the tiled plan, and says the other files can still be made; a
+// request the command refuses makes none.
+TEST(PlanPage, OnlyTheTilingsRefusalLeavesTheFiles) {
+    const Json tiled = parsed(plan_for_page("20000", "mm", "a4", "", "", "", "", "", ""));
+    ASSERT_NE(tiled["refusal"], nullptr);
+    ASSERT_NE(tiled["files"], nullptr);
+    EXPECT_EQ(tiled["files"]->text, "true");
+    const Json read = parsed(plan_for_page("0", "mm", "a4", "", "", "", "", "", ""));
+    ASSERT_NE(read["refusal"], nullptr);
+    EXPECT_EQ(read["files"], nullptr);
 }
 
 // The names the page offers are the command's own, from its tables, in their order.
