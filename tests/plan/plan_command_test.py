@@ -393,6 +393,14 @@ def check_pdf(folder):
     check(len(lines_left) == len(lines_right) and
           all(abs(a - b) <= 0.5 * PX_PER_MM for a, b in zip(lines_left, lines_right)),
           f"pdf: the band differs between the pages: {lines_left} against {lines_right}")
+    # The whole band alike on both pages, the cut line's dashes too: each page draws
+    # only its runs of the lines, each run's dashes where the whole line has them.
+    band_left = [row[x_left - 25:x_left + 75] for row in left[frame]]
+    band_right = [row[x_right - 25:x_right + 75] for row in right[frame]]
+    dark = sum(v < 128 for row in band_left for v in row)
+    unlike = sum(abs(a - b) > 128 for p, q in zip(band_left, band_right) for a, b in zip(p, q))
+    check(dark > 0 and unlike <= dark // 50,
+          f"pdf: the band's pixels differ between the pages: {unlike} of {dark} dark ones")
 
 
 def check_svg_groups(folder):

@@ -9,6 +9,7 @@
 
 #include "plan/model/plan_document.h"
 #include "plan/model/plan_request.h"
+#include "plan/model/plan_sheet.h"
 
 // The request of these arguments (after the command's name), which must make a plan.
 inline PlanRequest test_request(std::vector<std::string> words) {
@@ -27,6 +28,17 @@ inline PlanDocument tiled_plan(const std::vector<std::string>& words) {
     std::string error;
     EXPECT_TRUE(tile_plan_document(plan, request.overlap_mm, error)) << error;
     return plan;
+}
+
+// Each kept tile of the plan, as its sheet describes it: check(row, column, tile).
+template <typename Check>
+void each_tile(const PlanDocument& plan, Check check) {
+    const PlanTiling& t = plan.tiling;
+    for (long long row = 0; row < t.rows; ++row) {
+        for (long long column = 0; column < t.columns; ++column) {
+            if (tile_page(t, row, column) != 0) check(row, column, tile_sheet(plan, row, column));
+        }
+    }
 }
 
 // How many times the part stands in the text.

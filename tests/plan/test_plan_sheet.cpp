@@ -35,17 +35,6 @@ std::vector<SheetPath> leaders(const KiteSheet& sheet, const PlanShape& shape) {
     return out;
 }
 
-// Each kept tile of the plan, as its sheet describes it.
-template <typename Check>
-void each_tile(const PlanDocument& plan, Check check) {
-    const PlanTiling& t = plan.tiling;
-    for (long long row = 0; row < t.rows; ++row) {
-        for (long long column = 0; column < t.columns; ++column) {
-            if (tile_page(t, row, column) != 0) check(row, column, tile_sheet(plan, row, column));
-        }
-    }
-}
-
 bool within(const PlanBox& inner, const PlanBox& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;

@@ -1,6 +1,7 @@
 // The plan's SVGs for the page: each tile and the map of the pages show what the PDF's do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -44,12 +45,15 @@ TEST(PlanSvg, TileSvgsShowWhatThePdfsTilesShow) {
                 // Its own name, as its title and its heading, and the neighbours'.
                 EXPECT_EQ(count(svg, ": row "), 2u + kept) << where;
                 const std::string crosses = svg.substr(svg.find("id=\"alignment-crosses\""));
-                EXPECT_EQ(count(crosses.substr(0, crosses.find("</g>")), "<circle"), 2u * kept) << where;
+                // Each cross's circle a closed path of Bézier quarters, its arms open.
+                EXPECT_EQ(count(crosses.substr(0, crosses.find("</g>")), " Z\""), 2u * kept) << where;
                 for (const char* text : {"made 2026-12-25 by tessary-kite-plan 9.9", "cut line",
                                          "finished edge", "spine and spar", "marks: B, bridle"}) {
                     EXPECT_NE(svg.find(text), std::string::npos) << where << ": " << text;
                 }
                 empty += svg.find("no lines on this page: it keeps") != std::string::npos;
+                // One picture, named by its title, for a reader and a printed PDF's tags.
+                EXPECT_EQ(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "), 39u) << where;
             }
         }
         EXPECT_EQ(empty > 0, c.some_empty) << c.words[0];
@@ -149,6 +153,64 @@ TEST(PlanSvg, ThePatchesGroupHoldsEachPieceAsAClosedPathOfItsRulesSize) {
     }
 }
 
+// The subpaths (from each M) of the paths of the group of this id, up to its end.
+std::vector<std::vector<PlanPoint>> group_subpaths(const std::string& svg, const std::string& id) {
+    const size_t start = svg.find("<g id=\"" + id + "\"");
+    if (start == std::string::npos) return {};
+    const std::string group = svg.substr(start, svg.find("</g>", start) - start);
+    std::vector<std::vector<PlanPoint>> subpaths;
+    for (size_t at = group.find("<path d=\""); at != std::string::npos; at = group.find("<path d=\"", at + 1)) {
+        std::istringstream d(group.substr(at + 9, group.find('"', at + 9) - at - 9));
+        std::string word;
+        while (d >> word) {
+            if (word == "M") subpaths.emplace_back();
+            if (word != "M" && word != "L") continue;
+            PlanPoint p{};
+            d >> p.x >> p.y;
+            subpaths.back().push_back(p);
+        }
+    }
+    return subpaths;
+}
+
+// How far along the sail's cut line (from A, round by D, C and E) the point lies.
+double along_cut(const PlanShape& s, PlanPoint p) {
+    double walked = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const PlanPoint a = s.cut[i], b = s.cut[(i + 1) % 4];
+        const double length = std::hypot(b.x - a.x, b.y - a.y), from_a = std::hypot(p.x - a.x, p.y - a.y);
+        if (std::abs(from_a + std::hypot(b.x - p.x, b.y - p.y) - length) < 0.01) return walked + from_a;
+        walked += length;
+    }
+    ADD_FAILURE() << p.x << ", " << p.y << " is not on the cut line";
+    return 0;
+}
+
+// A tile's SVG writes out each dash of the sail's cut line (4 mm on, 2 off from A), and
+// each dash stands where the whole line has it, whichever tile draws it, so that tiles
+// show the dashes they share alike; nothing is left dashed for the viewer.
+TEST(PlanSvg, ATilesDashesStandWhereTheWholeLineHasThem) {
+    const PlanDocument plan = tiled_plan({"2000", "mm", "-o", "p.pdf"});
+    size_t dashes = 0;
+    each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+        const std::string svg = tile_svg(plan, row, column);
+        const std::string group = svg.substr(svg.find("<g id=\"cut\""));
+        EXPECT_EQ(group.substr(0, group.find("</g>")).find("dasharray"), std::string::npos);
+        for (const std::vector<PlanPoint>& dash : group_subpaths(svg, "cut")) {
+            if (dash.size() < 2) continue; // a port's arc
+            double length = 0;
+            for (size_t i = 1; i < dash.size(); ++i) {
+                length += std::hypot(dash[i].x - dash[i - 1].x, dash[i].y - dash[i - 1].y);
+            }
+            const double from = along_cut(plan.shape, {dash[0].x - tile.shift.x, dash[0].y - tile.shift.y});
+            const double into = std::fmod(from + 0.005, 6.0) - 0.005;
+            EXPECT_LE(into + length, 4.01) << tile_place(row, column) << ": a dash from " << from;
+            ++dashes;
+        }
+    });
+    EXPECT_GT(dashes, 500u);
+}
+
 // The group of this id's own text, up to its first inner group's end.
 std::string group_text(const std::string& svg, const std::string& id) {
     const size_t start = svg.find("<g id=\"" + id + "\"");
@@ -181,18 +243,25 @@ TEST(PlanSvg, PrintedSheetsAreBlackAndAnUnhemmedCutIsOneSolidLine) {
     for (const char* hem : {"10mm", "0"}) {
         const bool hemmed = std::string(hem) != "0";
         const PlanDocument plan = tiled_plan({"30", "cm", "--hem", hem, "-o", "p.pdf"});
-        const PlanTiling& t = plan.tiling;
-        for (long long row = 0; row < t.rows; ++row) {
-            for (long long column = 0; column < t.columns; ++column) {
-                if (tile_page(t, row, column) == 0) continue;
-                const std::string svg = tile_svg(plan, row, column);
-                EXPECT_TRUE(only_greys(svg)) << hem << " " << tile_place(row, column);
-                const std::string cut = group_text(svg, "cut");
-                const size_t lines = count(cut, "<path") + count(cut, "<circle");
-                EXPECT_EQ(count(cut, "stroke-dasharray=\"none\""), hemmed ? 0 : lines) << hem;
-                EXPECT_EQ(count(group_text(svg, "finished-edge"), "<path") > 0, hemmed) << hem;
+        size_t edges = 0;
+        each_tile(plan, [&](long long row, long long column, const TileSheet& tile) {
+            const std::string svg = tile_svg(plan, row, column);
+            EXPECT_TRUE(only_greys(svg)) << hem << " " << tile_place(row, column);
+            // The dashes written out, none left to the viewer: a solid line is one subpath.
+            const std::string cut = group_text(svg, "cut");
+            const size_t lines = count(cut, "<path");
+            EXPECT_EQ(cut.find("dasharray"), std::string::npos) << hem;
+            if (!hemmed) {
+                EXPECT_EQ(count(cut, "M "), lines) << hem;
             }
-        }
+            // A tile holds the finished edge where it crosses the tile.
+            const bool edge = std::any_of(tile.kite.paths.begin(), tile.kite.paths.end(),
+                                          [](const SheetPath& p) { return p.kind == SheetLine::Edge; });
+            EXPECT_EQ(count(group_text(svg, "finished-edge"), "<path") > 0, edge) << hem;
+            EXPECT_TRUE(hemmed || !edge) << hem;
+            edges += edge;
+        });
+        EXPECT_EQ(edges > 0, hemmed) << hem;
         for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) EXPECT_TRUE(only_greys(kit_page_svg(plan, kit))) << kit;
         const PlanDocument whole = plan_document(test_request({"30", "cm", "--hem", hem, "-o", "p.svg"}), "9.9", "2026-12-25");
         const std::string svg = plan_svg(whole, svg_sheet(whole));

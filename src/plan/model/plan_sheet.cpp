@@ -198,9 +198,11 @@ bool contains(const PlanBox& box, PlanPoint p) {
     return p.x >= box.x && p.x <= box.x + box.width && p.y >= box.y && p.y <= box.y + box.height;
 }
 
-// Whether the segment from p to q passes through the box (Liang and Barsky's clip).
-bool segment_within(PlanPoint p, PlanPoint q, const PlanBox& box) {
-    double t0 = 0, t1 = 1;
+// The part t0..t1 (0 at p, 1 at q) of the segment from p to q within the box, by Liang
+// and Barsky's clip; false when it has none.
+bool clip_segment(PlanPoint p, PlanPoint q, const PlanBox& box, double& t0, double& t1) {
+    t0 = 0;
+    t1 = 1;
     const double dx = q.x - p.x, dy = q.y - p.y;
     const double sides[4][2] = {{-dx, p.x - box.x}, {dx, box.x + box.width - p.x},
                                 {-dy, p.y - box.y}, {dy, box.y + box.height - p.y}};
@@ -214,6 +216,11 @@ bool segment_within(PlanPoint p, PlanPoint q, const PlanBox& box) {
         else t1 = std::min(t1, t);
     }
     return t0 <= t1;
+}
+
+bool segment_within(PlanPoint p, PlanPoint q, const PlanBox& box) {
+    double t0, t1;
+    return clip_segment(p, q, box, t0, t1);
 }
 
 // Whether the circle's line passes through the box: the box's nearest point within it,
@@ -274,6 +281,118 @@ bool lines_within(const KiteSheet& sheet, const PlanBox& box) {
     }
     return std::any_of(sheet.circles.begin(), sheet.circles.end(),
                        [&](const SheetCircle& c) { return circle_within(c, box); });
+}
+
+namespace {
+
+// How far a pattern of dashes runs before it repeats: an odd number of dashes is drawn
+// twice over, on and off swapped, as PDF and SVG repeat it. 0 for a solid line.
+double dash_period(const std::vector<double>& dashes) {
+    double sum = 0;
+    for (double d : dashes) sum += d;
+    return dashes.size() % 2 == 1 ? 2 * sum : sum;
+}
+
+PlanPoint between(PlanPoint p, PlanPoint q, double t) {
+    return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+}
+
+// A solid closed path's last run, when it ends at the path's first point where its first
+// run starts, joined onto the front of that run: one run round the corner.
+void join_round_first_point(std::vector<SheetPath>& runs, size_t first) {
+    SheetPath& last = runs.back();
+    last.points.insert(last.points.end(), runs[first].points.begin() + 1, runs[first].points.end());
+    runs[first].points = std::move(last.points);
+    runs.pop_back();
+}
+
+// The runs of the path within the box, added to `runs`.
+void add_runs(std::vector<SheetPath>& runs, const SheetPath& path, const PlanBox& box) {
+    const std::vector<PlanPoint>& points = path.points;
+    if (std::all_of(points.begin(), points.end(), [&](PlanPoint p) { return contains(box, p); })) {
+        runs.push_back(path);
+        return;
+    }
+    const double period = dash_period(line_style(path.kind).dashes);
+    const size_t n = points.size(), first = runs.size();
+    bool going = false, from_first_point = false; // whether the last run goes on
+    double along = path.dash_offset;
+    for (size_t i = 0; i + 1 < n + (path.closed ? 1 : 0); ++i) {
+        const PlanPoint p = points[i], q = points[(i + 1) % n];
+        double t0, t1;
+        if (!clip_segment(p, q, box, t0, t1)) {
+            going = false;
+        } else {
+            if (!going || t0 > 0) {
+                const double offset = period > 0 ? std::fmod(along + t0 * std::hypot(q.x - p.x, q.y - p.y), period) : 0;
+                runs.push_back({path.kind, {between(p, q, t0)}, false, offset});
+                from_first_point = from_first_point || (i == 0 && t0 == 0);
+            }
+            runs.back().points.push_back(between(p, q, t1));
+            going = t1 == 1;
+        }
+        along += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    // A dashed run stays apart, as its dashes start again at the first point.
+    if (path.closed && period == 0 && going && from_first_point && runs.size() > first + 1) {
+        join_round_first_point(runs, first);
+    }
+}
+
+} // namespace
+
+std::vector<Stretch> dash_stretches(SheetLine kind, double length, double offset) {
+    std::vector<double> dashes = line_style(kind).dashes;
+    const double period = dash_period(dashes);
+    if (period <= 0) return {{0, length}};
+    if (dashes.size() % 2 == 1) dashes.insert(dashes.end(), dashes.begin(), dashes.end());
+    // Where in its pattern the line starts: which dash, and how much of it is left.
+    double into = std::fmod(offset, period);
+    if (into < 0) into += period;
+    size_t dash = 0;
+    while (dash + 1 < dashes.size() && into >= dashes[dash]) into -= dashes[dash++];
+    double left = dashes[dash] - into, at = 0;
+    std::vector<Stretch> stretches;
+    while (at < length) {
+        const double end = std::min(length, at + left);
+        if (dash % 2 == 0) stretches.push_back({at, end});
+        at = end;
+        dash = (dash + 1) % dashes.size();
+        left = dashes[dash];
+    }
+    return stretches;
+}
+
+std::vector<std::vector<PlanPoint>> path_dashes(const SheetPath& path) {
+    std::vector<PlanPoint> points = path.points;
+    if (path.closed) points.push_back(points[0]);
+    std::vector<double> along{0}; // each point's length along the path
+    for (size_t i = 1; i < points.size(); ++i) {
+        along.push_back(along.back() + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+    }
+    auto at = [&](size_t segment, double length) {
+        const double span = along[segment + 1] - along[segment];
+        return between(points[segment], points[segment + 1], span > 0 ? (length - along[segment]) / span : 0);
+    };
+    std::vector<std::vector<PlanPoint>> runs;
+    size_t segment = 0;
+    for (const Stretch& s : dash_stretches(path.kind, along.back(), path.dash_offset)) {
+        while (segment + 2 < points.size() && along[segment + 1] <= s.from) ++segment;
+        std::vector<PlanPoint> run{at(segment, s.from)};
+        while (segment + 2 < points.size() && along[segment + 1] < s.to) run.push_back(points[++segment]);
+        run.push_back(at(segment, s.to));
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+KiteSheet sheet_within(const KiteSheet& sheet, const PlanBox& box) {
+    KiteSheet within{{}, {}, sheet.texts};
+    for (const SheetPath& path : sheet.paths) add_runs(within.paths, path, box);
+    for (const SheetCircle& c : sheet.circles) {
+        if (circle_within(c, box)) within.circles.push_back(c);
+    }
+    return within;
 }
 
 namespace {
@@ -394,13 +513,13 @@ std::vector<PiecePlace> place_pieces(const PlanShape& shape, const PlanFigures& 
     return places;
 }
 
-std::vector<PlanBox> piece_rooms(const PlanDocument& plan) {
+namespace {
+
+std::vector<PlanBox> rooms_of(const std::vector<PiecePlace>& places) {
     std::vector<PlanBox> rooms;
-    for (const PiecePlace& p : place_pieces(plan.shape, plan.figures, plan.patches)) rooms.push_back(p.room);
+    for (const PiecePlace& p : places) rooms.push_back(p.room);
     return rooms;
 }
-
-namespace {
 
 bool same_line(const std::vector<PlanPoint>& p, const std::vector<PlanPoint>& q) {
     return p.size() == q.size() && std::equal(p.begin(), p.end(), q.begin(), [](PlanPoint a, PlanPoint b) {
@@ -430,9 +549,11 @@ std::vector<SheetPath> piece_lines(const PlanPatch& patch) {
     return lines;
 }
 
-KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
-                       const std::vector<SheetText>& others) {
-    const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+namespace {
+
+// pieces_sheet with the pieces placed as given (place_pieces), which a tile places once.
+KiteSheet pieces_sheet_at(const PlanDocument& plan, const std::vector<PiecePlace>& places,
+                          const PlanBox& bounds, const PlanBox& room, const std::vector<SheetText>& others) {
     std::vector<PlanBox> labels;
     for (const SheetText& t : others) labels.push_back({t.at.x, t.at.y, t.width, t.height});
     KiteSheet sheet;
@@ -448,6 +569,17 @@ KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const Pl
         if (contains(bounds, corner)) place_label(sheet, {corner, place.label, LABEL, false, {0, 0}}, room, labels);
     }
     return sheet;
+}
+
+} // namespace
+
+std::vector<PlanBox> piece_rooms(const PlanDocument& plan) {
+    return rooms_of(place_pieces(plan.shape, plan.figures, plan.patches));
+}
+
+KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const PlanBox& room,
+                       const std::vector<SheetText>& others) {
+    return pieces_sheet_at(plan, place_pieces(plan.shape, plan.figures, plan.patches), bounds, room, others);
 }
 
 namespace {
@@ -488,13 +620,6 @@ void neighbour_labels(PageMargins& m, const PlanTiling& t, long long row, long l
         }
         add_text(m, pivot, turns, {0, 0}, text, PAGE_LABEL, false, TextAlign::Centre);
     }
-}
-
-// A cross in a circle, drawn alike on both pages of a band.
-void alignment_cross(KiteSheet& sheet, PlanPoint at, double arm) {
-    sheet.paths.push_back({SheetLine::Align, {{at.x - arm, at.y}, {at.x + arm, at.y}}, false});
-    sheet.paths.push_back({SheetLine::Align, {{at.x, at.y - arm}, {at.x, at.y + arm}}, false});
-    sheet.circles.push_back({SheetLine::Align, at, arm * 0.6});
 }
 
 } // namespace
@@ -551,23 +676,45 @@ TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column) 
     const PlanTiling& t = plan.tiling;
     const PlanBox frame = tile_frame_on_kite(t, row, column);
     const PlanBox room = tile_label_room(t, row, column);
-    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, piece_rooms(plan)), {},
-                   {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}};
-    tile.pieces = pieces_sheet(plan, frame, room, tile.kite.texts);
+    const std::vector<PiecePlace> places = place_pieces(plan.shape, plan.figures, plan.patches);
+    TileSheet tile{kite_sheet(plan.shape, plan.figures, frame, room, rooms_of(places)), {},
+                   {t.frame.x - frame.x, t.frame.y - frame.y}, {}, {}, {}, tile_margins_shared(plan)};
+    tile.pieces = pieces_sheet_at(plan, places, frame, room, tile.kite.texts);
+    // Lines cut this far outside the frame, where the writers clip them, draw inside it as
+    // whole lines would: beyond the longest miter the drawing gives a corner cut off (10
+    // half widths of 0.3 mm) and the half width of a cut end.
+    constexpr double CUT_MARGIN = 2;
+    const PlanBox cut{frame.x - CUT_MARGIN, frame.y - CUT_MARGIN, frame.width + 2 * CUT_MARGIN,
+                      frame.height + 2 * CUT_MARGIN};
+    tile.kite = sheet_within(tile.kite, cut);
+    tile.pieces = sheet_within(tile.pieces, cut);
     for (const TileBand& band : tile_bands(t, row, column)) {
         tile.bands.push_back(band.box);
-        for (PlanPoint at : band.crosses) alignment_cross(tile.crosses, at, std::min(4.0, t.overlap * 0.4));
+        for (PlanPoint at : band.crosses) tile.crosses.push_back(at);
     }
     PageMargins& m = tile.margins;
     add_text(m, {PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE}, tile_heading(t, row, column), 4, true);
-    add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
-             PAGE_LABEL, false, TextAlign::Right);
     neighbour_labels(m, t, row, column);
-    add_legend(m, plan.shape, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
     if (!lines_within(tile.kite, frame) && !lines_within(tile.pieces, frame)) {
         add_text(m, {t.frame.x + t.frame.width / 2, t.frame.y + t.frame.height / 2 - 2},
                  "no lines on this page: it keeps its neighbours in line", 4, false, TextAlign::Centre);
     }
-    add_page_end(m, t, plan.made);
     return tile;
+}
+
+KiteSheet alignment_cross(const PlanTiling& tiling) {
+    const double arm = std::min(4.0, tiling.overlap * 0.4);
+    return {{{SheetLine::Align, {{-arm, 0}, {arm, 0}}, false}, {SheetLine::Align, {{0, -arm}, {0, arm}}, false}},
+            {{SheetLine::Align, {0, 0}, arm * 0.6}},
+            {}};
+}
+
+PageMargins tile_margins_shared(const PlanDocument& plan) {
+    const PlanTiling& t = plan.tiling;
+    PageMargins m;
+    add_text(m, {t.sheet_width - PLAN_MARGIN_SIDE, PLAN_PAPER_EDGE + 0.5}, plan.figures.title,
+             PAGE_LABEL, false, TextAlign::Right);
+    add_legend(m, plan.shape, t.sheet_width - PLAN_MARGIN_SIDE - 62, t.sheet_height - PLAN_MARGIN_BOTTOM + 6, 3.4);
+    add_page_end(m, t, plan.made);
+    return m;
 }

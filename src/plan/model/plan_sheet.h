@@ -119,6 +119,26 @@ KiteSheet pieces_sheet(const PlanDocument& plan, const PlanBox& bounds, const Pl
 // Whether any line of the sheet passes through the box.
 bool lines_within(const KiteSheet& sheet, const PlanBox& box);
 
+// The part of the sheet that `box` shows: each path cut to its runs within the box, a
+// dashed run starting as far into its dashes as it lies along the whole path (a solid
+// closed path's run through its first point stays one run, so its corner keeps its join),
+// a path wholly inside kept as it is; each circle whose line passes through the box,
+// whole; the text as it is.
+KiteSheet sheet_within(const KiteSheet& sheet, const PlanBox& box);
+
+// What a line of this kind, `length` mm long and starting `offset` mm into its dashes,
+// draws: the stretches [from, to] along it that its dashes cover, in order (PDF's and
+// SVG's rule: an odd number of dashes repeated twice over). A solid line's one stretch
+// is the whole line.
+struct Stretch {
+    double from, to;
+};
+std::vector<Stretch> dash_stretches(SheetLine kind, double length, double offset);
+
+// The path's dashes as runs of points, a dash round a corner through the corner; a solid
+// path's one run, its points (the first again at the end when it is closed).
+std::vector<std::vector<PlanPoint>> path_dashes(const SheetPath& path);
+
 // The legend of the line kinds as the pages draw them: the kind and its name, and
 // whether it is the legend's with a hem or without one (a kind both have is in both).
 struct LegendEntry {
@@ -170,17 +190,28 @@ constexpr double PLAN_BAND_GREY = 0.9;
 constexpr double PLAN_FRAME_LINE = 0.15;
 constexpr double PLAN_FRAME_GREY = 0.5;
 
+// The cross in a circle around (0, 0) that marks where the bands two tiles share meet
+// on both pages: alike on every tile of the plan, as large as its overlap allows.
+KiteSheet alignment_cross(const PlanTiling& tiling);
+
+// What every tile's margins show alike: the plan's title, the legend of the line kinds
+// and the page's end (the bars, the upright bar, the day made). One description for all
+// the tiles, which the PDF draws once and shows on each.
+PageMargins tile_margins_shared(const PlanDocument& plan);
+
 // A tile's page as both the PDF and the page's print draw it: the kite's part within the
-// frame (kite coordinates, moved onto the sheet by `shift`) over the shaded bands and
-// under their alignment crosses, and in the margins the tile's name, the plan's title,
-// the kept neighbours' names on their sides, the legend, a note when no line crosses
-// it, and the page's end. The pieces beside the sail are drawn as the sail's lines.
+// frame (kite coordinates, moved onto the sheet by `shift`), its lines cut a little
+// outside the frame, where the writers clip them, over the shaded bands and under their
+// alignment crosses (kite coordinates too); in the margins the tile's name, the kept neighbours' names on their
+// sides and a note when no line crosses it, and what every tile's margins show
+// (tile_margins_shared). The pieces beside the sail are drawn as the sail's lines.
 struct TileSheet {
     KiteSheet kite;
     KiteSheet pieces; // the pattern pieces beside the sail that fall on this tile
     PlanPoint shift;
     std::vector<PlanBox> bands;
-    KiteSheet crosses;
-    PageMargins margins;
+    std::vector<PlanPoint> crosses; // where the alignment_cross stands in the bands
+    PageMargins margins; // this tile's own
+    PageMargins shared;  // tile_margins_shared
 };
 TileSheet tile_sheet(const PlanDocument& plan, long long row, long long column);

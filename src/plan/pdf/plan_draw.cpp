@@ -117,11 +117,11 @@ void draw_text(cairo_t* cr, const SheetText& text) {
     g_object_unref(layout);
 }
 
-void set_line_style(cairo_t* cr, SheetLine kind) {
+void set_line_style(cairo_t* cr, SheetLine kind, double dash_offset) {
     const LineStyle style = line_style(kind);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, style.width);
-    cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
+    cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), dash_offset);
     // Round corners (the finished edge's): each corner's line ends half a line's width
     // beyond the corner itself, whatever its angle.
     cairo_set_line_join(cr, style.round_joins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
@@ -130,15 +130,19 @@ void set_line_style(cairo_t* cr, SheetLine kind) {
 
 namespace {
 
-// Each path stroked as its kind is drawn, through all its points.
+// Each path stroked as its kind is drawn, through all its points; those of one kind and
+// dash offset in a row in one stroke, as each stroke is an operation of its own for the
+// PDF to weigh and write (each subpath starts its dashes afresh, as it would alone).
 void stroke_paths(cairo_t* cr, const std::vector<SheetPath>& paths) {
-    for (const SheetPath& path : paths) {
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const SheetPath& path = paths[i];
         cairo_move_to(cr, path.points[0].x, path.points[0].y);
-        for (size_t i = 1; i < path.points.size(); ++i) {
-            cairo_line_to(cr, path.points[i].x, path.points[i].y);
-        }
+        for (size_t k = 1; k < path.points.size(); ++k) cairo_line_to(cr, path.points[k].x, path.points[k].y);
         if (path.closed) cairo_close_path(cr);
-        set_line_style(cr, path.kind);
+        const bool alike = i + 1 < paths.size() && paths[i + 1].kind == path.kind &&
+                           paths[i + 1].dash_offset == path.dash_offset;
+        if (alike) continue;
+        set_line_style(cr, path.kind, path.dash_offset);
         cairo_stroke(cr);
     }
 }
@@ -147,8 +151,10 @@ void stroke_paths(cairo_t* cr, const std::vector<SheetPath>& paths) {
 
 void draw_sheet(cairo_t* cr, const KiteSheet& sheet) {
     stroke_paths(cr, sheet.paths);
-    for (const SheetCircle& c : sheet.circles) {
+    for (size_t i = 0; i < sheet.circles.size(); ++i) {
+        const SheetCircle& c = sheet.circles[i];
         circle(cr, c.centre, c.radius);
+        if (i + 1 < sheet.circles.size() && sheet.circles[i + 1].kind == c.kind) continue;
         set_line_style(cr, c.kind);
         cairo_stroke(cr);
     }

@@ -28,8 +28,9 @@ bool plan_fonts_found(cairo_t* cr, std::string& error);
 
 // Sets the context to draw lines of this kind in black: the cut line dashed, the finished
 // edge (and a line cut on it) bold and solid with round corners, the spine and spar as
-// centre lines, the marks solid and finer than the edge.
-void set_line_style(cairo_t* cr, SheetLine kind);
+// centre lines, the marks solid and finer than the edge; the dashes starting
+// `dash_offset` mm into their pattern.
+void set_line_style(cairo_t* cr, SheetLine kind, double dash_offset = 0);
 
 // The sheet at full size with the context's origin at A: each line as its kind is
 // drawn, and the labels.

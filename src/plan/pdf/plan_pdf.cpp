@@ -46,15 +46,17 @@ cairo_status_t draw_pdf(const PlanDocument& plan, cairo_write_func_t write, void
     name_page(surface, 1, "cover: the lengths, the cutting list and the map of the pages");
     draw_cover(cr, plan);
     cairo_show_page(cr);
+    TileRecordings alike = record_tiles(plan);
     for (long long row = 0; row < t.rows; ++row) {
         for (long long column = 0; column < t.columns; ++column) {
             const int page = tile_page(t, row, column);
             if (page == 0) continue;
             name_page(surface, page, tile_name(t, row, column));
-            draw_tile(cr, plan, row, column);
+            draw_tile(cr, plan, row, column, alike);
             cairo_show_page(cr);
         }
     }
+    destroy_tile_recordings(alike);
     const std::vector<KitPage> kit = kit_pages(plan);
     for (size_t i = 0; i < kit.size(); ++i) {
         name_page(surface, static_cast<int>(kit_page(t, static_cast<int>(i))), kit[i].bookmark);

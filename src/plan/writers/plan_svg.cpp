@@ -3,6 +3,7 @@
 // vector editor to pick, and the text as text; the tiles and the map of the pages for
 // the page's plan.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "plan/model/plan_kit_pages.h"
@@ -15,7 +16,8 @@ namespace {
 // The groups of lines, each in its kind's style (line_style) and, on the one sheet, in
 // its colour, for a machine or an editor to tell them apart. Printed (the tiles, the kit's
 // pages, the cover) every line is black, as the PDF draws it, so that the plan is as clear
-// in black and white; and only there is the cut line dashed, since a machine cuts it whole.
+// in black and white; and only there is the cut line dashed, since a machine cuts it whole,
+// each dash written out (svg_lines).
 struct SvgGroup {
     const char* id;
     const char* label;
@@ -51,13 +53,12 @@ std::string dash_attribute(const std::vector<double>& dashes) {
     return out + "\"";
 }
 
-// A group's presentation attributes: its kind's width and corners, its dashes when
-// printed, and its colour on the one sheet.
+// A group's presentation attributes: its kind's width and corners, and its colour on the
+// one sheet (printed, its lines' dashes are written out, none left to the viewer).
 std::string group_style(const SvgGroup& g, bool printed) {
     const LineStyle style = line_style(g.kind);
     return std::string("fill=\"none\" stroke=\"") + (printed ? "#000000" : g.colour) + "\"" +
            " stroke-width=\"" + mm(style.width) + "\"" +
-           (printed && !style.dashes.empty() ? dash_attribute(style.dashes) : "") +
            (style.round_joins ? " stroke-linejoin=\"round\"" : "");
 }
 
@@ -82,40 +83,94 @@ std::string open_group(const SvgTextGroup& g) {
 }
 
 // A line's own attributes within a group of the kind `group`: where its look differs
-// from the group's, its width, its dashes (the centre lines' everywhere; none where the
-// group's are) and its corners. On the one sheet every line of the cut group takes the
-// group's look, the line on the finished edge too: a machine cuts them all alike, as
-// the group says.
+// from the group's, its width, its dashes (on the one sheet the centre lines'; printed,
+// they are written out) and its corners. On the one sheet every line of the cut group
+// takes the group's look, the line on the finished edge too: a machine cuts them all
+// alike, as the group says.
 std::string line_attributes(SheetLine kind, SheetLine group, bool printed) {
     if (kind == group || (!printed && group == SheetLine::Cut)) return "";
     const LineStyle own = line_style(kind), theirs = line_style(group);
     std::string out = " stroke-width=\"" + mm(own.width) + "\"";
-    if (!own.dashes.empty()) out += dash_attribute(own.dashes);
-    else if (printed && !theirs.dashes.empty()) out += " stroke-dasharray=\"none\"";
+    if (!printed && !own.dashes.empty()) out += dash_attribute(own.dashes);
     if (own.round_joins != theirs.round_joins) {
         out += own.round_joins ? " stroke-linejoin=\"round\"" : " stroke-linejoin=\"miter\"";
     }
     return out;
 }
 
+// The points as path data, moved by `at`: "M x y L x y ...".
+std::string path_data(const std::vector<PlanPoint>& points, PlanPoint at) {
+    std::string out;
+    for (size_t i = 0; i < points.size(); ++i) {
+        out += (i == 0 ? "M " : " L ") + mm(points[i].x + at.x) + " " + mm(points[i].y + at.y);
+    }
+    return out;
+}
+
+// The point at this length along the circle from its right, turning as y grows, where
+// an SVG circle and a PDF arc start.
+PlanPoint on_circle(const SheetCircle& c, double length, PlanPoint at) {
+    const double angle = length / c.radius;
+    return {c.centre.x + at.x + c.radius * std::cos(angle), c.centre.y + at.y + c.radius * std::sin(angle)};
+}
+
+// A circle as path data: four Bézier quarters (within 0.03 % of its radius), or, dashed,
+// an arc for each dash.
+std::string circle_data(const SheetCircle& c, PlanPoint at) {
+    const double length = 2 * M_PI * c.radius;
+    const std::vector<Stretch> dashes = dash_stretches(c.kind, length, 0);
+    std::string out;
+    if (dashes.size() == 1 && dashes[0].to - dashes[0].from >= length) {
+        const double r = c.radius, k = 0.5522847498 * r, x = c.centre.x + at.x, y = c.centre.y + at.y;
+        const double quarters[4][6] = {{x + r, y + k, x + k, y + r, x, y + r}, {x - k, y + r, x - r, y + k, x - r, y},
+                                       {x - r, y - k, x - k, y - r, x, y - r}, {x + k, y - r, x + r, y - k, x + r, y}};
+        out = "M " + mm(x + r) + " " + mm(y);
+        for (const auto& q : quarters) {
+            out += " C";
+            for (double v : q) out += " " + mm(v);
+        }
+        return out + " Z";
+    }
+    for (const Stretch& dash : dashes) {
+        const PlanPoint from = on_circle(c, dash.from, at), to = on_circle(c, dash.to, at);
+        out += std::string(out.empty() ? "" : " ") + "M " + mm(from.x) + " " + mm(from.y) + " A " +
+               mm(c.radius) + " " + mm(c.radius) + " 0 " + (dash.to - dash.from > M_PI * c.radius ? "1" : "0") +
+               " 1 " + mm(to.x) + " " + mm(to.y);
+    }
+    return out;
+}
+
+// A line written as its dashes drawn (each a run of points, solid), for a viewer that
+// would draw dashes one by one (a browser's print does): the line as path data.
+std::string dashes_data(const SheetPath& path, PlanPoint at) {
+    if (line_style(path.kind).dashes.empty()) return path_data(path.points, at) + (path.closed ? " Z" : "");
+    std::string out;
+    for (const std::vector<PlanPoint>& dash : path_dashes(path)) out += (out.empty() ? "" : " ") + path_data(dash, at);
+    return out;
+}
+
 // The paths and circles of these kinds, moved by `at`, in a group of the kind `group`.
+// Printed, each dashed line as its dashes and each circle as a path (dashes_data,
+// circle_data): a browser's print turns each dash it draws and each circle it strokes
+// into an outline of its own, many times larger.
 std::string svg_lines(const KiteSheet& sheet, PlanPoint at, std::initializer_list<SheetLine> kinds,
                       SheetLine group, bool printed) {
     auto wanted = [&](SheetLine kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
     std::string out;
     for (const SheetPath& path : sheet.paths) {
         if (!wanted(path.kind)) continue;
-        out += "<path d=\"";
-        for (size_t i = 0; i < path.points.size(); ++i) {
-            out += (i == 0 ? "M " : " L ") + mm(path.points[i].x + at.x) + " " +
-                   mm(path.points[i].y + at.y);
-        }
-        out += std::string(path.closed ? " Z" : "") + "\"" + line_attributes(path.kind, group, printed) + "/>\n";
+        out += "<path d=\"" + (printed ? dashes_data(path, at) : path_data(path.points, at) + (path.closed ? " Z" : "")) +
+               "\"" + line_attributes(path.kind, group, printed);
+        // A run cut from a longer dashed line keeps the dashes it has there.
+        if (!printed && path.dash_offset != 0) out += " stroke-dashoffset=\"" + mm(path.dash_offset) + "\"";
+        out += "/>\n";
     }
     for (const SheetCircle& c : sheet.circles) {
         if (!wanted(c.kind)) continue;
-        out += "<circle cx=\"" + mm(c.centre.x + at.x) + "\" cy=\"" + mm(c.centre.y + at.y) +
-               "\" r=\"" + mm(c.radius) + "\"" + line_attributes(c.kind, group, printed) + "/>\n";
+        out += printed ? "<path d=\"" + circle_data(c, at) + "\""
+                       : "<circle cx=\"" + mm(c.centre.x + at.x) + "\" cy=\"" + mm(c.centre.y + at.y) +
+                             "\" r=\"" + mm(c.radius) + "\"";
+        out += line_attributes(c.kind, group, printed) + "/>\n";
     }
     return out;
 }
@@ -134,11 +189,18 @@ std::string engraved_lines(SvgGroup g, const KiteSheet& sheet, PlanPoint at,
     return group_lines(g, sheet, at, kinds, false);
 }
 
-// The start of an SVG of this size in millimetres, its title and description.
-std::string svg_head(double width, double height, const std::string& title, const std::string& desc) {
+// The start of an SVG of this size in millimetres, its title and description, its text
+// set at the font's own widths (geometricPrecision, as text_size measures it and the PDF
+// sets it: a browser's print then writes a label as one run, not a glyph at a time). A
+// page's sheet (`page`: a tile, a kit page) is one picture named by its title, as a
+// reader is told it and as a printed PDF tags it, not a label at a time (the view's lists
+// hold the plan's words).
+std::string svg_head(double width, double height, const std::string& title, const std::string& desc,
+                     bool page = false) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" " + std::string(page ? "role=\"img\" " : "") +
            "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" "
+           "text-rendering=\"geometricPrecision\" "
            "width=\"" + mm(width) + "mm\" height=\"" + mm(height) + "mm\" "
            "viewBox=\"0 0 " + mm(width) + " " + mm(height) + "\">\n"
            "<title>" + escaped(title) + "</title>\n"
@@ -277,7 +339,7 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
     const TileSheet tile = tile_sheet(plan, row, column);
     const std::string page = std::to_string(tile_page(t, row, column));
     std::string out = svg_head(t.sheet_width, t.sheet_height, tile_heading(t, row, column),
-                               plan.made);
+                               plan.made, true);
     out += "<clipPath id=\"frame-" + page + "\">" + svg_box(t.frame, "") + "</clipPath>\n";
     out += "<g clip-path=\"url(#frame-" + page + ")\">\n";
     const std::string grey = std::to_string(static_cast<int>(PLAN_BAND_GREY * 255 + 0.5));
@@ -286,17 +348,22 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
                        " fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"");
     }
     out += kite_groups(tile.kite, tile.shift, true) + pieces_group(tile.pieces, tile.shift, true);
-    out += group_lines(CROSSES, tile.crosses, tile.shift, {SheetLine::Align}, true);
+    out += open_group(CROSSES, true);
+    const KiteSheet cross = alignment_cross(t);
+    for (PlanPoint at : tile.crosses) {
+        out += svg_lines(cross, {at.x + tile.shift.x, at.y + tile.shift.y}, {SheetLine::Align}, SheetLine::Align, true);
+    }
+    out += "</g>\n";
     out += "</g>\n" + svg_box(t.frame, " fill=\"none\" stroke=\"" + svg_grey(PLAN_FRAME_GREY) +
                                          "\" stroke-width=\"" + mm(PLAN_FRAME_LINE) + "\"");
-    return out + open_group(TITLE) + svg_margins(tile.margins) + "</g>\n</svg>\n";
+    return out + open_group(TITLE) + svg_margins(tile.margins) + svg_margins(tile.shared) + "</g>\n</svg>\n";
 }
 
 std::string kit_page_svg(const PlanDocument& plan, int kit) {
     const PlanTiling& t = plan.tiling;
     const std::vector<KitPage> pages = kit_pages(plan);
     const KitPage& page = pages[static_cast<size_t>(kit)];
-    std::string out = svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made);
+    std::string out = svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made, true);
     out += drawing_svg(page.drawing, {0, 0, t.sheet_width, t.sheet_height});
     return out + open_group(TITLE) + svg_margins(page.text) + "</g>\n</svg>\n";
 }
