@@ -13,19 +13,9 @@ from xml.etree import ElementTree
 import ezdxf
 from ezdxf import bbox
 
-TOOL = sys.argv[1]
+from plan_checks import check, failures, plan
+
 SVG = "{http://www.w3.org/2000/svg}"
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-
-
-def plan(*args):
-    return subprocess.run([TOOL, *args], capture_output=True, text=True)
 
 
 def path_points(d):
