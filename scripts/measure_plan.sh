@@ -47,7 +47,7 @@ row "reference: 2 m kite, its table on standard output (no drawing)" "" 2000 mm
 runs="${MEASURE_PLAN_RUNS:-9}"
 large=(576 cm -o "$out/large.pdf")
 small=(30 cm -o "$out/small.pdf")
-"$plan" "${large[@]}" && "$plan" "${small[@]}"
+"$plan" "${large[@]}" >/dev/null && "$plan" "${small[@]}" >/dev/null
 pages() { pdfinfo "$1" | awk '/^Pages/ {print $2}'; }
 points() { pdfinfo "$1" | awk '/^Page size/ {print $3, $5}'; }
 read -r width height < <(points "$out/large.pdf")
