@@ -60,9 +60,9 @@ bool sides_sound(const std::string& typed, const CopySheet& sheet, bool roll, st
     if (!(sheet.width > 0) || (!roll && !(sheet.height > 0)))
         return refuse_sheet(typed, std::string("has a side of 0: give sides above 0, as in ") +
                                        (roll ? "roll:914mm" : "900x1200mm"), error);
-    if (sheet.width > COPY_SHEET_LARGEST_SIDE || sheet.height > COPY_SHEET_LARGEST_SIDE)
+    if (sheet.width > PLAN_PDF_LARGEST_SIDE || sheet.height > PLAN_PDF_LARGEST_SIDE)
         return refuse_sheet(typed, "is larger than a PDF page may be: its sides stay within 200 in (" +
-                                       plan_number(COPY_SHEET_LARGEST_SIDE) + " mm)", error);
+                                       plan_number(PLAN_PDF_LARGEST_SIDE) + " mm)", error);
     return true;
 }
 
@@ -253,7 +253,7 @@ Arrangement arranged(const PlanDocument& plan, const CopySheet& sheet, const Par
 }
 
 bool fits(const CopySheet& sheet, const Arrangement& a) {
-    const double largest = sheet.height > 0 ? sheet.height : COPY_SHEET_LARGEST_SIDE;
+    const double largest = sheet.height > 0 ? sheet.height : PLAN_PDF_LARGEST_SIDE;
     return a.width <= sheet.width && std::ceil(a.height) <= largest;
 }
 
@@ -299,7 +299,7 @@ std::string not_fitting(const PlanDocument& plan, const CopySheet& sheet, const 
         if (read_copy_sheet(name, offered, unused) && choose(plan, offered, s, a))
             return error + "; " + offered.name + " holds it: --sheet " + name;
     }
-    if (std::max(width, height) <= COPY_SHEET_LARGEST_SIDE)
+    if (std::max(width, height) <= PLAN_PDF_LARGEST_SIDE)
         return error + "; give a sheet that size (--sheet " + plan_number(width) + "x" +
                plan_number(height) + "mm) or make the tiled PDF (-o FILE.pdf without --sheet)";
     return error + ", more than a PDF page may have (200 in a side): make the tiled PDF "

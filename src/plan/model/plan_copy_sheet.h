@@ -16,8 +16,6 @@ struct CopySheet {
     double width, height;
 };
 
-// The largest side a sheet's page may have: PDF's own limit of 200 in.
-constexpr double COPY_SHEET_LARGEST_SIDE = 200 * 25.4;
 
 // The sheets a refusal offers, smallest first: A2, A1, A0, then the rolls.
 constexpr const char* COPY_SHEET_OFFERED[] = {"a2", "a1", "a0", "roll:610mm", "roll:914mm",
@@ -26,7 +24,7 @@ constexpr const char* COPY_SHEET_OFFERED[] = {"a2", "a1", "a0", "roll:610mm", "r
 // The sheet of a name as typed, in any case: a2, a1, a0; "roll:" and a width with its
 // unit (roll:914mm, roll:36in); or WIDTHxHEIGHT with a unit (900x1200mm, 36x48in,
 // 90cmx1.2m). False, with the refusal naming what may be typed, for any other name, a
-// size without a unit, a side of 0 or one beyond COPY_SHEET_LARGEST_SIDE.
+// size without a unit, a side of 0 or one beyond PLAN_PDF_LARGEST_SIDE.
 bool read_copy_sheet(const std::string& typed, CopySheet& sheet, std::string& error);
 
 // The one-sheet page: its size; the kite and its pieces in the kite's millimetres from

@@ -47,6 +47,9 @@ constexpr double PLAN_MARGIN_BOTTOM = 28;
 constexpr double PLAN_MARGIN_SIDE = 12;
 // Room around the cut line for the corner letters.
 constexpr double PLAN_LETTER_ROOM = 10;
+// The largest side a PDF page may have at its default unit, 200 in: what a one-page
+// plan (a copy shop's sheet, a projector's page) stays within.
+constexpr double PLAN_PDF_LARGEST_SIDE = 200 * 25.4;
 
 // The kite tiled over sheets of one paper in one orientation. Neighbouring tiles share
 // a band `overlap` wide; tile (row, column) shows the kite from `tile_origin`.

@@ -83,5 +83,3 @@ void pdf_margins(PdfPage& page, const PageMargins& margins, PdfColour colour = P
 // size on paper of the page's size.
 std::string pdf_bytes(const PdfPage& page, const PdfInfo& info);
 
-// The largest side a PDF page may have at its default unit: 200 in.
-constexpr double PDF_LARGEST_SIDE_MM = 200 * 25.4;

@@ -41,9 +41,9 @@ bool projector_pdf_file(const PlanRequest& request, const PlanDocument& plan, Pl
                         std::string& error) {
     const ProjectorSheet sheet = projector_sheet(plan, request);
     const std::string size = projector_size_text(sheet);
-    if (sheet.width > PDF_LARGEST_SIDE_MM || sheet.height > PDF_LARGEST_SIDE_MM) {
+    if (sheet.width > PLAN_PDF_LARGEST_SIDE || sheet.height > PLAN_PDF_LARGEST_SIDE) {
         error = "the projector's page would be " + size + ", larger than a PDF page's " +
-                plan_number(PDF_LARGEST_SIDE_MM / 25.4) + " in (" + plan_number(PDF_LARGEST_SIDE_MM) +
+                plan_number(PLAN_PDF_LARGEST_SIDE / 25.4) + " in (" + plan_number(PLAN_PDF_LARGEST_SIDE) +
                 " mm): make the tiled PDF (leave out --projector) and project its pages";
         return false;
     }
