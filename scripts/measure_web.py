@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """The page's figures, each beside a reference in the same run, printed as the README's
 table: the size of what the page loads for its first frame and after it, gzipped; the
-time from navigation to the first drawn title frame at full processor speed and slowed
-six times, on a first visit (no service worker, nothing cached) and answered by the
-service worker, beside a page that only draws one 640 x 350 putImageData (answered by a
-service worker of its own on a later visit); the first key's delay after load and the
-median key's, from the key event to the last putImageData that shows it, beside a page that draws a 640 x 350 picture on each key; the processor
-time of the page's process while the program waits at the width prompt, beside the
-same page's process idle after it drew; what the building plan's view loads, and the
-time it takes to make the pages of a 2 m plan on A4 beside the plan command's time for
-the same plan. Usage: measure_web.py SITE-DIR PLAN-COMMAND"""
+time from navigation to the program's first drawn title frame at full processor speed
+and slowed six times, cold (the tab on about:blank, garbage collected, the origin's
+storage cleared, the browser's cache disabled and the service worker bypassed) and
+answered by the service worker, beside a bare page that fills a 1024 x 768 canvas with
+Uint32Array.fill and puts it once, loaded in turn with the page in the same run; the
+first key's delay after load and the median key's, from the key event to the last
+putImageData that shows it, beside the bare page filling and putting its canvas on each
+key; the processor time of the page's process while the program waits at the width
+prompt, beside the bare page's process idle after it drew; what the building plan's
+view loads, and the time it takes to make the pages of a 2 m plan on A4 beside the plan
+command's time for the same plan. With --first-frame, only the first frame's rows.
+Usage: measure_web.py SITE-DIR PLAN-COMMAND | measure_web.py --first-frame SITE-DIR"""
 import gzip
 import os
 import statistics
@@ -45,22 +48,22 @@ PLAN_ANSWER = """(() => { const form = document.getElementById('plan-form');
   form.dispatchEvent(new Event('input'));
   return performance.now() - start; })()"""
 
-# The yardstick: a page that draws one 640 x 350 picture with putImageData, and another
-# one, a digit key or Backspace in turn, on each key. Once drawn it registers a service
-# worker that answers from its cache first, as the page's does, so that a later visit to
-# either is answered by one.
-REFERENCE_PAGE = """<!doctype html><meta charset="utf-8"><title>reference</title>
-<link rel="icon" href="data:,"><canvas id="picture" width="640" height="350"></canvas>
+# The yardstick: a bare page that fills a canvas of the page's own (1024 x 768, the
+# viewport less the bar) with one Uint32Array.fill and puts it once, and again on each
+# key. Once drawn it registers a service worker that answers from its cache first, as
+# the page's does, so that a later visit to either is answered by one.
+REFERENCE_PAGE = """<!doctype html><meta charset="utf-8"><title>bare page</title>
+<link rel="icon" href="data:,"><canvas id="picture" width="1024" height="768"></canvas>
 <script>
 const context = document.getElementById('picture').getContext('2d', { alpha: false });
-const image = new ImageData(640, 350);
+const image = new ImageData(1024, 768);
 const paint = colour => {
-  for (let i = 0; i < image.data.length; i += 4) image.data.set(colour, i);
+  new Uint32Array(image.data.buffer).fill(colour);
   context.putImageData(image, 0, 0);
 };
-paint([0, 170, 0, 255]);
+paint(0xff00aa00);
 window.kite = { waits: 1, firstFrameMs: performance.now() };
-addEventListener('keydown', event => paint(event.key === '3' ? [170, 0, 0, 255] : [0, 170, 0, 255]));
+addEventListener('keydown', event => paint(event.key === '3' ? 0xff0000aa : 0xff00aa00));
 navigator.serviceWorker.register('sw.js');
 </script>"""
 REFERENCE_WORKER = """self.addEventListener('install', event => event.waitUntil(
@@ -121,14 +124,26 @@ def plan_times(browser, url, command):
     return statistics.median(view), statistics.median(runs)
 
 
-def first_frame_ms(browser, url, first_visit):
-    """Navigation to the first frame; on a first visit with no service worker and
-    nothing in the browser's caches."""
-    if first_visit:
+def first_frame_ms(browser, url, cold):
+    """Navigation to the first frame. Cold: from a tab on about:blank, garbage collected,
+    with the origin's storage cleared (its service worker and caches), the browser's cache
+    disabled and any service worker bypassed (browser.send's cold_loads)."""
+    if cold:
+        browser.send("Page.navigate", url="about:blank")
+        wait_for(lambda: browser.poll("location.href === 'about:blank' && "
+                                      "document.readyState === 'complete'"), "about:blank")
+        browser.send("HeapProfiler.collectGarbage")
         browser.send("Storage.clearDataForOrigin", origin=url.rstrip("/"), storageTypes="all")
-        browser.send("Network.clearBrowserCache")
     browser.open_quietly(url, *VIEWPORT)
     return browser.evaluate("kite.firstFrameMs")
+
+
+def cold_loads(browser, cold):
+    """Whether the loads from now on are cold: nothing from the browser's cache (the
+    compiled kite.wasm it keeps beside kite.wasm included) and none answered by a service
+    worker."""
+    browser.send("Network.setCacheDisabled", cacheDisabled=cold)
+    browser.send("Network.setBypassServiceWorker", bypass=cold)
 
 
 def key_delays(browser, url, keys):
@@ -171,23 +186,27 @@ def sizes_text(sizes):
             ", ".join(f"{name} {size / 1000:.1f}" for name, size in sizes.items()) + ")")
 
 
+def print_frames(frames):
+    for what, (page, yardstick) in frames:
+        print(f"| navigation to the first drawn title frame, {what} (median of {LOADS}) | "
+              f"{page:.1f} ms ({page / yardstick:.2f} x) | within 1.5 x | the bare page, "
+              f"1024 x 768 filled and put once: {yardstick:.1f} ms |")
+
+
 def print_table(first, later, frames, keys, idle, plan, plan_ms):
     print("| figure | value | goal | reference |")
     print("|---|---|---|---|")
     print(f"| what the page loads for its first frame, gzipped | {sizes_text(first)} | "
           "under 80 KB | |")
     print(f"| what it loads after its first frame, gzipped | {sizes_text(later)} | | |")
-    for what, (page, yardstick) in frames:
-        print(f"| navigation to the first drawn title frame, {what} (median of {LOADS}) | "
-              f"{page:.1f} ms ({page / yardstick:.2f} x) | within 1.5 x | one 640 x 350 "
-              f"putImageData: {yardstick:.1f} ms |")
+    print_frames(frames)
     for what, (page, yardstick) in keys:
-        print(f"| {what} | {page:.2f} ms ({page / yardstick:.2f} x) | | a page that draws "
-              f"640 x 350 on each key: {yardstick:.2f} ms |")
+        print(f"| {what} | {page:.2f} ms ({page / yardstick:.2f} x) | | the bare page, "
+              f"1024 x 768 filled and put on each key: {yardstick:.2f} ms |")
     page_idle, reference_idle = idle
     print(f"| processor time of the page's process waiting at the width prompt, "
           f"{IDLE_SECONDS} s (median of {IDLE_SPANS}) | {page_idle * 100:.2f} % of one core | under 1 % | "
-          f"the reference page idle: {reference_idle * 100:.2f} % |")
+          f"the bare page idle: {reference_idle * 100:.2f} % |")
     print(f"| what the building plan's view loads when it first opens, gzipped | "
           f"{sizes_text(plan)} | | |")
     view, command = plan_ms
@@ -196,34 +215,46 @@ def print_table(first, later, frames, keys, idle, plan, plan_ms):
           f"command writing its PDF: {command:.1f} ms |")
 
 
-def measure(browser, site, reference):
+def measure_frames(browser, site, reference):
+    """The first frame's medians, the page's and the bare page's loaded in turn: cold and
+    from the service worker, at each processor speed."""
     browser.send("Network.enable")
-    browser.on_new_document(PROBE)
     frames = []
     for rate in (1, SLOW_CPU):
         browser.throttle_cpu(rate)
         speed = "full processor speed" if rate == 1 else f"processor slowed {rate} x"
-        for first_visit in (True, False):
-            visit = "first visit" if first_visit else "from the service worker"
+        for cold in (True, False):
+            cold_loads(browser, cold)
+            visit = "cold" if cold else "from the service worker"
             frames.append((f"{speed}, {visit}", medians(
-                browser, LOADS, lambda: first_frame_ms(browser, site.url, first_visit),
-                lambda: first_frame_ms(browser, reference.url, first_visit))))
+                browser, LOADS, lambda: first_frame_ms(browser, site.url, cold),
+                lambda: first_frame_ms(browser, reference.url, cold))))
     browser.throttle_cpu(1)
+    return frames
+
+
+def measure_keys(browser, site, reference):
     first_key = medians(browser, LOADS, lambda: key_delays(browser, site.url, 1)[0],
                         lambda: key_delays(browser, reference.url, 1)[0])
     every_key = [statistics.median(key_delays(browser, url, KEYS)[1:])
                  for url in (site.url, reference.url)]
-    keys = [("the first key after load, key event to its picture (median of "
+    return [("the first key after load, key event to its picture (median of "
              f"{LOADS} loads)", first_key),
             (f"a key at the width prompt, key event to its picture (median of {KEYS - 1})",
              every_key)]
-    idle = [statistics.median(idle_share(browser, url) for _ in range(IDLE_SPANS))
+
+
+def measure_idle(browser, site, reference):
+    return [statistics.median(idle_share(browser, url) for _ in range(IDLE_SPANS))
             for url in (site.url, reference.url)]
-    return frames, keys, idle
 
 
 def main():
-    site_dir, command = sys.argv[1], sys.argv[2]
+    first_frame_only = sys.argv[1:2] == ["--first-frame"]
+    arguments = sys.argv[2:] if first_frame_only else sys.argv[1:]
+    if len(arguments) != (1 if first_frame_only else 2):
+        raise SystemExit(__doc__.split("Usage: ")[1])
+    site_dir = arguments[0]
     first, later, plan = loaded_bytes(site_dir)
     with tempfile.TemporaryDirectory() as reference_dir:
         for name, text in (("index.html", REFERENCE_PAGE), ("sw.js", REFERENCE_WORKER)):
@@ -232,9 +263,14 @@ def main():
         site, reference = Site(site_dir), Site(reference_dir)
         browser = Browser()
         try:
-            frames, keys, idle = measure(browser, site, reference)
-            browser.throttle_cpu(1)
-            plan_ms = plan_times(browser, site.url, command)
+            browser.on_new_document(PROBE)
+            frames = measure_frames(browser, site, reference)
+            if first_frame_only:
+                print_frames(frames)
+                return
+            keys = measure_keys(browser, site, reference)
+            idle = measure_idle(browser, site, reference)
+            plan_ms = plan_times(browser, site.url, arguments[1])
         finally:
             browser.close()
             site.close()
