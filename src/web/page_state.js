@@ -24,6 +24,7 @@ function pageElements() {
     touch: byId('touch'), keyboard: byId('keyboard'), leave: byId('leave'), bar: byId('bar'),
     keysSummary: document.querySelector('#keys > summary'), openPlan: byId('open-plan'),
     planKite: byId('plan-kite'),
+    share: byId('share'), shareSaid: byId('share-said'),
   };
 }
 

@@ -6,7 +6,8 @@ size whose 4:3 frame is no whole number of pixels; screenshots of the page at th
 sizes and at device pixel ratio 2 equal the frames tool's frame of that size, with the
 typing field over the prompt's row; the reader text holds the text layer's 25 rows
 without the lines of boxes, row 25 with the key labels; a mouse click on the picture
-is no key; the end and its status show in the page, a new run starts from its button,
+is no key; the same rows shown as results under the picture only in a window with room
+for them; the end and its status show in the page, a new run starts from its button,
 and nothing is reported on the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import re
@@ -55,6 +56,13 @@ UNEVEN = (1000, 701)
 # The text layer's row 25 while the key labels show (Ctrl+T): the key numbers, 8 columns
 # a key.
 LABEL_ROW = "       ".join(str(n) for n in range(1, 10)) + "       10"
+# A window half again as tall as wide, whose picture leaves room under it: the results
+# show there, the diagram's lengths among them (run 1 before key 16: the diagram for 30).
+TALL = (600, 960 + BAR_HEIGHT)
+DIAGRAM_AT = (1, 16)
+DIAGRAM_RESULTS = ["A - B = 6", "B - C = 15", "D - E = 30", "Spine A - C = 21",
+                   "Spare D - E = 30", "Port centre is 15 from 'A'", "Diameter of Port is : 6",
+                   "Tail length is 96"]
 SCREENSHOT_SIZES = [(1024, 768 + BAR_HEIGHT, 1), (700, 460 + BAR_HEIGHT, 1),
                     (500, 700 + BAR_HEIGHT, 1), (640, 360 + BAR_HEIGHT, 2)]
 
@@ -147,6 +155,24 @@ def check_mouse_click(browser, what):
              f"class and the focus are {shown}, not {[before, 'anykey', '', '']}")
 
 
+def check_results(browser, what):
+    """The results under the picture: none where a window leaves no room for them (only
+    the screen reader's rows), the diagram's lengths where a tall one does; Share hidden,
+    as this browser has no share sheet."""
+    shown = len(DIAGRAM_RESULTS) - len(browser.results_unshown(DIAGRAM_RESULTS))
+    if shown:
+        fail(f"{what}: {shown} rows are shown as results in a 4:3 window")
+    browser.resize(*TALL)
+    browser.until_canvas(TALL[0], TALL[1] - BAR_HEIGHT)
+    browser.settled()
+    for problem in browser.results_unshown(DIAGRAM_RESULTS):
+        fail(f"{what}, at {TALL[0]} x {TALL[1] - BAR_HEIGHT}: {problem}")
+    if browser.rect("#share")[2] > 0:
+        fail(f"{what}: Share is shown, though the browser has no share sheet")
+    browser.resize(*VIEWPORT)
+    browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
+
+
 def check_wait(browser, number, index, keys, kind):
     """What a wait shows beside its frame: the reader text, and a mouse click at the
     diagram."""
@@ -157,6 +183,8 @@ def check_wait(browser, number, index, keys, kind):
         check_reader(browser, what, label_row=True)
     if number == 1 and kind == "anykey":
         check_mouse_click(browser, what)
+    if (number, index) == DIAGRAM_AT:
+        check_results(browser, what)
 
 
 def check_run(browser, tool, keys, status, number, work):

@@ -6,7 +6,9 @@ keys; the touch controls of each wait, at least 44 x 44 CSS pixels and in view, 
 with the keyboard open and in landscape (a small phone's too), "Start again" as large;
 a pinch zoom that leaves the layout as it was; the typing field over the prompt's row; full
 screen left by its control; the text rows in the accessibility tree and the title that
-follows the screen.
+follows the screen; the same rows shown under the picture as results to read (the
+prompt and what is typed, the diagram's lengths, the bridle's figures, a report), and the
+Share control with the link of the plan view for the width on the screen.
 Usage: phone_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import sys
@@ -131,6 +133,53 @@ SPOKEN = {
 }
 
 
+# The rows shown as results under the picture at a run's frame (run, frame number), and
+# after a run's step (run, step index): the prompt as typed, every length of the diagram
+# for 30 with its name, the bridle's figures, the report's words.
+SHOWN = {
+    (1, 0): ["Width of Kite?"],
+    (1, 5): ["A - B = 6", "B - C = 15", "D - E = 30", "Spine A - C = 21", "Spare D - E = 30",
+             "Port centre is 15 from 'A'", "Diameter of Port is : 6", "Tail length is 96"],
+    (1, 6): ["Bridle Attachment", "3 From top of kite", "The high of triangle",
+             "6 From kite surface.", "From bottom", "of kite -----> 3"],
+    (2, 1): ["Overflow in module DRAVELOK at address 1A00:01B6",
+             "Hit any key to return to system"],
+}
+TYPED = {(1, 1): ["Width of Kite? 3"], (1, 11): ["Width of Kite? 39"]}
+# A share sheet, as phones' browsers have: it keeps what it was handed.
+SHARE_SHEET = ("Object.defineProperty(Navigator.prototype, 'share', { configurable: true, "
+               "value(data) { window.shared = data; return Promise.resolve(); } });")
+# The width whose plan view Share hands on, at a run's frame: the bridle for 12.5, the
+# diagram for 30.
+SHARED = {(1, 3): "12.5", (1, 5): "30"}
+
+
+def check_results(b, texts, what):
+    for problem in b.results_unshown(texts):
+        fail(f"{what}: {problem}")
+
+
+def check_share(b, kind, width, what, url):
+    """Share is offered at the diagram and the bridle screen, of at least 44 x 44 CSS
+    pixels in view; a tap hands the share sheet the link of the plan view for the width
+    on the screen, in the view's unit."""
+    shown = b.evaluate("document.getElementById('share')?.hidden === false")
+    if shown != (kind in ("anykey", "choice")):
+        fail(f"{what}: Share is {'shown' if shown else 'hidden'} at {kind}")
+    if not shown or width is None:
+        return
+    x, y, shown_width, shown_height = b.rect("#share")
+    if min(shown_width, shown_height) < MIN_CONTROL or y < 0 or y + shown_height > PHONE[1]:
+        fail(f"{what}: Share is {shown_width:.0f} x {shown_height:.0f} at {x:.0f}, {y:.0f}")
+    b.evaluate("window.shared = null")
+    b.tap_element("#share")
+    b.settled()
+    shared = b.evaluate("window.shared && window.shared.url")
+    wanted = f"{url}?plan&width={width}&unit=cm"
+    if shared != wanted:
+        fail(f"{what}: Share handed the share sheet {shared!r}, not {wanted!r}")
+
+
 def check_screen_reader(b, kind, spoken, what):
     title = b.evaluate("document.title")
     if title != "Tessary Kite: " + TITLES[kind]:
@@ -144,7 +193,7 @@ def check_screen_reader(b, kind, spoken, what):
             fail(f"{what}: the accessibility tree lacks {text!r}")
 
 
-def check_run(b, tool, steps, status, number, work):
+def check_run(b, tool, steps, status, number, work, url):
     """Each step's keys come in one event, which the program takes in one wait: so a
     step with keys starts one wait, and one without none."""
     keys = [key for _, _, step_keys in steps for key in step_keys]
@@ -167,6 +216,8 @@ def check_run(b, tool, steps, status, number, work):
             if kind == "input":
                 check_field_placed(b, what)
             check_screen_reader(b, kind, SPOKEN.get((number, frame), []), what)
+            check_results(b, SHOWN.get((number, frame), []), what)
+            check_share(b, kind, SHARED.get((number, frame)), what, url)
         seen = waits
         act(b)
         waits += 1 if step_keys else 0
@@ -178,6 +229,7 @@ def check_run(b, tool, steps, status, number, work):
             return
         if not step_keys and b.evaluate("document.activeElement.id") != "typing":
             fail(f"{what}: the typing field does not have the focus")
+        check_results(b, TYPED.get((number, index), []), what)
     if b.until_wait(waits) != "end":
         fail(f"run {number}: the program did not end")
     shown = b.evaluate("[kite.status, document.getElementById('ended').hidden, "
@@ -252,6 +304,7 @@ def main():
     site_dir, tool = sys.argv[1], sys.argv[2]
     with browsing(site_dir, fail) as (site, b, work):
         b.send("Emulation.setLocaleOverride", locale=LOCALE)
+        b.on_new_document(SHARE_SHEET)
         b.open_phone(site.url, *PHONE)
         if not b.evaluate("document.documentElement.classList.contains('touch')"):
             fail("the page does not see a touch screen")
@@ -260,7 +313,7 @@ def main():
                 b.tap_element("#again")
                 b.until_wait(1)
                 check_layouts(b)
-            check_run(b, tool, steps, status, number, work)
+            check_run(b, tool, steps, status, number, work, site.url)
     if failures:
         sys.exit(1)
     print(f"phone_test: {compared[0]} frames of {len(RUNS)} runs by touch equal the frames "
