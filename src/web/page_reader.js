@@ -44,6 +44,15 @@ function showRows(state, rows) {
   }
 }
 
+// Ctrl+C (or Ctrl+Insert, or Cmd+C) with text of the results selected copies it, as in
+// any page, rather than being the program's key (Ctrl+C is its Break).
+function copiesResults(state, event) {
+  const copy = (event.ctrlKey || event.metaKey) && !event.altKey &&
+    (event.code === 'KeyC' || event.code === 'Insert');
+  const selected = getSelection();
+  return copy && !selected.isCollapsed && state.el.rows.contains(selected.anchorNode);
+}
+
 // At the diagram and the bridle screen, where the figures are of the width just accepted,
 // Share hands the browser's share sheet the link of the plan view for that width (in the
 // view's own unit, cm, as the program takes a bare number). Hidden where the browser has

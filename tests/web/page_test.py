@@ -155,6 +155,28 @@ def check_mouse_click(browser, what):
              f"class and the focus are {shown}, not {[before, 'anykey', '', '']}")
 
 
+def check_copy(browser, what):
+    """Ctrl+C with a result selected copies it, and is no key of the program (its Break);
+    the selection gone, Ctrl+C is the program's again (tested by the *Break* run)."""
+    row = DIAGRAM_RESULTS[-1]
+    copied = browser.evaluate("""((text, waits) => {
+        const row = [...document.getElementById('rows').children]
+            .find(r => r.textContent.split(/\\s+/).join(' ') === text);
+        getSelection().selectAllChildren(row);
+        window.copied = null;
+        addEventListener('copy', () => { window.copied = getSelection().toString(); },
+                         { once: true });
+        return waits;
+    })""" + f"({row!r}, kite.waits)")
+    browser.key(*NAMED_KEYS["{Ctrl+C}"])
+    browser.settled()
+    shown = browser.evaluate("[window.copied, kite.waits, kite.kind]")
+    browser.evaluate("getSelection().removeAllRanges()")
+    if shown[0] is None or " ".join(shown[0].split()) != row or shown[1:] != [copied, "anykey"]:
+        fail(f"{what}: Ctrl+C on the selected {row!r} copied {shown[0]!r}, and the program "
+             f"waited {shown[1] - copied} times more, at {shown[2]}")
+
+
 def check_results(browser, what):
     """The results under the picture: none where a window leaves no room for them (only
     the screen reader's rows), the diagram's lengths where a tall one does; Share hidden,
@@ -169,6 +191,7 @@ def check_results(browser, what):
         fail(f"{what}, at {TALL[0]} x {TALL[1] - BAR_HEIGHT}: {problem}")
     if browser.rect("#share")[2] > 0:
         fail(f"{what}: Share is shown, though the browser has no share sheet")
+    check_copy(browser, what)
     browser.resize(*VIEWPORT)
     browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
 
