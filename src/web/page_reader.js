@@ -21,9 +21,13 @@ function describeScreen(state) {
 
 // Where the results scroll, the prompt and what is typed stay in view at the width
 // prompt (the title's last rows, under its notes); any other screen is read from its top.
+// So they stay when the room changes (an on-screen keyboard opened while typing).
 function keepRowsInView(state) {
   const rows = state.el.rows;
   rows.scrollTop = state.shownWait === 'input' ? rows.scrollHeight : 0;
+  if (state.rowsWatched) return;
+  state.rowsWatched = true;
+  new ResizeObserver(() => keepRowsInView(state)).observe(rows);
 }
 
 // A row of single capitals alone names points of the picture (the diagram's A, D B E, C):

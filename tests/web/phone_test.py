@@ -146,6 +146,8 @@ SHOWN = {
              "Hit any key to return to system"],
 }
 TYPED = {(1, 1): ["Width of Kite? 3"], (1, 11): ["Width of Kite? 39"]}
+# The rows still shown, beside the end's box, once a run has ended.
+ENDED = {2: SHOWN[(2, 1)]}
 # A share sheet, as phones' browsers have: it keeps what it was handed.
 SHARE_SHEET = ("Object.defineProperty(Navigator.prototype, 'share', { configurable: true, "
                "value(data) { window.shared = data; return Promise.resolve(); } });")
@@ -239,6 +241,7 @@ def check_run(b, tool, steps, status, number, work, url):
     x, y, width, height = b.rect("#again")
     if width < MIN_CONTROL or height < MIN_CONTROL:
         fail(f"run {number}: Start again is {width:.1f} x {height:.1f} CSS pixels")
+    check_results(b, ENDED.get(number, []), f"run {number}, ended")
     if pending:
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
 
@@ -274,6 +277,7 @@ def check_layouts(b):
     if y < 0 or y + height > KEYBOARD_OPEN or height < 1:
         fail(f"with the keyboard open: the prompt's row is at {y:.0f}, height {height:.0f}")
     check_field_placed(b, "with the keyboard open")
+    check_results(b, ["Width of Kite?"], "with the keyboard open")
     b.resize(PHONE[1], PHONE[0], PHONE[2], mobile=True)
     b.settled()
     check_controls(b, "input", "in landscape", (PHONE[1], PHONE[0]))
