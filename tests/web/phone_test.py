@@ -8,13 +8,14 @@ a pinch zoom that leaves the layout as it was; the typing field over the prompt'
 screen left by its control; the text rows in the accessibility tree and the title that
 follows the screen; the same rows shown under the picture as results to read (the
 prompt and what is typed, the diagram's lengths, the bridle's figures, a report), and the
-Share control with the link of the plan view for the width on the screen.
+Share control with the link of the plan view for the width on the screen, which opens
+the view at that width.
 Usage: phone_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import browsing, frames_of  # noqa: E402
+from browser import PLAN_SHOWN, browsing, frames_of, wait_for  # noqa: E402
 
 PHONE = (390, 844, 3)   # CSS width, height, device pixel ratio
 KEYBOARD_OPEN = 470     # the height an on-screen keyboard leaves of PHONE's
@@ -25,6 +26,7 @@ MIN_CONTROL = 44
 
 failures = []
 compared = [0]
+shared_links = []  # (width, link) that Share handed the share sheet
 
 
 def fail(message):
@@ -180,6 +182,18 @@ def check_share(b, kind, width, what, url):
     wanted = f"{url}?plan&width={width}&unit=cm"
     if shared != wanted:
         fail(f"{what}: Share handed the share sheet {shared!r}, not {wanted!r}")
+    shared_links.append((width, shared))
+
+
+def check_shared_links(b):
+    """Each link shared opens the plan view with its width, in cm."""
+    for width, link in shared_links:
+        b.navigate(link, *PHONE, mobile=True)
+        wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+        fields = b.evaluate("(f => [f.elements.width.value, f.elements.unit.value])"
+                            "(document.getElementById('plan-form'))")
+        if fields != [width, "cm"]:
+            fail(f"the shared link {link} opens the plan view at {fields}, not {[width, 'cm']}")
 
 
 def check_screen_reader(b, kind, spoken, what):
@@ -318,6 +332,7 @@ def main():
                 b.until_wait(1)
                 check_layouts(b)
             check_run(b, tool, steps, status, number, work, site.url)
+        check_shared_links(b)
     if failures:
         sys.exit(1)
     print(f"phone_test: {compared[0]} frames of {len(RUNS)} runs by touch equal the frames "
