@@ -1,8 +1,9 @@
 // The reader text: the text layer's rows, as the host hands them at each wait, kept as
 // text in the page for screen readers and announced politely; the picture's label and the
 // document's title name the screen and what it waits for. The same rows are the results
-// that a phone in portrait shows under the picture, to read and copy (page.css lays them
-// out), with a Share control for the plan of the kite on the screen.
+// that the screen shows under the picture where it has room (a phone in portrait), to
+// read and copy (page.css lays them out), with a Share control for the plan of the kite
+// on the screen.
 const SCREENS = {
   input: ['width', 'the title screen asks the width of the kite: type it and press Enter'],
   anykey: ['diagram', 'the dimension diagram with every length: any key goes on'],
@@ -21,7 +22,7 @@ function describeScreen(state) {
 
 // Where the results scroll, the prompt and what is typed stay in view at the width
 // prompt (the title's last rows, under its notes); any other screen is read from its top.
-// So they stay when the room changes (an on-screen keyboard opened while typing).
+// The same holds when their room changes during a wait (an on-screen keyboard opening).
 function keepRowsInView(state) {
   const rows = state.el.rows;
   rows.scrollTop = state.shownWait === 'input' ? rows.scrollHeight : 0;

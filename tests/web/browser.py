@@ -20,6 +20,11 @@ BAR_HEIGHT = 40  # the page's bar of buttons below the picture (src/web/page.css
 # The tests' entry into the page (window.kite, 'kitewait', 'kiteend'), run in every page
 # before its own scripts: the shipped page has none.
 PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_probe.js")
+# A share sheet, as phones' and most desktops' browsers have and this Chromium has not,
+# for a page's script (Browser.on_new_document): it keeps what it was handed in
+# window.shared.
+SHARE_SHEET = ("Object.defineProperty(Navigator.prototype, 'share', { configurable: true, "
+               "value(data) { window.shared = data; return Promise.resolve(); } });")
 # Whether the building plan's view has opened and shown its first answer (or why it
 # cannot load its module).
 PLAN_SHOWN = ("document.documentElement.classList.contains('plan') && "

@@ -14,8 +14,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import (BAR_HEIGHT, browsing, differing_pixels, frames_of,  # noqa: E402
-                     png_file_rgb)
+from browser import (BAR_HEIGHT, SHARE_SHEET, browsing, differing_pixels,  # noqa: E402
+                     frames_of, png_file_rgb)
 
 CTRL, ALT, SHIFT = 2, 1, 8  # the DevTools protocol's modifier bits
 
@@ -58,7 +58,8 @@ UNEVEN = (1000, 701)
 LABEL_ROW = "       ".join(str(n) for n in range(1, 10)) + "       10"
 # A window half again as tall as wide, whose picture leaves room under it: the results
 # show there, the diagram's lengths among them (run 1 before key 16: the diagram for 30).
-TALL = (600, 960 + BAR_HEIGHT)
+TALL = (600, 1080 + BAR_HEIGHT)
+MIN_CONTROL = 44
 DIAGRAM_AT = (1, 16)
 DIAGRAM_RESULTS = ["A - B = 6", "B - C = 15", "D - E = 30", "Spine A - C = 21",
                    "Spare D - E = 30", "Port centre is 15 from 'A'", "Diameter of Port is : 6",
@@ -68,6 +69,7 @@ SCREENSHOT_SIZES = [(1024, 768 + BAR_HEIGHT, 1), (700, 460 + BAR_HEIGHT, 1),
 
 failures = []
 compared = [0]  # canvas frames compared
+share_sheet = []  # the identifier of the share sheet's script in each page
 
 
 def fail(message):
@@ -179,21 +181,36 @@ def check_copy(browser, what):
 
 def check_results(browser, what):
     """The results under the picture: none where a window leaves no room for them (only
-    the screen reader's rows), the diagram's lengths where a tall one does; Share hidden,
-    as this browser has no share sheet."""
+    the screen reader's rows), nor Share, which would take the focus out of sight; the
+    diagram's lengths and Share where a tall one does."""
     shown = len(DIAGRAM_RESULTS) - len(browser.results_unshown(DIAGRAM_RESULTS))
     if shown:
         fail(f"{what}: {shown} rows are shown as results in a 4:3 window")
+    if browser.rect("#share")[2] > 0:
+        fail(f"{what}: Share is there, out of sight, in a 4:3 window")
     browser.resize(*TALL)
     browser.until_canvas(TALL[0], TALL[1] - BAR_HEIGHT)
     browser.settled()
     for problem in browser.results_unshown(DIAGRAM_RESULTS):
         fail(f"{what}, at {TALL[0]} x {TALL[1] - BAR_HEIGHT}: {problem}")
-    if browser.rect("#share")[2] > 0:
-        fail(f"{what}: Share is shown, though the browser has no share sheet")
+    if browser.rect("#share")[2] < MIN_CONTROL:
+        fail(f"{what}: Share is not shown under the results")
     check_copy(browser, what)
     browser.resize(*VIEWPORT)
     browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
+
+
+def check_no_share_sheet(browser, url):
+    """A browser without a share sheet shows no Share, even at the diagram in a window
+    with room for the results."""
+    browser.forget_new_document_script(share_sheet[0])
+    browser.open(url, *TALL)
+    for count, token in enumerate(["3", "0", "{Enter}"], 2):
+        browser.key(*event_of(token))
+        browser.until_wait(count)
+    browser.settled()
+    if browser.evaluate("kite.kind") != "anykey" or browser.rect("#share")[2] > 0:
+        fail("without a share sheet: Share is shown at the diagram, or there is no diagram")
 
 
 def check_wait(browser, number, index, keys, kind):
@@ -331,6 +348,7 @@ def check_bar_keys(browser, url):
 def main():
     site_dir, tool = sys.argv[1], sys.argv[2]
     with browsing(site_dir, fail) as (site, browser, work):
+        share_sheet.append(browser.on_new_document(SHARE_SHEET))
         browser.open(site.url, *VIEWPORT)
         for number, (keys, status) in enumerate(RUNS, 1):
             if number > 1:  # a new run from the page's button
@@ -341,6 +359,7 @@ def main():
         check_key_while_starting(browser, tool, work)
         check_screenshots(browser, tool, site.url, work)
         check_bar_keys(browser, site.url)
+        check_no_share_sheet(browser, site.url)
     if failures:
         sys.exit(1)
     print(f"page_test: {compared[0]} frames of {len(RUNS)} runs and {len(SCREENSHOT_SIZES)} "

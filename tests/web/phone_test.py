@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import PLAN_SHOWN, browsing, frames_of, wait_for  # noqa: E402
+from browser import PLAN_SHOWN, SHARE_SHEET, browsing, frames_of, wait_for  # noqa: E402
 
 PHONE = (390, 844, 3)   # CSS width, height, device pixel ratio
 KEYBOARD_OPEN = 470     # the height an on-screen keyboard leaves of PHONE's
@@ -150,9 +150,6 @@ SHOWN = {
 TYPED = {(1, 1): ["Width of Kite? 3"], (1, 11): ["Width of Kite? 39"]}
 # The rows still shown, beside the end's box, once a run has ended.
 ENDED = {2: SHOWN[(2, 1)]}
-# A share sheet, as phones' browsers have: it keeps what it was handed.
-SHARE_SHEET = ("Object.defineProperty(Navigator.prototype, 'share', { configurable: true, "
-               "value(data) { window.shared = data; return Promise.resolve(); } });")
 # The width whose plan view Share hands on, at a run's frame: the bridle for 12.5, the
 # diagram for 30.
 SHARED = {(1, 3): "12.5", (1, 5): "30"}
