@@ -296,6 +296,8 @@ def check_layouts(b):
     if picture[1] != 0 or enter[0] < picture[0] + picture[2]:
         fail(f"in landscape: the picture at {picture}, the Enter control at {enter}")
     check_field_placed(b, "in landscape")
+    if b.rect("#results")[2] > 1:
+        fail("in landscape: the results are shown, though the picture leaves no room under it")
     b.resize(*SMALL_LANDSCAPE, PHONE[2], mobile=True)
     b.settled()
     check_controls(b, "input", "in a small landscape with the keyboard open", SMALL_LANDSCAPE)
