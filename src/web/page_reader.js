@@ -61,11 +61,11 @@ function copiesResults(state, event) {
 // At the diagram and the bridle screen, where the figures are of the width just accepted,
 // Share hands the browser's share sheet the link of the plan view for that width (in the
 // view's own unit, cm, as the program takes a bare number). Hidden where the browser has
-// no share sheet, and at every other screen.
+// no share sheet, in the single file (which has no plan view), and at every other screen.
 function offerShare(state) {
   const { share, shareSaid } = state.el;
   const width = state.acceptedWidth;
-  share.hidden = !navigator.share || width === null ||
+  share.hidden = !navigator.share || isSingleFile() || width === null ||
     !['anykey', 'choice'].includes(state.shownWait);
   shareSaid.textContent = '';
   if (share.hidden) return;

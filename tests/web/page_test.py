@@ -200,17 +200,21 @@ def check_results(browser, what):
     browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
 
 
-def check_no_share_sheet(browser, url):
-    """A browser without a share sheet shows no Share, even at the diagram in a window
-    with room for the results."""
-    browser.forget_new_document_script(share_sheet[0])
-    browser.open(url, *TALL)
-    for count, token in enumerate(["3", "0", "{Enter}"], 2):
-        browser.key(*event_of(token))
-        browser.until_wait(count)
-    browser.settled()
-    if browser.evaluate("kite.kind") != "anykey" or browser.rect("#share")[2] > 0:
-        fail("without a share sheet: Share is shown at the diagram, or there is no diagram")
+def check_no_share(browser, url):
+    """No Share, even at the diagram in a window with room for the results, in the single
+    file (served too), which has no plan view to link to, nor in a browser without a share
+    sheet."""
+    for what, page in [("in the single file", url + "tessary-kite.html"),
+                       ("without a share sheet", url)]:
+        if page == url:
+            browser.forget_new_document_script(share_sheet[0])
+        browser.open(page, *TALL)
+        for count, token in enumerate(["3", "0", "{Enter}"], 2):
+            browser.key(*event_of(token))
+            browser.until_wait(count)
+        browser.settled()
+        if browser.evaluate("kite.kind") != "anykey" or browser.rect("#share")[2] > 0:
+            fail(f"{what}: Share is shown at the diagram, or there is no diagram")
 
 
 def check_wait(browser, number, index, keys, kind):
@@ -359,7 +363,7 @@ def main():
         check_key_while_starting(browser, tool, work)
         check_screenshots(browser, tool, site.url, work)
         check_bar_keys(browser, site.url)
-        check_no_share_sheet(browser, site.url)
+        check_no_share(browser, site.url)
     if failures:
         sys.exit(1)
     print(f"page_test: {compared[0]} frames of {len(RUNS)} runs and {len(SCREENSHOT_SIZES)} "
