@@ -72,11 +72,13 @@ function handPress(state, press) {
   soundAfterKey(state);
 }
 
-// The keyboard's keys go to the program, but while the building plan's view is open and
-// while the bar has the focus (page_bar.js).
+// The keyboard's keys go to the program, but while the building plan's view is open,
+// while the bar has the focus (page_bar.js) and when they copy the results' text
+// selected (page_reader.js).
 function listenForKeys(state) {
   addEventListener('keydown', event => {
-    if (document.documentElement.classList.contains('plan') || takeBarKey(state, event)) return;
+    if (document.documentElement.classList.contains('plan') || takeBarKey(state, event) ||
+        copiesResults(state, event)) return;
     if (!state.program || event.isComposing || !isKeyPress(event)) return;
     event.preventDefault(); // neither scrolling nor the browser's F-keys
     handPress(state, pressOfKeydown(state, event));

@@ -40,8 +40,12 @@ const SCRIPT_FAILED = {
   unreachable: 'The building plan could not be loaded: check the connection and open it again.',
 };
 
+// Whether this page is the single file (web_inline.py), which holds its program and has
+// no building plan.
+const isSingleFile = () => document.getElementById('kite-wasm') !== null;
+
 function whyScriptFailed(name) {
-  if (document.getElementById('kite-wasm')) return Promise.resolve(SCRIPT_FAILED.singleFile);
+  if (isSingleFile()) return Promise.resolve(SCRIPT_FAILED.singleFile);
   return fetch(name, { cache: 'no-store' }).then(response => {
     const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
     if (response.status === 404) return SCRIPT_FAILED.missing(name);
@@ -83,7 +87,7 @@ function showMessage(state, text) {
 function cannotRun() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function')
     return CANNOT.noWebAssembly;
-  if (!document.getElementById('kite-wasm') && location.protocol === 'file:')
+  if (!isSingleFile() && location.protocol === 'file:')
     return CANNOT.fromDisk;
   return '';
 }

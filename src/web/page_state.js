@@ -24,6 +24,7 @@ function pageElements() {
     touch: byId('touch'), keyboard: byId('keyboard'), leave: byId('leave'), bar: byId('bar'),
     keysSummary: document.querySelector('#keys > summary'), openPlan: byId('open-plan'),
     planKite: byId('plan-kite'),
+    share: byId('share'), shareSaid: byId('share-said'),
   };
 }
 
@@ -56,6 +57,7 @@ function pageState() {
       composed: [],      // the characters of the current composition handed on so far
       commaLocale: null, // whether the locale writes a decimal comma and no point
     },
+    rowsWatched: false, // whether the results' rows are watched for a new size (page_reader.js)
     // The sound (page_sound.js): started by the first key, as browsers allow.
     sound: { allowed: false, audio: null, tone: null },
     // The building plan (page_plan.js, plan_view.js).

@@ -20,6 +20,11 @@ BAR_HEIGHT = 40  # the page's bar of buttons below the picture (src/web/page.css
 # The tests' entry into the page (window.kite, 'kitewait', 'kiteend'), run in every page
 # before its own scripts: the shipped page has none.
 PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_probe.js")
+# A share sheet, as phones' and most desktops' browsers have and this Chromium has not,
+# for a page's script (Browser.on_new_document): it keeps what it was handed in
+# window.shared.
+SHARE_SHEET = ("Object.defineProperty(Navigator.prototype, 'share', { configurable: true, "
+               "value(data) { window.shared = data; return Promise.resolve(); } });")
 # Whether the building plan's view has opened and shown its first answer (or why it
 # cannot load its module).
 PLAN_SHOWN = ("document.documentElement.classList.contains('plan') && "
@@ -298,6 +303,38 @@ class Browser:
         readers, as their text."""
         return self.evaluate("[...document.getElementById('rows').children]"
                              ".map(row => row.textContent)")
+
+    def results_unshown(self, texts, min_size=16):
+        """Why these rows of the reader text (blanks collapsed) are not shown as results,
+        one reason a row; none when each is a row on the screen under the picture, inside
+        the viewport and not covered (the point at its middle is the row's), in text of
+        at least min_size CSS pixels, and selectable."""
+        return self.evaluate("""((texts, minSize) => {
+            const rows = [...document.getElementById('rows').children];
+            const canvas = document.getElementById('picture').getBoundingClientRect();
+            const below = canvas.top + (canvas.height + Math.min(canvas.height,
+                                                                 canvas.width * 3 / 4)) / 2;
+            return texts.map(text => {
+                const row = rows.find(r => r.textContent.split(/\\s+/).join(' ') === text);
+                if (!row) return `no row reads ${JSON.stringify(text)}`;
+                const box = row.getBoundingClientRect();
+                const style = getComputedStyle(row);
+                const size = parseFloat(style.fontSize);
+                const middle = document.elementFromPoint(box.left + box.width / 2,
+                                                         box.top + box.height / 2);
+                const where = `${JSON.stringify(text)} at ${Math.round(box.left)}, ` +
+                    `${Math.round(box.top)}, ${Math.round(box.width)} x ${Math.round(box.height)}`;
+                if (box.width < 2 || box.height < 2)
+                    return `${where} is not shown`;
+                if (box.top < below - 0.5) return `${where} is not below the picture (${below})`;
+                if (box.left < 0 || box.right > innerWidth || box.bottom > innerHeight)
+                    return `${where} is not inside the viewport ${innerWidth} x ${innerHeight}`;
+                if (middle !== row) return `${where} is covered by ${middle && middle.id}`;
+                if (size < minSize) return `${where} is in ${size} px text`;
+                if (style.userSelect === 'none') return `${where} cannot be selected`;
+                return '';
+            }).filter(Boolean);
+        })""" + f"({json.dumps(texts)}, {min_size})")
 
     def field_misplaced(self, prompt="Width of Kite?"):
         """Why the typing field does not lie over the prompt's row of the picture, '' when

@@ -6,15 +6,16 @@ size whose 4:3 frame is no whole number of pixels; screenshots of the page at th
 sizes and at device pixel ratio 2 equal the frames tool's frame of that size, with the
 typing field over the prompt's row; the reader text holds the text layer's 25 rows
 without the lines of boxes, row 25 with the key labels; a mouse click on the picture
-is no key; the end and its status show in the page, a new run starts from its button,
+is no key; the same rows shown as results under the picture only in a window with room
+for them; the end and its status show in the page, a new run starts from its button,
 and nothing is reported on the console. Usage: page_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import (BAR_HEIGHT, browsing, differing_pixels, frames_of,  # noqa: E402
-                     png_file_rgb)
+from browser import (BAR_HEIGHT, SHARE_SHEET, browsing, differing_pixels,  # noqa: E402
+                     frames_of, png_file_rgb)
 
 CTRL, ALT, SHIFT = 2, 1, 8  # the DevTools protocol's modifier bits
 
@@ -55,11 +56,20 @@ UNEVEN = (1000, 701)
 # The text layer's row 25 while the key labels show (Ctrl+T): the key numbers, 8 columns
 # a key.
 LABEL_ROW = "       ".join(str(n) for n in range(1, 10)) + "       10"
+# A window half again as tall as wide, whose picture leaves room under it: the results
+# show there, the diagram's lengths among them (run 1 before key 16: the diagram for 30).
+TALL = (600, 1080 + BAR_HEIGHT)
+MIN_CONTROL = 44
+DIAGRAM_AT = (1, 16)
+DIAGRAM_RESULTS = ["A - B = 6", "B - C = 15", "D - E = 30", "Spine A - C = 21",
+                   "Spare D - E = 30", "Port centre is 15 from 'A'", "Diameter of Port is : 6",
+                   "Tail length is 96"]
 SCREENSHOT_SIZES = [(1024, 768 + BAR_HEIGHT, 1), (700, 460 + BAR_HEIGHT, 1),
                     (500, 700 + BAR_HEIGHT, 1), (640, 360 + BAR_HEIGHT, 2)]
 
 failures = []
 compared = [0]  # canvas frames compared
+share_sheet = []  # the identifier of the share sheet's script in each page
 
 
 def fail(message):
@@ -147,6 +157,66 @@ def check_mouse_click(browser, what):
              f"class and the focus are {shown}, not {[before, 'anykey', '', '']}")
 
 
+def check_copy(browser, what):
+    """Ctrl+C with a result selected copies it, and is no key of the program (its Break);
+    the selection gone, Ctrl+C is the program's again (tested by the *Break* run)."""
+    row = DIAGRAM_RESULTS[-1]
+    copied = browser.evaluate("""((text, waits) => {
+        const row = [...document.getElementById('rows').children]
+            .find(r => r.textContent.split(/\\s+/).join(' ') === text);
+        getSelection().selectAllChildren(row);
+        window.copied = null;
+        addEventListener('copy', () => { window.copied = getSelection().toString(); },
+                         { once: true });
+        return waits;
+    })""" + f"({row!r}, kite.waits)")
+    browser.key(*NAMED_KEYS["{Ctrl+C}"])
+    browser.settled()
+    shown = browser.evaluate("[window.copied, kite.waits, kite.kind]")
+    browser.evaluate("getSelection().removeAllRanges()")
+    if shown[0] is None or " ".join(shown[0].split()) != row or shown[1:] != [copied, "anykey"]:
+        fail(f"{what}: Ctrl+C on the selected {row!r} copied {shown[0]!r}, and the program "
+             f"waited {shown[1] - copied} times more, at {shown[2]}")
+
+
+def check_results(browser, what):
+    """The results under the picture: none where a window leaves no room for them (only
+    the screen reader's rows), nor Share, which would take the focus out of sight; the
+    diagram's lengths and Share where a tall one does."""
+    shown = len(DIAGRAM_RESULTS) - len(browser.results_unshown(DIAGRAM_RESULTS))
+    if shown:
+        fail(f"{what}: {shown} rows are shown as results in a 4:3 window")
+    if browser.rect("#share")[2] > 0:
+        fail(f"{what}: Share is there, out of sight, in a 4:3 window")
+    browser.resize(*TALL)
+    browser.until_canvas(TALL[0], TALL[1] - BAR_HEIGHT)
+    browser.settled()
+    for problem in browser.results_unshown(DIAGRAM_RESULTS):
+        fail(f"{what}, at {TALL[0]} x {TALL[1] - BAR_HEIGHT}: {problem}")
+    if browser.rect("#share")[2] < MIN_CONTROL:
+        fail(f"{what}: Share is not shown under the results")
+    check_copy(browser, what)
+    browser.resize(*VIEWPORT)
+    browser.until_canvas(VIEWPORT[0], VIEWPORT[1] - BAR_HEIGHT)
+
+
+def check_no_share(browser, url):
+    """No Share, even at the diagram in a window with room for the results, in the single
+    file (served too), which has no plan view to link to, nor in a browser without a share
+    sheet."""
+    for what, page in [("in the single file", url + "tessary-kite.html"),
+                       ("without a share sheet", url)]:
+        if page == url:
+            browser.forget_new_document_script(share_sheet[0])
+        browser.open(page, *TALL)
+        for count, token in enumerate(["3", "0", "{Enter}"], 2):
+            browser.key(*event_of(token))
+            browser.until_wait(count)
+        browser.settled()
+        if browser.evaluate("kite.kind") != "anykey" or browser.rect("#share")[2] > 0:
+            fail(f"{what}: Share is shown at the diagram, or there is no diagram")
+
+
 def check_wait(browser, number, index, keys, kind):
     """What a wait shows beside its frame: the reader text, and a mouse click at the
     diagram."""
@@ -157,6 +227,8 @@ def check_wait(browser, number, index, keys, kind):
         check_reader(browser, what, label_row=True)
     if number == 1 and kind == "anykey":
         check_mouse_click(browser, what)
+    if (number, index) == DIAGRAM_AT:
+        check_results(browser, what)
 
 
 def check_run(browser, tool, keys, status, number, work):
@@ -280,6 +352,7 @@ def check_bar_keys(browser, url):
 def main():
     site_dir, tool = sys.argv[1], sys.argv[2]
     with browsing(site_dir, fail) as (site, browser, work):
+        share_sheet.append(browser.on_new_document(SHARE_SHEET))
         browser.open(site.url, *VIEWPORT)
         for number, (keys, status) in enumerate(RUNS, 1):
             if number > 1:  # a new run from the page's button
@@ -290,6 +363,7 @@ def main():
         check_key_while_starting(browser, tool, work)
         check_screenshots(browser, tool, site.url, work)
         check_bar_keys(browser, site.url)
+        check_no_share(browser, site.url)
     if failures:
         sys.exit(1)
     print(f"page_test: {compared[0]} frames of {len(RUNS)} runs and {len(SCREENSHOT_SIZES)} "

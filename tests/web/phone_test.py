@@ -6,13 +6,16 @@ keys; the touch controls of each wait, at least 44 x 44 CSS pixels and in view, 
 with the keyboard open and in landscape (a small phone's too), "Start again" as large;
 a pinch zoom that leaves the layout as it was; the typing field over the prompt's row; full
 screen left by its control; the text rows in the accessibility tree and the title that
-follows the screen.
+follows the screen; the same rows shown under the picture as results to read (the
+prompt and what is typed, the diagram's lengths, the bridle's figures, a report), and the
+Share control with the link of the plan view for the width on the screen, which opens
+the view at that width.
 Usage: phone_test.py SITE-DIR FRAMES-TOOL"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import browsing, frames_of  # noqa: E402
+from browser import PLAN_SHOWN, SHARE_SHEET, browsing, frames_of, wait_for  # noqa: E402
 
 PHONE = (390, 844, 3)   # CSS width, height, device pixel ratio
 KEYBOARD_OPEN = 470     # the height an on-screen keyboard leaves of PHONE's
@@ -23,6 +26,7 @@ MIN_CONTROL = 44
 
 failures = []
 compared = [0]
+shared_links = []  # (width, link) that Share handed the share sheet
 
 
 def fail(message):
@@ -131,6 +135,64 @@ SPOKEN = {
 }
 
 
+# The rows shown as results under the picture at a run's frame (run, frame number), and
+# after a run's step (run, step index): the prompt as typed, every length of the diagram
+# for 30 with its name, the bridle's figures, the report's words.
+SHOWN = {
+    (1, 0): ["Width of Kite?"],
+    (1, 5): ["A - B = 6", "B - C = 15", "D - E = 30", "Spine A - C = 21", "Spare D - E = 30",
+             "Port centre is 15 from 'A'", "Diameter of Port is : 6", "Tail length is 96"],
+    (1, 6): ["Bridle Attachment", "3 From top of kite", "The high of triangle",
+             "6 From kite surface.", "From bottom", "of kite -----> 3"],
+    (2, 1): ["Overflow in module DRAVELOK at address 1A00:01B6",
+             "Hit any key to return to system"],
+}
+TYPED = {(1, 1): ["Width of Kite? 3"], (1, 11): ["Width of Kite? 39"]}
+# The rows still shown, beside the end's box, once a run has ended.
+ENDED = {2: SHOWN[(2, 1)]}
+# The width whose plan view Share hands on, at a run's frame: the bridle for 12.5, the
+# diagram for 30.
+SHARED = {(1, 3): "12.5", (1, 5): "30"}
+
+
+def check_results(b, texts, what):
+    for problem in b.results_unshown(texts):
+        fail(f"{what}: {problem}")
+
+
+def check_share(b, kind, width, what, url):
+    """Share is offered at the diagram and the bridle screen, of at least 44 x 44 CSS
+    pixels in view; a tap hands the share sheet the link of the plan view for the width
+    on the screen, in the view's unit."""
+    shown = b.evaluate("document.getElementById('share')?.hidden === false")
+    if shown != (kind in ("anykey", "choice")):
+        fail(f"{what}: Share is {'shown' if shown else 'hidden'} at {kind}")
+    if not shown or width is None:
+        return
+    x, y, shown_width, shown_height = b.rect("#share")
+    if min(shown_width, shown_height) < MIN_CONTROL or y < 0 or y + shown_height > PHONE[1]:
+        fail(f"{what}: Share is {shown_width:.0f} x {shown_height:.0f} at {x:.0f}, {y:.0f}")
+    b.evaluate("window.shared = null")
+    b.tap_element("#share")
+    b.settled()
+    shared = b.evaluate("window.shared && window.shared.url")
+    wanted = f"{url}?plan&width={width}&unit=cm"
+    if shared != wanted:
+        fail(f"{what}: Share handed the share sheet {shared!r}, not {wanted!r}")
+    shared_links.append((width, shared))
+
+
+def check_shared_links(b):
+    """Each link shared opens the plan view with its width, in cm."""
+    for width, link in shared_links:
+        b.navigate(link, *PHONE, mobile=True)
+        wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+        fields = b.evaluate("(f => [f.elements.width.value, f.elements.unit.value])"
+                            "(document.getElementById('plan-form'))")
+        if fields != [width, "cm"]:
+            fail(f"the shared link {link} opens the plan view at {fields}, not {[width, 'cm']}")
+
+
 def check_screen_reader(b, kind, spoken, what):
     title = b.evaluate("document.title")
     if title != "Tessary Kite: " + TITLES[kind]:
@@ -144,7 +206,7 @@ def check_screen_reader(b, kind, spoken, what):
             fail(f"{what}: the accessibility tree lacks {text!r}")
 
 
-def check_run(b, tool, steps, status, number, work):
+def check_run(b, tool, steps, status, number, work, url):
     """Each step's keys come in one event, which the program takes in one wait: so a
     step with keys starts one wait, and one without none."""
     keys = [key for _, _, step_keys in steps for key in step_keys]
@@ -167,6 +229,8 @@ def check_run(b, tool, steps, status, number, work):
             if kind == "input":
                 check_field_placed(b, what)
             check_screen_reader(b, kind, SPOKEN.get((number, frame), []), what)
+            check_results(b, SHOWN.get((number, frame), []), what)
+            check_share(b, kind, SHARED.get((number, frame)), what, url)
         seen = waits
         act(b)
         waits += 1 if step_keys else 0
@@ -178,6 +242,7 @@ def check_run(b, tool, steps, status, number, work):
             return
         if not step_keys and b.evaluate("document.activeElement.id") != "typing":
             fail(f"{what}: the typing field does not have the focus")
+        check_results(b, TYPED.get((number, index), []), what)
     if b.until_wait(waits) != "end":
         fail(f"run {number}: the program did not end")
     shown = b.evaluate("[kite.status, document.getElementById('ended').hidden, "
@@ -187,6 +252,7 @@ def check_run(b, tool, steps, status, number, work):
     x, y, width, height = b.rect("#again")
     if width < MIN_CONTROL or height < MIN_CONTROL:
         fail(f"run {number}: Start again is {width:.1f} x {height:.1f} CSS pixels")
+    check_results(b, ENDED.get(number, []), f"run {number}, ended")
     if pending:
         fail(f"run {number}: {len(pending)} frames of the frames tool were not reached")
 
@@ -222,6 +288,7 @@ def check_layouts(b):
     if y < 0 or y + height > KEYBOARD_OPEN or height < 1:
         fail(f"with the keyboard open: the prompt's row is at {y:.0f}, height {height:.0f}")
     check_field_placed(b, "with the keyboard open")
+    check_results(b, ["Width of Kite?"], "with the keyboard open")
     b.resize(PHONE[1], PHONE[0], PHONE[2], mobile=True)
     b.settled()
     check_controls(b, "input", "in landscape", (PHONE[1], PHONE[0]))
@@ -229,6 +296,8 @@ def check_layouts(b):
     if picture[1] != 0 or enter[0] < picture[0] + picture[2]:
         fail(f"in landscape: the picture at {picture}, the Enter control at {enter}")
     check_field_placed(b, "in landscape")
+    if b.rect("#results")[2] > 1:
+        fail("in landscape: the results are shown, though the picture leaves no room under it")
     b.resize(*SMALL_LANDSCAPE, PHONE[2], mobile=True)
     b.settled()
     check_controls(b, "input", "in a small landscape with the keyboard open", SMALL_LANDSCAPE)
@@ -252,6 +321,7 @@ def main():
     site_dir, tool = sys.argv[1], sys.argv[2]
     with browsing(site_dir, fail) as (site, b, work):
         b.send("Emulation.setLocaleOverride", locale=LOCALE)
+        b.on_new_document(SHARE_SHEET)
         b.open_phone(site.url, *PHONE)
         if not b.evaluate("document.documentElement.classList.contains('touch')"):
             fail("the page does not see a touch screen")
@@ -260,7 +330,8 @@ def main():
                 b.tap_element("#again")
                 b.until_wait(1)
                 check_layouts(b)
-            check_run(b, tool, steps, status, number, work)
+            check_run(b, tool, steps, status, number, work, site.url)
+        check_shared_links(b)
     if failures:
         sys.exit(1)
     print(f"phone_test: {compared[0]} frames of {len(RUNS)} runs by touch equal the frames "
