@@ -25,8 +25,8 @@ function openPlan(state, values) {
   if (!state.plan.loading) {
     document.head.appendChild(Object.assign(document.createElement('link'),
       { rel: 'stylesheet', href: 'plan_view.css' }));
-    state.plan.loading = Promise.all(['plan.js', 'plan_kit.js', 'plan_files.js', 'plan_view.js']
-      .map(loadScript));
+    state.plan.loading = Promise.all(
+      ['plan.js', 'plan_kit.js', 'plan_files.js', 'plan_print.js', 'plan_view.js'].map(loadScript));
   }
   return state.plan.loading.then(() => window.openPlanView(state, values),
     failed => whyScriptFailed(failed.target.getAttribute('src'))
