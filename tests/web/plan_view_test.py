@@ -96,11 +96,16 @@ KIT_LISTS = [
 ]
 KIT_PARTS = ["plan-buy", "plan-pieces", "plan-steps", "plan-flying"]
 
-# Resolves once the view has drawn its map and its kit (which it does after the frame
-# with its summary).
-DRAWN = """new Promise(done => { const drawn = () => {
-  if (document.querySelector('#plan [aria-busy]')) requestAnimationFrame(drawn); else done(); };
-  drawn(); })"""
+# Resolves with true once the view has drawn its map and its kit (which it does after the
+# frame with its summary), or with false when it has not within DRAW_MS.
+DRAW_MS = 10000
+DRAWN = f"""new Promise(done => {{ const until = performance.now() + {DRAW_MS};
+  const drawn = () => {{
+    if (!document.querySelector('#plan [aria-busy]')) done(true);
+    else if (performance.now() > until) done(false);
+    else requestAnimationFrame(drawn);
+  }};
+  drawn(); }})"""
 # What only printing uses: the sheets and their @page size.
 PRINTED = """[document.querySelectorAll('#plan-sheets > *').length,
   document.getElementById('plan-page-size').textContent]"""
@@ -138,12 +143,20 @@ def open_plan(b, width, unit, paper, fields={}):
     what the view then says (its summary at once), once it has drawn its map and kit."""
     values = {"width": width, "unit": unit, "paper": paper,
               **{name: fields.get(name, "") for name in MORE_FIELDS}}
-    return b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
+    shown = b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
         Object.entries({json.dumps(values)})
           .forEach(([name, value]) => {{ form.elements[name].value = value; }});
         form.dispatchEvent(new Event('input'));
         const said = document.getElementById('plan-message').textContent;
-        return {DRAWN}.then(() => said); }})()""")
+        return {DRAWN}.then(drawn => [said, drawn]); }})()""")
+    if not shown[1]:
+        fail(f"{values}: the view says {shown[0]!r} but draws no map in {DRAW_MS} ms")
+    return shown[0]
+
+
+def until_drawn(b, what):
+    if not b.evaluate(DRAWN):
+        fail(f"{what}: the view draws no map in {DRAW_MS} ms")
 
 
 def bar_runs(page):
@@ -497,7 +510,7 @@ def check_print_only(b, url, plan, work):
     often it is printed, and made again after an edit, for the new fields."""
     b.navigate(url, 1024, 768)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
-    b.evaluate(DRAWN)
+    until_drawn(b, "the view opened")
     before = [b.evaluate(PRINTED)]
     for width in ("45", "576", *SETTINGS[:1]):
         open_plan(b, width, *SETTINGS[1:])
@@ -510,7 +523,7 @@ def check_print_only(b, url, plan, work):
     b.evaluate("history.forward()")
     if not b.becomes(PLAN_SHOWN, 5):
         fail("Forward after Back does not open the plan view again")
-    b.evaluate(DRAWN)
+    until_drawn(b, "opened again by Forward")
     b.evaluate("new Promise(done => setTimeout(done, 100))")
     changed = b.evaluate("changed")
     if changed:
@@ -654,7 +667,7 @@ def check_phone_diagram(b, url):
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
-    b.evaluate(DRAWN)
+    until_drawn(b, "the view opened")
     small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan select, #plan button')]
         .map(e => [e.name || e.id, e.getBoundingClientRect()])
         .filter(([, r]) => r.width < {MIN_CONTROL} || r.height < {MIN_CONTROL})

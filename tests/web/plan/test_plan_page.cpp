@@ -298,7 +298,11 @@ TEST(PlanPage, EachAnswerIsOfItsOwnFields) {
             plan_for_page("0", "cm", "a4", "", "", "", "", "", "");
             fresh.push_back(answer(c.width, "cm", c.paper, "", "", "", "", "", c.knot));
         }
-        EXPECT_EQ(got, fresh) << c.width << " cm on " << c.paper << ", knot " << c.knot;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_TRUE(got[i] == fresh[i]) << "answer " << i << " (map, figures, print) of "
+                                            << c.width << " cm on " << c.paper << ", knot \""
+                                            << c.knot << "\" is not of its own fields";
+        }
         EXPECT_NE(got[0].find(std::string("spar ") + c.width + " cm"), std::string::npos);
     }
 }
