@@ -49,9 +49,9 @@
 <div id="plan-sheets"></div>
 <style id="plan-page-size"></style>`;
 
-  // The view's elements, put in the page, and what it holds: the plan's module once
-  // made (`loaded` settles then), the answer shown, the address's coming change, and
-  // the fields as they stand, by name and in plan_for_page's order, for the files.
+  // The view's elements, put in the page, and what it holds: the plan's module once made
+  // (`loaded` settles then), the answer shown, the address's coming change, the fields as
+  // they stand (by name and in plan_for_page's order, for the files).
   function makeView(state) {
     const section = document.createElement('section');
     section.id = 'plan';
@@ -65,7 +65,7 @@
       printButton: find('#plan-print'),
       module: null, answer: null, loaded: null, addressTimer: 0,
       // The fields (as JSON) of the answer shown, of its map and kit, and of its sheets.
-      shownFor: null, shownList: null, drawnFor: null, drawing: false, sheetsFor: null,
+      shownFor: null, shownList: null, drawnFor: null, sheetsFor: null,
       ask: (name, list) => moduleAnswer(view, name, list),
       values: () => {
         const values = fields(view);
@@ -75,8 +75,18 @@
     window.planFiles.make(view);
     listen(state, view);
     document.body.appendChild(section);
-    view.loaded = createPlan().then(module => takeModule(view, module));
+    view.loaded = startModule(state.plan.compiled).then(module => takeModule(view, module));
     return view;
+  }
+
+  // The plan's module made from the one page_plan.js compiled, or by its own loading.
+  function startModule(compiled) {
+    return compiled.then(wasm => (wasm ? createPlan({
+      instantiateWasm: (imports, done) => {
+        WebAssembly.instantiate(wasm, imports).then(instance => done(instance, wasm));
+        return {};
+      },
+    }) : createPlan()));
   }
 
   function takeModule(view, module) {
@@ -152,9 +162,8 @@
       `${answer.tile_count} to join`;
   }
 
-  // The answer shown: its summary at once, the map and the kit after the frame that
-  // shows it (drawSoon). The sheets of an earlier answer are dropped, so that what is
-  // printed is always the plan shown.
+  // The answer shown: its summary at once, the map and the kit after it (drawMap). The
+  // sheets of an earlier answer are dropped, so that what is printed is the plan shown.
   function show(view, answer, list) {
     view.answer = answer;
     view.shownList = list;
@@ -172,21 +181,17 @@
     }
     view.map.setAttribute('aria-busy', 'true');
     view.kit.setAttribute('aria-busy', 'true');
-    drawSoon(view);
+    // The view's first map is drawn with its summary, any later one after its frame.
+    if (view.drawnFor === null) drawMap(view);
+    else afterFrame(() => drawMap(view));
   }
 
-  // The map and the kit of the answer shown, once the frame with its summary is on the
-  // screen; edits made meanwhile are drawn once, as the last of them stands.
-  function drawSoon(view) {
-    if (view.drawing) return;
-    view.drawing = true;
-    requestAnimationFrame(() => setTimeout(() => {
-      view.drawing = false;
-      draw(view);
-    }, 0));
-  }
+  // Calls `then` once the next frame is on the screen.
+  const afterFrame = then => requestAnimationFrame(() => setTimeout(then, 0));
 
-  function draw(view) {
+  // The map of the answer shown, and the kit once the map's frame is on the screen; of
+  // edits made before a map is drawn, only the last is.
+  function drawMap(view) {
     if (view.drawnFor === view.shownFor) return;
     view.drawnFor = view.shownFor;
     const drawn = moduleAnswer(view, 'plan_map_for_page', view.shownList);
@@ -195,9 +200,13 @@
       view.message.className = 'refused';
     }
     view.map.innerHTML = drawn.map ?? '';
-    view.kit.innerHTML = drawn.kit ? window.planKitHtml(drawn.kit) : '';
     view.map.removeAttribute('aria-busy');
-    view.kit.removeAttribute('aria-busy');
+    const shownFor = view.shownFor;
+    afterFrame(() => {
+      if (view.shownFor !== shownFor) return; // another answer's kit, or none, is shown
+      view.kit.innerHTML = drawn.kit ? window.planKitHtml(drawn.kit) : '';
+      view.kit.removeAttribute('aria-busy');
+    });
   }
 
   // A function of the plan's module on the fields, its JSON answer read. A failure of
