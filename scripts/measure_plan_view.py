@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import PLAN_SHOWN, Browser, Site, wait_for  # noqa: E402
+from browser import PLAN_SHOWN, Browser, Site, type_width, wait_for  # noqa: E402
 
 RUNS = int(os.environ.get("MEASURE_RUNS", "15"))
 CPU = 6
@@ -77,20 +77,10 @@ def bare_ms(b, bare_url, svg):
     return b.evaluate(f"{BARE_INSERT}({json.dumps(svg)})")
 
 
-def diagram(b, url, width):
-    """The program opened and `width` typed and entered: it shows its diagram."""
-    b.open(url, *VIEWPORT)
-    b.until_wait(1)
-    for digit in width:
-        b.key(digit, "Digit" + digit, digit, key_code=ord(digit))
-    b.key("Enter", "Enter", "\r", key_code=13)
-    wait_for(lambda: b.evaluate("kite.kind") == "anykey", f"the diagram of a {width} kite")
-
-
 def opening_ms(b, url):
     """The first opening, in a page freshly loaded: ms and the map shown."""
     b.throttle_cpu(1)
-    diagram(b, url, OPENED)
+    type_width(b, url, OPENED, VIEWPORT)
     b.throttle_cpu(CPU)
     ms = b.evaluate(OPEN)
     b.throttle_cpu(1)
@@ -146,17 +136,18 @@ def main():
             b.close()
             site.close()
             bare_site.close()
-    print(f"| the plan view at CPU x {CPU}, median of {RUNS} | view | bare page inserting "
-          "its map | ratio |")
-    print("|---|---|---|---|")
-    print(f"| first opening at the diagram of {OPENED} cm, its control pressed, to its map "
-          f"on the screen | {opening[0]:.1f} ms | {opening[1]:.1f} ms | "
-          f"{opening[0] / opening[1]:.2f} x |")
     count, drawn, bare, said = edit
-    print(f"| the width typed from {LARGEST[1]} to {LARGEST[0]} cm on A4 ({'; '.join(sorted(said))}): "
-          f"to its page count on the screen | {count:.1f} ms | | |")
-    print(f"| the same edit to its map on the screen | {drawn:.1f} ms | {bare:.1f} ms | "
-          f"{drawn / bare:.2f} x |")
+    print(f"| the plan view, processor slowed {CPU} x (median of {RUNS}) | value | goal | "
+          "reference |")
+    print("|---|---|---|---|")
+    print(f"| first opening at the diagram of {OPENED} cm, to its map on the screen | "
+          f"{opening[0]:.1f} ms ({opening[0] / opening[1]:.2f} x) | within 3 x | the bare "
+          f"page inserting the same map: {opening[1]:.1f} ms |")
+    print(f"| the width typed from {LARGEST[1]} to {LARGEST[0]} cm on A4 "
+          f"({'; '.join(sorted(said))}), to its page count on the screen | {count:.1f} ms | "
+          "within 50 ms | |")
+    print(f"| the same edit, to its new map on the screen | {drawn:.1f} ms "
+          f"({drawn / bare:.2f} x) | | the bare page inserting the same map: {bare:.1f} ms |")
 
 
 main()

@@ -27,7 +27,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import PLAN_SHOWN, browsing, wait_for  # noqa: E402
+from browser import PLAN_SHOWN, browsing, type_width, wait_for  # noqa: E402
 
 SETTINGS = ("30", "cm", "a4")
 DPI = 254                         # 10 pixels to the millimetre
@@ -421,16 +421,6 @@ def check_refusals(b, plan, work):
             fail(f"{name}: the view says {shown!r}, the command "
                  f"(status {run.returncode}) {wanted!r}")
         check_address(b, name, width, unit, paper, fields)
-
-
-def type_width(b, url, width):
-    """The program opened at `url`, `width` typed and entered: it shows its diagram."""
-    b.navigate(url, 1024, 768)
-    b.until_wait(1)
-    for digit in width:
-        b.key(digit, "Digit" + digit, digit, key_code=ord(digit))
-    b.key("Enter", "Enter", "\r", key_code=13)
-    wait_for(lambda: b.evaluate("kite.kind") == "anykey", f"the diagram of a {width} kite")
 
 
 def press_by_keyboard(b, control):
