@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The building plan's view timed in Chromium with the processor slowed CPU times, each
-figure beside a bare page that inserts the same map SVG, in the same run, interleaved:
-the view's first opening at the diagram of a 2 m kite (its control pressed, to its map
-on the screen), and an edit of the width in the largest A4 plan within 500 pages (the
-field changed, to its new page count and map on the screen). Medians of RUNS; prints
-the README's table. Usage: measure_plan_view.py SITE-DIR"""
+figure beside a bare page in the same run, interleaved: the view's first opening at the
+diagram of a 2 m kite (its control pressed, to its map on the screen) beside the bare
+page inserting the same map SVG; an edit of the width typed in the largest A4 plan
+within 500 pages, to its new page count on the screen beside the bare page's field whose
+input says its text in a line, and to its new map beside the bare page inserting that
+map. Medians of RUNS; prints the README's table. Usage: measure_plan_view.py SITE-DIR"""
 import json
 import os
 import statistics
@@ -19,7 +20,16 @@ CPU = 6
 VIEWPORT = (1024, 808)
 OPENED = "200"                 # cm: the 2 m kite whose diagram opens the view
 LARGEST = ("576", "575")       # cm on A4: 494 and fewer pages, edited from one to the other
-BARE_PAGE = '<!doctype html><meta charset="utf-8"><title>bare</title><div id="map"></div>'
+# The bare page: a field whose every input says its text in a line above an empty place
+# where a map is inserted.
+BARE_PAGE = """<!doctype html><meta charset="utf-8"><title>bare</title>
+<input id="field"><p id="said"></p><div id="map"></div>
+<script>
+const field = document.getElementById('field');
+field.addEventListener('input', () => {
+  document.getElementById('said').textContent = `${field.value} pages`;
+});
+</script>"""
 
 # Resolves, once `ready` holds after `start`, with the milliseconds to the frame that
 # shows it: the next animation frame's callback and the task after it.
@@ -60,6 +70,15 @@ BEFORE_EDIT = f"""(() => {{ const until = {UNTIL_SHOWN};
   }}, {{ capture: true, once: true }});
   width.focus();
   width.select(); }})()"""
+# The bare page's field focused with its text selected, and its input event timed to the
+# first frame after it, as the view's is.
+BEFORE_BARE_EDIT = f"""(() => {{ const until = {UNTIL_SHOWN};
+  window.edit = {{ count: null }};
+  addEventListener('input', event => {{
+    until(() => true, event.timeStamp).then(ms => {{ edit.count = ms; }});
+  }}, {{ capture: true, once: true }});
+  document.getElementById('field').value = {LARGEST[1]!r};
+  document.getElementById('field').select(); }})()"""
 # Once the map is drawn again: the ms to the page count, the ms to the map, and what the
 # view says.
 AFTER_EDIT = """edit.shown !== null && edit.count !== null ?
@@ -103,7 +122,7 @@ def measure_edits(b, url, bare_url):
     """Edits of the width typed from one of LARGEST to the other, each followed by the
     bare page's insertion of the map just shown."""
     plan_url = f"{url}?plan&width={LARGEST[1]}&unit=cm&paper=a4"
-    count, drawn, bare, said = [], [], [], set()
+    count, bare_count, drawn, bare, said = [], [], [], [], set()
     for _ in range(RUNS):
         b.throttle_cpu(1)
         b.open(plan_url, *VIEWPORT)
@@ -118,8 +137,13 @@ def measure_edits(b, url, bare_url):
         said.add(message)
         svg = b.evaluate("document.getElementById('plan-map').innerHTML")
         bare.append(bare_ms(b, bare_url, svg))
+        b.navigate(bare_url, *VIEWPORT)
+        b.evaluate(BEFORE_BARE_EDIT)
+        b.send("Input.insertText", text=LARGEST[0])
+        bare_count.append(wait_for(lambda: b.evaluate("edit.count"), "the bare page's edit"))
     b.throttle_cpu(1)
-    return statistics.median(count), statistics.median(drawn), statistics.median(bare), said
+    return (statistics.median(count), statistics.median(bare_count), statistics.median(drawn),
+            statistics.median(bare), said)
 
 
 def main():
@@ -136,7 +160,7 @@ def main():
             b.close()
             site.close()
             bare_site.close()
-    count, drawn, bare, said = edit
+    count, bare_count, drawn, bare, said = edit
     print(f"| the plan view, processor slowed {CPU} x (median of {RUNS}) | value | goal | "
           "reference |")
     print("|---|---|---|---|")
@@ -144,8 +168,9 @@ def main():
           f"{opening[0]:.1f} ms ({opening[0] / opening[1]:.2f} x) | within 3 x | the bare "
           f"page inserting the same map: {opening[1]:.1f} ms |")
     print(f"| the width typed from {LARGEST[1]} to {LARGEST[0]} cm on A4 "
-          f"({'; '.join(sorted(said))}), to its page count on the screen | {count:.1f} ms | "
-          "within 50 ms | |")
+          f"({'; '.join(sorted(said))}), to its page count on the screen | {count:.1f} ms "
+          f"({count / bare_count:.2f} x) | within 50 ms | the bare page's field, its text "
+          f"said in a line: {bare_count:.1f} ms |")
     print(f"| the same edit, to its new map on the screen | {drawn:.1f} ms "
           f"({drawn / bare:.2f} x) | | the bare page inserting the same map: {bare:.1f} ms |")
 
