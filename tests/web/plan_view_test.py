@@ -109,11 +109,11 @@ DRAWN = f"""new Promise(done => {{ const until = performance.now() + {DRAW_MS};
 # What only printing uses: the sheets and their @page size.
 PRINTED = """[document.querySelectorAll('#plan-sheets > *').length,
   document.getElementById('plan-page-size').textContent]"""
-# Records from now on every change within these parts of the view, as window.changed.
-WATCH = """(parts => { window.changed = [];
+# Records from now on every change within these elements of the view, as window.changed.
+WATCH = """(ids => { window.changed = [];
   const watch = new MutationObserver(records => records.forEach(r =>
     changed.push(r.target.closest('[id]').id)));
-  parts.forEach(id => watch.observe(document.getElementById(id),
+  ids.forEach(id => watch.observe(document.getElementById(id),
     { childList: true, subtree: true, characterData: true, attributes: true })); })"""
 
 failures = []
