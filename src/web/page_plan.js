@@ -25,8 +25,11 @@ function openPlan(state, values) {
   if (!state.plan.loading) {
     document.head.appendChild(Object.assign(document.createElement('link'),
       { rel: 'stylesheet', href: 'plan_view.css' }));
-    state.plan.loading = Promise.all(['plan.js', 'plan_kit.js', 'plan_files.js', 'plan_view.js']
-      .map(loadScript));
+    state.plan.loading = Promise.all(
+      ['plan.js', 'plan_kit.js', 'plan_files.js', 'plan_print.js', 'plan_view.js'].map(loadScript));
+    // The plan's module compiled while its scripts load, not after them; where it cannot
+    // be (from the disk, a wrong type), the module's own loading says why (plan_view.js).
+    state.plan.compiled = WebAssembly.compileStreaming(fetch('plan.wasm')).catch(() => null);
   }
   return state.plan.loading.then(() => window.openPlanView(state, values),
     failed => whyScriptFailed(failed.target.getAttribute('src'))

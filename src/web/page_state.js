@@ -62,6 +62,7 @@ function pageState() {
     sound: { allowed: false, audio: null, tone: null },
     // The building plan (page_plan.js, plan_view.js).
     acceptedWidth: null, // the width the program last accepted, as a number
-    plan: { loading: null, view: null }, // the loading of its view, once begun; the view
+    // The loading of its view once begun, its module compiled meanwhile, and the view.
+    plan: { loading: null, compiled: null, view: null },
   };
 }

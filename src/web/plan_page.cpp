@@ -70,28 +70,69 @@ std::string kit_json(const PlanDocument& plan) {
     return kit;
 }
 
-std::string page_plan(const std::vector<std::string>& fields) {
+// The fields and the day of the plan last tiled, and that plan or the answer that
+// refused it: the view asks for its figures, then its map and kit, and at Print its
+// sheets, of the same fields, and the plan is made once for them.
+struct TiledPlan {
+    std::vector<std::string> fields;
+    std::string day;
+    PlanDocument plan;
+    std::string refusal;
+};
+TiledPlan last_plan;
+
+// The plan of the fields, tiled, made unless it was the last one made; its refusal is
+// empty when it is made.
+const TiledPlan& tiled_plan(const std::vector<std::string>& fields) {
+    const std::string day = plan_today();
+    if (!last_plan.fields.empty() && last_plan.fields == fields && last_plan.day == day)
+        return last_plan;
+    last_plan = {fields, day, {}, ""};
     PlanRequest request;
     std::string error;
     if (!read_page_request(fields, {"-o", "plan.pdf"}, request, error)) {
-        return "{\"refusal\":" + json_string(error) + "}";
+        last_plan.refusal = "{\"refusal\":" + json_string(error) + "}";
+        return last_plan;
     }
     // Too many pages refuses the tiled plan only: the other files are made as the
     // command makes them, with no tiling.
-    PlanDocument plan = plan_document(request, KITE_VERSION, plan_today());
-    if (!tile_plan_document(plan, request.overlap_mm, error)) {
-        return "{\"refusal\":" + json_string(error) + ",\"files\":true}";
-    }
+    last_plan.plan = plan_document(request, KITE_VERSION, day);
+    if (!tile_plan_document(last_plan.plan, request.overlap_mm, error))
+        last_plan.refusal = "{\"refusal\":" + json_string(error) + ",\"files\":true}";
+    return last_plan;
+}
+
+// The plan's figures, which the view's summary says: made first and at once, before the
+// map, the kit and the sheets, which take longer.
+std::string page_plan(const std::vector<std::string>& fields) {
+    const TiledPlan& tiled = tiled_plan(fields);
+    if (!tiled.refusal.empty()) return tiled.refusal;
+    const PlanDocument& plan = tiled.plan;
     const PlanTiling& t = plan.tiling;
     return "{\"pages\":" + std::to_string(plan_pages(t)) +
+           ",\"tile_count\":" + std::to_string(t.tiles) +
            ",\"paper\":" + json_string(plan.paper->title) +
            ",\"orientation\":" + json_string(t.landscape ? "landscape" : "portrait") +
            ",\"width\":" + json_tenths(t.sheet_width) +
            ",\"height\":" + json_tenths(t.sheet_height) +
-           ",\"title\":" + json_string(plan.figures.title) +
-           ",\"cover\":" + json_string(cover_html(plan)) +
-           ",\"map\":" + json_string(pages_map_svg(plan)) + ",\"tiles\":" + tiles_json(plan) +
-           ",\"kit_pages\":" + kit_pages_json(plan) + ",\"kit\":" + kit_json(plan) + "}";
+           ",\"title\":" + json_string(plan.figures.title) + "}";
+}
+
+// The map of the pages and the kit, which the view shows under its summary.
+std::string page_map(const std::vector<std::string>& fields) {
+    const TiledPlan& tiled = tiled_plan(fields);
+    if (!tiled.refusal.empty()) return tiled.refusal;
+    return "{\"map\":" + json_string(pages_map_svg(tiled.plan)) +
+           ",\"kit\":" + kit_json(tiled.plan) + "}";
+}
+
+// The sheets the browser prints, in page order: the cover, the tiles and the kit's pages.
+std::string page_print(const std::vector<std::string>& fields) {
+    const TiledPlan& tiled = tiled_plan(fields);
+    if (!tiled.refusal.empty()) return tiled.refusal;
+    return "{\"cover\":" + json_string(cover_html(tiled.plan)) +
+           ",\"tiles\":" + tiles_json(tiled.plan) +
+           ",\"kit_pages\":" + kit_pages_json(tiled.plan) + "}";
 }
 
 // The options of each file the view downloads, after -o: its form's name as the view
@@ -181,6 +222,23 @@ const char* plan_for_page(const char* width, const char* unit, const char* paper
                           const char* ferrule, const char* cloth_width, const char* knot) {
     static std::string answer;
     answer = page_plan({width, unit, paper, hem, overlap, stock, ferrule, cloth_width, knot});
+    return answer.c_str();
+}
+
+const char* plan_map_for_page(const char* width, const char* unit, const char* paper,
+                              const char* hem, const char* overlap, const char* stock,
+                              const char* ferrule, const char* cloth_width, const char* knot) {
+    static std::string answer;
+    answer = page_map({width, unit, paper, hem, overlap, stock, ferrule, cloth_width, knot});
+    return answer.c_str();
+}
+
+const char* plan_print_for_page(const char* width, const char* unit, const char* paper,
+                                const char* hem, const char* overlap, const char* stock,
+                                const char* ferrule, const char* cloth_width,
+                                const char* knot) {
+    static std::string answer;
+    answer = page_print({width, unit, paper, hem, overlap, stock, ferrule, cloth_width, knot});
     return answer.c_str();
 }
 

@@ -6,17 +6,33 @@
 extern "C" {
 
 // The plan of `-o plan.pdf` with these arguments (an empty hem, overlap, stock, ferrule,
-// cloth width or knot takes the command's default) as JSON: {"refusal": the command's
-// message, and "files": true when only the tiling refused (too many pages), so that the
-// other files can still be made} or {"pages", "paper", "orientation", "width" and
-// "height" of a sheet in mm, "title", "cover" (HTML), "map" (the map of the pages, SVG),
-// "tiles" (an SVG for each tile, the pages after the cover), "kit_pages" (an SVG for
-// each page after the tiles: what to buy, how to build, how to fly), "kit" (the whole
-// plan as --json prints it: what to buy, the pieces, the steps)}.
-// The text stays the caller's until the next call.
+// cloth width or knot takes the command's default), its figures as JSON: {"refusal": the
+// command's message, and "files": true when only the tiling refused (too many pages), so
+// that the other files can still be made} or {"pages", "tile_count" (the pages to join
+// after the cover), "paper", "orientation", "width" and "height" of a sheet in mm,
+// "title"}. The plan is made once for the same arguments (and day), whichever of
+// plan_for_page, plan_map_for_page and plan_print_for_page asks for it. The text stays
+// the caller's until the next call.
 const char* plan_for_page(const char* width, const char* unit, const char* paper,
                           const char* hem, const char* overlap, const char* stock,
                           const char* ferrule, const char* cloth_width, const char* knot);
+
+// What the view shows under the figures, for the same arguments, as JSON: plan_for_page's
+// refusal, or {"map" (the map of the pages, SVG), "kit" (the whole plan as --json prints
+// it: what to buy, the pieces, the steps)}. The text stays the caller's until the next
+// call.
+const char* plan_map_for_page(const char* width, const char* unit, const char* paper,
+                              const char* hem, const char* overlap, const char* stock,
+                              const char* ferrule, const char* cloth_width, const char* knot);
+
+// The sheets the browser prints for the same arguments, as JSON: plan_for_page's refusal,
+// or {"cover" (HTML), "tiles" (an SVG for each tile, the pages after the cover),
+// "kit_pages" (an SVG for each page after the tiles: what to buy, how to build, how to
+// fly)}. The text stays the caller's until the next call.
+const char* plan_print_for_page(const char* width, const char* unit, const char* paper,
+                                const char* hem, const char* overlap, const char* stock,
+                                const char* ferrule, const char* cloth_width,
+                                const char* knot);
 
 // The file the command writes for the same fields with -o in the form `form`: "svg"
 // (-o FILE.svg), "laser" (-o FILE.svg --laser), "dxf" (-o FILE.dxf), "sheet" (-o

@@ -2,8 +2,9 @@
 // refusals in its own words, the map of the pages, and the plan printed by the browser,
 // one sheet to a page at full size, or its files downloaded. Every rule (the reading of
 // the fields, the tiling, the figures, the sheets) is the plan command's own, in
-// plan.wasm; this script only shows what plan_for_page answers, with the build kit as
-// plan_kit.js writes it and the files as plan_files.js makes them. Loaded by the page
+// plan.wasm; this script only shows what plan_for_page and plan_map_for_page answer, with
+// the build kit as plan_kit.js writes it, the files as plan_files.js makes them and the
+// printed sheets as plan_print.js builds them when printing. Loaded by the page
 // (page_plan.js) when the view first opens; it keeps what it holds in the page's one
 // state, as state.plan.view, and what it declares is its own (one block).
 'use strict';
@@ -48,9 +49,9 @@
 <div id="plan-sheets"></div>
 <style id="plan-page-size"></style>`;
 
-  // The view's elements, put in the page, and what it holds: the plan's module once
-  // made (`loaded` settles then), the answer shown, the address's coming change, and
-  // the fields as they stand, by name and in plan_for_page's order, for the files.
+  // The view's elements, put in the page, and what it holds: the plan's module once made
+  // (`loaded` settles then), the answer shown, the address's coming change, the fields as
+  // they stand (by name and in plan_for_page's order, for the files).
   function makeView(state) {
     const section = document.createElement('section');
     section.id = 'plan';
@@ -63,6 +64,9 @@
       sheets: find('#plan-sheets'), pageSize: find('#plan-page-size'),
       printButton: find('#plan-print'),
       module: null, answer: null, loaded: null, addressTimer: 0,
+      // The fields (as JSON) of the answer shown, of its map and kit, and of its sheets.
+      shownFor: null, shownList: null, drawnFor: null, sheetsFor: null,
+      ask: (name, list) => moduleAnswer(view, name, list),
       values: () => {
         const values = fields(view);
         return { fields: values, list: FIELDS.map(name => values[name]) };
@@ -71,8 +75,18 @@
     window.planFiles.make(view);
     listen(state, view);
     document.body.appendChild(section);
-    view.loaded = createPlan().then(module => takeModule(view, module));
+    view.loaded = startModule(state.plan.compiled).then(module => takeModule(view, module));
     return view;
+  }
+
+  // The plan's module made from the one page_plan.js compiled, or by its own loading.
+  function startModule(compiled) {
+    return compiled.then(wasm => (wasm ? createPlan({
+      instantiateWasm: (imports, done) => {
+        WebAssembly.instantiate(wasm, imports).then(instance => done(instance, wasm));
+        return {};
+      },
+    }) : createPlan()));
   }
 
   function takeModule(view, module) {
@@ -94,6 +108,10 @@
     view.form.addEventListener('input', () => { if (view.module) update(view); });
     view.form.addEventListener('submit', event => event.preventDefault());
     view.printButton.addEventListener('click', () => print(view));
+    // Printed by the browser's own command, the view prints its sheets all the same.
+    addEventListener('beforeprint', () => {
+      if (isOpen() && view.module) window.planPrint.build(view);
+    });
     view.section.querySelector('#plan-close').addEventListener('click', () => close(view));
     addEventListener('keydown', event => {
       if (event.key !== 'Escape' || !isOpen() || event.defaultPrevented) return;
@@ -137,58 +155,94 @@
     }, ADDRESS_DELAY_MS);
   }
 
-  function sheet(html, answer) {
-    return `<div class="plan-sheet" style="width:${answer.width}mm;height:${answer.height}mm">${html}</div>`;
-  }
-
   // What the view says of an answer: the refusal, or the pages.
   function summary(answer) {
     if ('refusal' in answer) return answer.refusal;
     return `${answer.pages} pages of ${answer.paper} ${answer.orientation}: a cover and ` +
-      `${answer.tiles.length} to join`;
+      `${answer.tile_count} to join`;
   }
 
-  function show(view, answer) {
+  // The answer shown: its summary at once, the map and the kit after it (drawMap). The
+  // sheets of an earlier answer are dropped, so that what is printed is the plan shown.
+  function show(view, answer, list) {
     view.answer = answer;
+    view.shownList = list;
     const refused = 'refusal' in answer;
     view.message.textContent = summary(answer);
     view.message.className = refused ? 'refused' : '';
     view.printButton.disabled = refused;
     window.planFiles.show(view, !refused || answer.files === true);
-    view.map.innerHTML = refused ? '' : answer.map;
-    view.kit.innerHTML = refused ? '' : window.planKitHtml(answer.kit);
-    view.sheets.innerHTML = refused ? '' :
-      sheet(`<div class="plan-cover">${answer.cover}</div>`, answer) +
-      answer.tiles.concat(answer.kit_pages)
-        .map(page => sheet(page.replace(/^<\?xml[^>]*>\n/, ''), answer)).join('');
-    view.pageSize.textContent = refused ? ''
-      : `@page { size: ${answer.width}mm ${answer.height}mm; margin: 0; }`;
+    window.planPrint.drop(view);
+    if (refused) {
+      view.map.textContent = '';
+      view.kit.textContent = '';
+      view.drawnFor = view.shownFor;
+      return;
+    }
+    view.map.setAttribute('aria-busy', 'true');
+    view.kit.setAttribute('aria-busy', 'true');
+    // The view's first map is drawn with its summary, any later one after its frame.
+    if (view.drawnFor === null) drawMap(view);
+    else afterFrame(() => drawMap(view));
   }
 
-  // The plan of these fields, or why there is none. A failure of the module (which
-  // would leave it unusable) is shown, never an earlier plan.
-  function answerFor(view, values) {
+  // Calls `then` once the next frame is on the screen.
+  const afterFrame = then => requestAnimationFrame(() => setTimeout(then, 0));
+
+  // The map of the answer shown, and the kit once the map's frame is on the screen; of
+  // edits made before a map is drawn, only the last is.
+  function drawMap(view) {
+    if (view.drawnFor === view.shownFor) return;
+    view.drawnFor = view.shownFor;
+    const drawn = moduleAnswer(view, 'plan_map_for_page', view.shownList);
+    if ('refusal' in drawn) {
+      view.message.textContent = drawn.refusal;
+      view.message.className = 'refused';
+    }
+    view.map.innerHTML = drawn.map ?? '';
+    view.map.removeAttribute('aria-busy');
+    const shownFor = view.shownFor;
+    afterFrame(() => {
+      if (view.shownFor !== shownFor) return; // another answer's kit, or none, is shown
+      view.kit.innerHTML = drawn.kit ? window.planKitHtml(drawn.kit) : '';
+      view.kit.removeAttribute('aria-busy');
+    });
+  }
+
+  // A function of the plan's module on the fields, its JSON answer read. A failure of
+  // the module (which would leave it unusable) is its refusal, never an earlier plan.
+  function moduleAnswer(view, name, list) {
+    try {
+      return JSON.parse(view.module.ccall(name, 'string', list.map(() => 'string'), list));
+    } catch (failure) {
+      return { refusal: `The building plan failed (${failure.message}): reload the page.` };
+    }
+  }
+
+  // The plan of these fields, or why there is none.
+  function answerFor(view, values, list) {
     const long = FIELDS.find(name => values[name].length > LONGEST_FIELD);
     if (long) {
       return { refusal: `The ${long} is too long: a field of the building plan holds at ` +
         `most ${LONGEST_FIELD} characters.` };
     }
     if (values.width === '') return { refusal: 'Type the width of the kite.' };
-    try {
-      return JSON.parse(view.module.ccall('plan_for_page', 'string',
-        FIELDS.map(() => 'string'), FIELDS.map(name => values[name])));
-    } catch (failure) {
-      return { refusal: `The building plan failed (${failure.message}): reload the page.` };
-    }
+    return moduleAnswer(view, 'plan_for_page', list);
   }
 
+  // The view for its fields as they stand; nothing is made again for the fields shown.
   function update(view) {
     const values = fields(view);
     keepAddressSoon(view, values);
-    show(view, answerFor(view, values));
+    const key = JSON.stringify(values);
+    if (key === view.shownFor) return;
+    view.shownFor = key;
+    const list = FIELDS.map(name => values[name]);
+    show(view, answerFor(view, values, list), list);
   }
 
   function print(view) {
+    window.planPrint.build(view);
     view.message.textContent = 'Print at 100 % with "fit to page" off.';
     setTimeout(() => window.print(), 0);
   }

@@ -413,6 +413,16 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+def type_width(b, url, width, viewport=(1024, 768)):
+    """The program opened at `url`, `width` typed and entered: it shows its diagram."""
+    b.navigate(url, *viewport)
+    b.until_wait(1)
+    for digit in width:
+        b.key(digit, "Digit" + digit, digit, key_code=ord(digit))
+    b.key("Enter", "Enter", "\r", key_code=13)
+    wait_for(lambda: b.evaluate("kite.kind") == "anykey", f"the diagram of a {width} kite")
+
+
 def frames_of(tool, keys, width, height, folder):
     """The frames tool's frames for these keys at this size: [(kind, path)], status."""
     run = subprocess.run([tool, "--shown", f"{width}x{height}", folder, "".join(keys)],

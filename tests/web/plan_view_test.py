@@ -27,7 +27,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import PLAN_SHOWN, browsing, wait_for  # noqa: E402
+from browser import PLAN_SHOWN, browsing, type_width, wait_for  # noqa: E402
 
 SETTINGS = ("30", "cm", "a4")
 DPI = 254                         # 10 pixels to the millimetre
@@ -96,6 +96,26 @@ KIT_LISTS = [
 ]
 KIT_PARTS = ["plan-buy", "plan-pieces", "plan-steps", "plan-flying"]
 
+# Resolves with true once the view has drawn its map and its kit (which it does after the
+# frame with its summary), or with false when it has not within DRAW_MS.
+DRAW_MS = 10000
+DRAWN = f"""new Promise(done => {{ const until = performance.now() + {DRAW_MS};
+  const drawn = () => {{
+    if (!document.querySelector('#plan [aria-busy]')) done(true);
+    else if (performance.now() > until) done(false);
+    else requestAnimationFrame(drawn);
+  }};
+  drawn(); }})"""
+# What only printing uses: the sheets and their @page size.
+PRINTED = """[document.querySelectorAll('#plan-sheets > *').length,
+  document.getElementById('plan-page-size').textContent]"""
+# Records from now on every change within these elements of the view, as window.changed.
+WATCH = """(ids => { window.changed = [];
+  const watch = new MutationObserver(records => records.forEach(r =>
+    changed.push(r.target.closest('[id]').id)));
+  ids.forEach(id => watch.observe(document.getElementById(id),
+    { childList: true, subtree: true, characterData: true, attributes: true })); })"""
+
 failures = []
 
 
@@ -120,14 +140,23 @@ def pdf_info(path):
 
 def open_plan(b, width, unit, paper, fields={}):
     """The view's fields set as typed, those of MORE_FIELDS not in `fields` emptied; gives
-    what the view then says (it answers at once)."""
+    what the view then says (its summary at once), once it has drawn its map and kit."""
     values = {"width": width, "unit": unit, "paper": paper,
               **{name: fields.get(name, "") for name in MORE_FIELDS}}
-    return b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
+    shown = b.evaluate(f"""(() => {{ const form = document.getElementById('plan-form');
         Object.entries({json.dumps(values)})
           .forEach(([name, value]) => {{ form.elements[name].value = value; }});
         form.dispatchEvent(new Event('input'));
-        return document.getElementById('plan-message').textContent; }})()""")
+        const said = document.getElementById('plan-message').textContent;
+        return {DRAWN}.then(drawn => [said, drawn]); }})()""")
+    if not shown[1]:
+        fail(f"{values}: the view says {shown[0]!r} but draws no map in {DRAW_MS} ms")
+    return shown[0]
+
+
+def until_drawn(b, what):
+    if not b.evaluate(DRAWN):
+        fail(f"{what}: the view draws no map in {DRAW_MS} ms")
 
 
 def bar_runs(page):
@@ -394,16 +423,6 @@ def check_refusals(b, plan, work):
         check_address(b, name, width, unit, paper, fields)
 
 
-def type_width(b, url, width):
-    """The program opened at `url`, `width` typed and entered: it shows its diagram."""
-    b.navigate(url, 1024, 768)
-    b.until_wait(1)
-    for digit in width:
-        b.key(digit, "Digit" + digit, digit, key_code=ord(digit))
-    b.key("Enter", "Enter", "\r", key_code=13)
-    wait_for(lambda: b.evaluate("kite.kind") == "anykey", f"the diagram of a {width} kite")
-
-
 def press_by_keyboard(b, control):
     """F6 to the bar, Tab to the control, Enter; False when Tab never reaches it."""
     b.key("F6", "F6", key_code=117)
@@ -474,6 +493,58 @@ def check_modal(b, url, work):
         fail("printed after the plan view was closed, the page is a blank sheet")
 
 
+def check_print_only(b, url, plan, work):
+    """Nothing that only printing uses is made before it: neither when the view opens nor
+    at its edits. Closed by Back and opened again by Forward with the same fields, it
+    makes nothing again; printed, its sheets are the command's pages, made once however
+    often it is printed, and made again after an edit, for the new fields."""
+    b.navigate(url, 1024, 768)
+    wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+    until_drawn(b, "the view opened")
+    before = [b.evaluate(PRINTED)]
+    for width in ("45", "576", *SETTINGS[:1]):
+        open_plan(b, width, *SETTINGS[1:])
+        before.append(b.evaluate(PRINTED))
+    if any(printed != [0, ""] for printed in before):
+        fail(f"before Print the view holds sheets and @page sizes {before}")
+    b.evaluate(f"{WATCH}(['plan-map', 'plan-kit', 'plan-message'])")
+    b.evaluate("history.back()")
+    b.becomes("!document.documentElement.classList.contains('plan')", 2)
+    b.evaluate("history.forward()")
+    if not b.becomes(PLAN_SHOWN, 5):
+        fail("Forward after Back does not open the plan view again")
+    until_drawn(b, "opened again by Forward")
+    b.evaluate("new Promise(done => setTimeout(done, 100))")
+    changed = b.evaluate("changed")
+    if changed:
+        fail(f"opened again with the same fields, the view made {sorted(set(changed))} again")
+    wanted = pdf_info_of(command(plan, *SETTINGS, os.path.join(work, "once.pdf")), work, "once")
+    b.evaluate(f"{WATCH}(['plan-sheets'])")
+    sheets = []
+    for turn in range(2):
+        printed_pdf(b, os.path.join(work, f"print-{turn}.pdf"))
+        sheets.append([b.evaluate(PRINTED)[0], pdf_info(os.path.join(work, f"print-{turn}.pdf"))[0],
+                       len(b.evaluate("changed"))])
+    if sheets[0][:2] != [wanted, wanted] or sheets[1] != sheets[0]:
+        fail(f"printed twice, the view held and printed [sheets, pages, changes] {sheets}, "
+             f"for the command's {wanted} pages made once")
+    said = open_plan(b, "45", *SETTINGS[1:])
+    after = b.evaluate(PRINTED)
+    printed_pdf(b, os.path.join(work, "print-45.pdf"))
+    pages = pdf_info(os.path.join(work, "print-45.pdf"))[0]
+    if after != [0, ""] or f"{pages} pages" not in said:
+        fail(f"after an edit the view holds {after} of the earlier plan's sheets, and "
+             f"prints {pages} pages where it says {said!r}")
+
+
+def pdf_info_of(run, work, name):
+    """The pages of the PDF the command just wrote into work/name.pdf."""
+    if run.returncode != 0:
+        fail(f"the plan command made no {name}.pdf: {run.stderr}")
+        return 0
+    return pdf_info(os.path.join(work, f"{name}.pdf"))[0]
+
+
 def check_double_slash(b, site):
     """At an address whose path is //, the view answers, and its address follows."""
     url = site.url + f"/?plan&width={SETTINGS[0]}&unit={SETTINGS[1]}&paper={SETTINGS[2]}"
@@ -502,7 +573,7 @@ def check_kit(b, plan, work):
     open_plan(b, *SETTINGS)
     wanted = json.loads(subprocess.run([plan, *SETTINGS[:2], "--paper", SETTINGS[2], "--json"],
                                        capture_output=True, text=True, check=True).stdout)
-    kit = b.evaluate(f"""createPlan().then(module => JSON.parse(module.ccall('plan_for_page',
+    kit = b.evaluate(f"""createPlan().then(module => JSON.parse(module.ccall('plan_map_for_page',
         'string', Array({5 + len(MORE_FIELDS)}).fill('string'),
         {list(SETTINGS) + [''] * (2 + len(MORE_FIELDS))!r})).kit)""")
     differ = sorted(key for key in set(kit) | set(wanted) if kit.get(key) != wanted.get(key))
@@ -586,6 +657,7 @@ def check_phone_diagram(b, url):
 def check_phone(b, url):
     b.open_phone(url, *PHONE)
     wait_for(lambda: b.evaluate(PLAN_SHOWN), "the plan view")
+    until_drawn(b, "the view opened")
     small = b.evaluate(f"""[...document.querySelectorAll('#plan input, #plan select, #plan button')]
         .map(e => [e.name || e.id, e.getBoundingClientRect()])
         .filter(([, r]) => r.width < {MIN_CONTROL} || r.height < {MIN_CONTROL})
@@ -615,6 +687,7 @@ def main():
         check_refusals(b, plan, work)
         check_modal(b, site.url, work)
         check_double_slash(b, site)
+        check_print_only(b, url, plan, work)
         check_phone_diagram(b, site.url)
         check_phone(b, url)
     if failures:

@@ -110,37 +110,51 @@ Json parsed(std::string_view text) {
     return value;
 }
 
+// The view's answers: the figures at once, then the map and the kit, and the printed
+// sheets only when asked for, by plan_print_for_page, from the same fields.
 TEST(PlanPage, GivesTheCommandsRefusalOrThePages) {
     const Json refused = parsed(plan_for_page("30", "furlong", "a4", "", "", "", "", "", ""));
     ASSERT_NE(refused["refusal"], nullptr);
     EXPECT_EQ(refused["refusal"]->text.rfind("unknown unit \"furlong\"", 0), 0u);
     const Json plan = parsed(plan_for_page("30", "cm", "a4", "", "", "", "", "", ""));
-    for (const char* key : {"pages", "paper", "orientation", "width", "height", "title", "cover",
-                            "map", "tiles", "kit_pages", "kit"}) {
+    for (const char* key : {"pages", "tile_count", "paper", "orientation", "width", "height",
+                            "title"}) {
         ASSERT_NE(plan[key], nullptr) << key;
     }
+    for (const char* key : {"map", "kit", "cover", "tiles", "kit_pages"})
+        EXPECT_EQ(plan[key], nullptr) << key;
     EXPECT_EQ(plan["pages"]->text, "9");
+    EXPECT_EQ(plan["tile_count"]->text, "5");
     EXPECT_EQ(plan["paper"]->text, "A4");
     EXPECT_EQ(plan["orientation"]->text, "portrait");
     EXPECT_EQ(plan["width"]->text, "210.0");
     EXPECT_EQ(plan["title"]->text, "Tessary Kite, spar 30 cm");
-    EXPECT_EQ(plan["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0), 0u);
-    const std::string& map = plan["map"]->text;
+    const Json shown = parsed(plan_map_for_page("30", "cm", "a4", "", "", "", "", "", ""));
+    ASSERT_NE(shown["map"], nullptr);
+    const std::string map = shown["map"]->text;
     EXPECT_EQ(map.rfind("<svg", 0), 0u);
     EXPECT_EQ(map.find("<svg", 1), std::string::npos) << "one SVG, the map alone";
-    EXPECT_NE(plan["cover"]->text.find(map), std::string::npos) << "the cover's own map";
-    ASSERT_EQ(plan["tiles"]->items.size(), 5u);
-    EXPECT_EQ(plan["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
-    ASSERT_EQ(plan["kit_pages"]->items.size(), 3u);
-    EXPECT_NE(plan["kit_pages"]->items[0].text.find(": what to buy"), std::string::npos);
-    EXPECT_NE(plan["kit_pages"]->items[1].text.find(": how to build"), std::string::npos);
-    EXPECT_NE(plan["kit_pages"]->items[2].text.find(": how to fly"), std::string::npos);
-    const Json& kit = *plan["kit"];
+    ASSERT_NE(shown["kit"], nullptr);
+    const Json& kit = *shown["kit"];
     ASSERT_NE(kit["title"], nullptr);
     EXPECT_EQ(kit["title"]->text, plan["title"]->text);
     for (const char* key : {"materials", "patches", "steps", "flying"}) {
         ASSERT_NE(kit[key], nullptr) << key;
     }
+
+    const Json printed = parsed(plan_print_for_page("30", "cm", "a4", "", "", "", "", "", ""));
+    ASSERT_NE(printed["cover"], nullptr);
+    EXPECT_EQ(printed["cover"]->text.rfind("<h2>Tessary Kite, spar 30 cm: building plan</h2>\n", 0),
+              0u);
+    EXPECT_NE(printed["cover"]->text.find(map), std::string::npos) << "the cover's own map";
+    ASSERT_NE(printed["tiles"], nullptr);
+    ASSERT_EQ(printed["tiles"]->items.size(), 5u);
+    EXPECT_EQ(printed["tiles"]->items[0].text.rfind("<?xml", 0), 0u);
+    ASSERT_NE(printed["kit_pages"], nullptr);
+    ASSERT_EQ(printed["kit_pages"]->items.size(), 3u);
+    EXPECT_NE(printed["kit_pages"]->items[0].text.find(": what to buy"), std::string::npos);
+    EXPECT_NE(printed["kit_pages"]->items[1].text.find(": how to build"), std::string::npos);
+    EXPECT_NE(printed["kit_pages"]->items[2].text.find(": how to fly"), std::string::npos);
 }
 
 // A field's text is never read as one of the command's options: what looks like one is
@@ -264,6 +278,35 @@ TEST(PlanPage, FilesAreTheCommandsBytesOrItsRefusal) {
     EXPECT_EQ(unknown["refusal"]->text, "no such file of the plan");
 }
 
+// The plan made once for the figures serves the map and the sheets of the same fields
+// only: after a change of any one field, each answer is the one made afresh for the new
+// fields (after a refusal, which keeps no plan), in whichever order they are asked for.
+TEST(PlanPage, EachAnswerIsOfItsOwnFields) {
+    const struct {
+        const char *width, *paper, *knot;
+    } cases[] = {{"30", "a4", ""}, {"45", "a4", ""}, {"45", "a3", ""}, {"45", "a3", "5m"},
+                 {"30", "a4", ""}};
+    using Answer = const char* (*)(const char*, const char*, const char*, const char*,
+                                   const char*, const char*, const char*, const char*,
+                                   const char*);
+    const Answer answers[] = {plan_map_for_page, plan_for_page, plan_print_for_page};
+    for (const auto& c : cases) {
+        std::vector<std::string> got, fresh;
+        for (Answer answer : answers)
+            got.push_back(answer(c.width, "cm", c.paper, "", "", "", "", "", c.knot));
+        for (Answer answer : answers) {
+            plan_for_page("0", "cm", "a4", "", "", "", "", "", "");
+            fresh.push_back(answer(c.width, "cm", c.paper, "", "", "", "", "", c.knot));
+        }
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_TRUE(got[i] == fresh[i]) << "answer " << i << " (map, figures, print) of "
+                                            << c.width << " cm on " << c.paper << ", knot \""
+                                            << c.knot << "\" is not of its own fields";
+        }
+        EXPECT_NE(got[0].find(std::string("spar ") + c.width + " cm"), std::string::npos);
+    }
+}
+
 // Too many pages refuses the tiled plan, and says the other files can still be made; a
 // request the command refuses makes none.
 TEST(PlanPage, OnlyTheTilingsRefusalLeavesTheFiles) {
@@ -274,6 +317,12 @@ TEST(PlanPage, OnlyTheTilingsRefusalLeavesTheFiles) {
     const Json read = parsed(plan_for_page("0", "mm", "a4", "", "", "", "", "", ""));
     ASSERT_NE(read["refusal"], nullptr);
     EXPECT_EQ(read["files"], nullptr);
+    // The printed sheets are refused alike, never printed from a refused plan.
+    for (const char* width : {"20000", "0"}) {
+        const Json printed = parsed(plan_print_for_page(width, "mm", "a4", "", "", "", "", "", ""));
+        ASSERT_NE(printed["refusal"], nullptr) << width;
+        EXPECT_EQ(printed["tiles"], nullptr) << width;
+    }
 }
 
 // The names the page offers are the command's own, from its tables, in their order.
