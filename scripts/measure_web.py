@@ -10,8 +10,8 @@ first key's delay after load and the median key's, from the key event to the las
 putImageData that shows it, beside the bare page filling and putting its canvas on each
 key; the processor time of the page's process while the program waits at the width
 prompt, beside the bare page's process idle after it drew; what the building plan's
-view loads, and the time it takes to make the pages of a 2 m plan on A4 beside the plan
-command's time for the same plan. With --first-frame, only the first frame's rows.
+view loads, and the time it takes to answer an edit of a 2 m plan on A4 (its summary)
+beside the plan command's time for the same plan. With --first-frame, only the first frame's rows.
 Usage: measure_web.py SITE-DIR PLAN-COMMAND | measure_web.py --first-frame SITE-DIR"""
 import gzip
 import os
@@ -42,7 +42,7 @@ PLAN_FILES = ["plan.js", "plan.wasm", "plan_kit.js", "plan_files.js", "plan_view
 PLAN = ("2000", "mm", "a4")
 PLAN_RUNS = int(os.environ.get("MEASURE_PLAN_RUNS", "9"))
 # The view's fields set and its answer made, synchronously: the module's plan_for_page
-# and the pages put in the view (not their layout).
+# and the summary put in the view (the map and the kit follow in a later frame).
 PLAN_ANSWER = """(() => { const form = document.getElementById('plan-form');
   const start = performance.now();
   form.dispatchEvent(new Event('input'));
@@ -108,7 +108,7 @@ def loaded_bytes(site_dir):
 
 
 def plan_times(browser, url, command):
-    """The view's time to make the pages of PLAN (after one run that warms it) and the
+    """The view's time to answer an edit of PLAN (after one run that warms it) and the
     command's wall time to write its PDF, medians of PLAN_RUNS."""
     width, unit, paper = PLAN
     browser.open(f"{url}?plan&width={width}&unit={unit}&paper={paper}", *VIEWPORT)
