@@ -544,6 +544,12 @@ def check_refusals(folder):
         (["30", "c\x1b[2Jm"], 2, 'unknown unit "c\\x1B[2Jm"'),
         (["30", "cm", "--paper", "a4\nok"], 2, 'unknown paper "a4\\nok"'),
         (["30", "cm", "--bogus\r"], 2, 'unknown option or missing value: "--bogus\\r"'),
+        # An option that only another form takes names the form it needs.
+        (["30", "cm", "--laser"], 2, "--laser is for the one-sheet SVG: give -o FILE.svg with it\n"),
+        (["30", "cm", "--light"], 2, "--light is for the projector's PDF: give --projector -o FILE.pdf"),
+        (["30", "cm", "--line-width", "2mm"], 2, "--line-width is for the projector's PDF"),
+        (["30", "cm", "--sheet", "a0", "--projector"], 2,
+         "--sheet and --projector each make a one-page PDF: give one of them\n"),
     ]
     for args, status, message in cases:
         result = plan(*args, "-o", target)
@@ -552,9 +558,14 @@ def check_refusals(folder):
               f"{args}: message {result.stderr!r}, not one line with {message!r}")
     check(not os.listdir(out), f"refusals left {os.listdir(out)}")
 
-    for name, status, message in [("kite.png", 2, "must end in .pdf"),
-                                  ("missing/kite.pdf", 1, "No such file or directory")]:
-        result = plan("30", "cm", "-o", os.path.join(out, name))
+    for name, extra, status, message in [
+            ("kite.png", [], 2, "must end in .pdf (the tiled plan, or one sheet with --sheet or "
+             "--projector), .svg (the kite on one sheet) or .dxf"),
+            ("kite.svg", ["--sheet", "a0"], 2, "--sheet makes a PDF: give -o FILE.pdf with it\n"),
+            ("kite.dxf", ["--projector"], 2, "--projector makes a PDF: give -o FILE.pdf with it\n"),
+            ("kite.dxf", ["--light"], 2, "--light is for the projector's PDF"),
+            ("missing/kite.pdf", [], 1, "No such file or directory")]:
+        result = plan("30", "cm", *extra, "-o", os.path.join(out, name))
         check(result.returncode == status and message in result.stderr,
               f"{name}: status {result.returncode} {result.stderr!r}")
     # A write that fails part way (a file size limit standing in for a full disk)
