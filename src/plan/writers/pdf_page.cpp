@@ -189,10 +189,19 @@ void pdf_text(PdfPage& page, const SheetText& text, PdfColour colour, PlanPoint 
     if (turned) pdf_end_frame(page);
 }
 
-void pdf_sheet(PdfPage& page, const KiteSheet& sheet, PdfColour colour) {
-    for (const SheetPath& path : sheet.paths) {
+namespace {
+
+// Each path stroked as its kind is drawn, its dashes from where it starts in them.
+void pdf_paths(PdfPage& page, const std::vector<SheetPath>& paths, PdfColour colour) {
+    for (const SheetPath& path : paths) {
         pdf_path(page, path.points, path.closed, line_style(path.kind), colour, path.dash_offset);
     }
+}
+
+} // namespace
+
+void pdf_sheet(PdfPage& page, const KiteSheet& sheet, PdfColour colour) {
+    pdf_paths(page, sheet.paths, colour);
     for (const SheetCircle& c : sheet.circles) {
         pdf_circle(page, c.centre, c.radius, line_style(c.kind), colour);
     }
@@ -200,9 +209,7 @@ void pdf_sheet(PdfPage& page, const KiteSheet& sheet, PdfColour colour) {
 }
 
 void pdf_margins(PdfPage& page, const PageMargins& margins, PdfColour colour) {
-    for (const SheetPath& path : margins.paths) {
-        pdf_path(page, path.points, path.closed, line_style(path.kind), colour, path.dash_offset);
-    }
+    pdf_paths(page, margins.paths, colour);
     for (const PlanBox& box : margins.solids) pdf_box(page, box, colour);
     for (const PageText& t : margins.texts) pdf_text(page, t.text, colour, t.pivot, t.turns);
 }
