@@ -58,8 +58,7 @@ std::string tiles_json(const PlanDocument& plan) {
 // The pages of the kit after the tiles as SVG, in page order.
 std::string kit_pages_json(const PlanDocument& plan) {
     std::vector<std::string> pages;
-    for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit)
-        pages.push_back(json_string(kit_page_svg(plan, kit)));
+    for (const KitPage& page : kit_pages(plan)) pages.push_back(json_string(kit_page_svg(plan, page)));
     return json_array(pages);
 }
 

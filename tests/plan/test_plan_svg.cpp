@@ -262,7 +262,7 @@ TEST(PlanSvg, PrintedSheetsAreBlackAndAnUnhemmedCutIsOneSolidLine) {
             edges += edge;
         });
         EXPECT_EQ(edges > 0, hemmed) << hem;
-        for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) EXPECT_TRUE(only_greys(kit_page_svg(plan, kit))) << kit;
+        for (const KitPage& page : kit_pages(plan)) EXPECT_TRUE(only_greys(kit_page_svg(plan, page))) << page.bookmark;
         const PlanDocument whole = plan_document(test_request({"30", "cm", "--hem", hem, "-o", "p.svg"}), "9.9", "2026-12-25");
         const std::string svg = plan_svg(whole, svg_sheet(whole));
         const std::string cut = group_text(svg, "cut");
@@ -291,7 +291,7 @@ TEST(PlanSvg, TheCoverAndTheKitPagesShowWhatToBuy) {
     for (const SheetText& t : sticks.texts) EXPECT_NE(html.find(">" + t.text + "</tspan>"), std::string::npos) << t.text;
     const std::vector<KitPage> pages = kit_pages(plan);
     for (int kit = 0; kit < PLAN_KIT_PAGES; ++kit) {
-        const std::string svg = kit_page_svg(plan, kit);
+        const std::string svg = kit_page_svg(plan, pages[size_t(kit)]);
         for (const PageText& t : pages[size_t(kit)].text.texts) {
             const std::string first = t.text.text.substr(0, t.text.text.find('\n'));
             EXPECT_NE(svg.find(">" + escaped(first) + "</tspan>"), std::string::npos) << first;

@@ -359,10 +359,8 @@ std::string tile_svg(const PlanDocument& plan, long long row, long long column) 
     return out + open_group(TITLE) + svg_margins(tile.margins) + svg_margins(tile.shared) + "</g>\n</svg>\n";
 }
 
-std::string kit_page_svg(const PlanDocument& plan, int kit) {
+std::string kit_page_svg(const PlanDocument& plan, const KitPage& page) {
     const PlanTiling& t = plan.tiling;
-    const std::vector<KitPage> pages = kit_pages(plan);
-    const KitPage& page = pages[static_cast<size_t>(kit)];
     std::string out = svg_head(t.sheet_width, t.sheet_height, page.bookmark, plan.made, true);
     out += drawing_svg(page.drawing, {0, 0, t.sheet_width, t.sheet_height});
     return out + open_group(TITLE) + svg_margins(page.text) + "</g>\n</svg>\n";

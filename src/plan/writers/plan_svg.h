@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plan/model/plan_document.h"
+#include "plan/model/plan_kit_pages.h"
 #include "plan/model/plan_one_sheet.h"
 
 // The one-sheet SVG, drawn on the sheet that svg_sheet gives for the plan's shape.
@@ -19,9 +20,9 @@ std::string laser_svg(const PlanDocument& plan, const SvgSheet& sheet);
 // mm): all that the PDF's tile shows, from the same description (tile_sheet).
 std::string tile_svg(const PlanDocument& plan, long long row, long long column);
 
-// The SVG of the kit's page `kit` (0 what to buy, 1 how to build, 2 how to fly), at full
-// size on its sheet: all that the PDF's page shows, from the same description.
-std::string kit_page_svg(const PlanDocument& plan, int kit);
+// The SVG of a page of the kit (kit_pages: what to buy, how to build, how to fly), at
+// full size on its sheet: all that the PDF's page shows, from the same description.
+std::string kit_page_svg(const PlanDocument& plan, const KitPage& page);
 
 // A drawing of the plan's pages (the sticks, the cloth) as an SVG to set in HTML, showing
 // `view` in millimetres: each line in its kind's look, the text as text.
