@@ -8,10 +8,6 @@
 namespace {
 
 constexpr double INCH = 25.4;
-// Around the cut line: the corner letters' room and a margin; right of and under the
-// pieces, a margin.
-constexpr double KITE_MARGIN = PLAN_LETTER_ROOM + 5;
-constexpr double PIECE_MARGIN = 5;
 // The band along the page's top that the title and the scale's words stand in, and
 // their place and sizes.
 constexpr double TITLE_BAND = 24;
@@ -24,18 +20,6 @@ constexpr double PROJECTOR_LONGEST_DASHES = 2;
 
 // The least whole number of steps that reaches `length`.
 double whole_steps(double length, double step) { return std::ceil(length / step - 1e-9) * step; }
-
-// The kite's drawing, from A: the cut line with its letters' room, and the pieces.
-PlanBox drawing_box(const PlanDocument& plan) {
-    const PlanBox cloth = cloth_box(plan.shape);
-    double x1 = cloth.x + cloth.width + KITE_MARGIN, y1 = cloth.y + cloth.height + KITE_MARGIN;
-    for (const PlanBox& room : piece_rooms(plan)) {
-        x1 = std::max(x1, room.x + room.width + PIECE_MARGIN);
-        y1 = std::max(y1, room.y + room.height + PIECE_MARGIN);
-    }
-    const double x0 = cloth.x - KITE_MARGIN, y0 = cloth.y - KITE_MARGIN;
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 // A length of the grid in its own unit: "50 mm", "2 in".
 std::string grid_length(double millimetres, bool inches) {
@@ -117,7 +101,7 @@ ProjectorSheet projector_sheet(const PlanDocument& plan, const PlanRequest& requ
     s.line_width = request.line_mm;
     s.grid_width = std::max(PROJECTOR_THINNEST_LINE, s.line_width * 0.3);
     s.bold_width = std::max(PROJECTOR_THINNEST_LINE, s.line_width * 0.6);
-    const PlanBox drawing = drawing_box(plan);
+    const PlanBox drawing = kite_drawing_box(plan);
     // A on a crossing of the grid, the drawing right of the page's edge and under the title.
     s.a = {whole_steps(-drawing.x, s.step), whole_steps(TITLE_BAND - drawing.y, s.step)};
     s.height = whole_steps(s.a.y + drawing.y + drawing.height, s.bold_step);
